@@ -1,0 +1,125 @@
+#include "parse_real.h"
+
+#include "pow10_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+FloatOverflow::FloatOverflow() : std::overflow_error("Floating point overflow") { }
+
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+    "the conversion needs the x87 extended type with its 64-bit significand");
+
+// A combined exponent this far out gives infinity or zero whatever the digits.
+constexpr std::int64_t exponentLimit = 5120;
+
+// Exponent digits stop adding up once the exponent is this large: it is then past the limit
+// whatever the fraction digits take off, and the sum never overflows.
+constexpr std::int64_t exponentCap = std::int64_t(1) << 40;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+long double checked(long double v)
+{
+    if (std::isinf(v))
+        throw FloatOverflow();
+    return v;
+}
+
+// Scales by 1e|e| in the order 1e(i), 1e(32 j), 1e(512 k); |e| < 5120.
+long double scale(long double acc, std::int64_t e)
+{
+    const bool divide = e < 0;
+    const std::int64_t n = divide ? -e : e;
+    const long double factors[]
+        = {pow10::ones[n % 32], n / 32 % 16 ? pow10::thirtyTwos[n / 32 % 16 - 1] : 1.0L,
+            n / 512 ? pow10::fiveTwelves[n / 512 - 1] : 1.0L};
+    for (long double f : factors) {
+        if (f != 1.0L)
+            acc = checked(divide ? acc / f : acc * f);
+    }
+    return acc;
+}
+
+} // namespace
+
+ParseResult ParseReal(std::string_view text)
+{
+    const std::size_t length = text.size();
+    std::size_t i = 0;
+    long double acc = 0;
+
+    auto atEnd = [&] { return i >= length; };
+    auto fail = [&] {
+        constexpr std::size_t maxPos = std::numeric_limits<int>::max();
+        return ParseResult {acc, static_cast<int>(std::min(i + 1, maxPos))};
+    };
+    auto readDigits = [&] {
+        std::size_t count = 0;
+        for (; !atEnd() && isDigit(text[i]); ++i, ++count)
+            acc = checked(acc * 10 + (text[i] - '0'));
+        return count;
+    };
+
+    while (!atEnd() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (!atEnd() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (atEnd())
+        return fail();
+
+    readDigits();
+    std::int64_t fractionDigits = 0;
+    std::int64_t exponent = 0;
+    if (!atEnd() && text[i] == '.') {
+        ++i;
+        fractionDigits = static_cast<std::int64_t>(readDigits());
+    }
+    if (!atEnd()) {
+        if (text[i] != 'E' && text[i] != 'e')
+            return fail();
+        ++i;
+        bool negativeExponent = false;
+        if (!atEnd() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        if (atEnd() || !isDigit(text[i]))
+            return fail();
+        for (; !atEnd() && isDigit(text[i]); ++i) {
+            if (exponent < exponentCap)
+                exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (!atEnd())
+            return fail();
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    const std::int64_t e = exponent - fractionDigits;
+    long double value;
+    if (e >= exponentLimit)
+        value = std::numeric_limits<long double>::infinity();
+    else if (e <= -exponentLimit)
+        value = 0;
+    else
+        value = scale(acc, e);
+    return {negative ? -value : value, 0};
+}
+
+double StoreDouble(long double v)
+{
+    // The largest double plus half its last place: from there on rounding to double overflows
+    // (the tie rounds up, as the largest double's significand is odd).
+    constexpr long double firstOverflow
+        = static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
+    if (std::isfinite(v) && std::fabs(v) >= firstOverflow)
+        throw FloatOverflow();
+    return static_cast<double>(v);
+}

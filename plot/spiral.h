@@ -1,0 +1,41 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// 6 degrees in radians: the double nearest to pi / 30. Dividing the double pi by 30 gives the next
+// lower double, which would shift the far end of a long spiral by a pixel.
+inline constexpr double StepAngle = 0.10471975511965978;
+static_assert(std::bit_cast<std::uint64_t>(StepAngle) == 0x3FBACEE9F37BEBD6);
+
+// Degrees the tip turns per piece.
+inline constexpr int StepDegrees = 6;
+
+// The spiral being drawn: the angle to reach in degrees, the coefficient in pixels per radian and
+// the number of 6-degree pieces drawn so far (a whole number).
+struct SpiralState
+{
+    double fi = 0;
+    double a = 0;
+    double step = 0;
+};
+
+struct PixelPoint
+{
+    int x;
+    int y;
+    bool operator==(const PixelPoint &) const = default;
+};
+
+// Offsets from the centre are held within this bound, far outside any plot area, so that a huge or
+// infinite coefficient still gives a point the canvas can clip to its edge.
+inline constexpr int OffsetBound = 1 << 30;
+
+// The tip of the spiral after n pieces, for coefficient a, around the centre (cx, cy). The
+// arithmetic is extended: cos(n StepAngle) times ((a n) StepAngle), each offset cut towards zero,
+// so a point never lies further from the centre than the true one.
+PixelPoint SpiralPoint(double n, double a, int cx, int cy);
+
+// The tick's decision: one more piece while fi / 6 > step, compared in extended precision.
+// Returns whether step advanced.
+bool advanceStep(SpiralState &state);
