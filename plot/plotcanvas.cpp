@@ -20,6 +20,12 @@ void PlotCanvas::lineTo(QPoint to)
     if (from == to)
         return;
 
+    // QPainter leaves out whichever end of a thin line comes last in its own drawing order, which
+    // is the start when the line runs left or up. Paint the start, and give the end back its
+    // colour.
+    const QRect bounds = m_image.rect();
+    const bool endInside = thin && bounds.contains(to);
+    const QRgb endColor = endInside ? m_image.pixel(to) : 0;
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -28,16 +34,10 @@ void PlotCanvas::lineTo(QPoint to)
         // Floating-point coordinates: far points would overflow integer line arithmetic.
         painter.drawLine(QLineF(from, to));
     }
-    if (thin) {
-        // QPainter leaves out whichever end comes last in its own drawing order, which is the
-        // start when the line runs left or up. Paint the start and restore the end.
-        const QRect bounds = m_image.rect();
-        const QRgb saved = bounds.contains(to) ? m_image.pixel(to) : 0;
-        if (bounds.contains(from))
-            m_image.setPixel(from, m_penColor.rgb());
-        if (bounds.contains(to))
-            m_image.setPixel(to, saved);
-    }
+    if (thin && bounds.contains(from))
+        m_image.setPixel(from, m_penColor.rgb());
+    if (endInside)
+        m_image.setPixel(to, endColor);
     changed(from, to, m_penWidth);
 }
 
