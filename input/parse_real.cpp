@@ -59,7 +59,7 @@ ParseResult ParseReal(std::string_view text)
     auto atEnd = [&] { return i >= length; };
     auto fail = [&] {
         constexpr std::size_t maxPos = std::numeric_limits<int>::max();
-        return ParseResult {acc, static_cast<int>(std::min(i + 1, maxPos))};
+        return ParseResult{acc, static_cast<int>(std::min(i + 1, maxPos))};
     };
     auto readDigits = [&] {
         std::size_t count = 0;
