@@ -1,0 +1,69 @@
+#include "messageboxes.h"
+
+#include "apptitle.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// A message box placed in the middle of the screen rather than over its parent.
+class ScreenCentredBox : public QMessageBox
+{
+public:
+    ScreenCentredBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
+        QWidget *parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        // Plain captioned buttons, as the text says nothing the icons would add to.
+        for (QAbstractButton *button : this->buttons())
+            button->setIcon(QIcon());
+    }
+
+protected:
+    // Runs before the box is mapped, once it has its final size, so it never appears elsewhere
+    // first.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        QRect box = frameGeometry();
+        box.moveCenter(screen->geometry().center());
+        move(box.topLeft());
+    }
+};
+
+void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    ScreenCentredBox box(icon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(QWidget *parent, const QString &text)
+{
+    showOkBox(parent, QMessageBox::NoIcon, text);
+}
+
+bool confirmQuit(QWidget *parent)
+{
+    ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+        QStringLiteral("Opravdu chcete skončit?"), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void showErrorReport(QWidget *parent, const QString &message)
+{
+    QString text = message;
+    // A message that does not end in a full stop (or a character before it) gets one.
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    showOkBox(parent, QMessageBox::Critical, text);
+}

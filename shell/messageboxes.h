@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A plain modal message with one "OK" button that Enter and Esc both press, titled with the
+// application title and centred on the screen. Returns once the user has closed it.
+void ShowMessage(QWidget *parent, const QString &text);
+
+// Asks "Opravdu chcete skončit?" with Yes (Enter) and No (Esc). True only for Yes.
+bool confirmQuit(QWidget *parent);
+
+// The report of an error that ended a command: a stop icon and the error's text, which gets a
+// closing full stop if it lacks one.
+void showErrorReport(QWidget *parent, const QString &message);

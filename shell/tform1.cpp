@@ -1,0 +1,266 @@
+#include "tform1.h"
+
+#include "formlayout.h"
+#include "messageboxes.h"
+#include "plotcommands.h"
+#include "plotimage.h"
+#include "spiraltick.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+#include <exception>
+#include <type_traits>
+
+namespace {
+
+// The designed font, "MS Sans Serif", with metric-compatible stand-ins for systems without it:
+// its TrueType successor, then Liberation Sans and Arimo, which share Arial's widths.
+const QStringList fontFamilies
+    = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
+void setControlText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void setControlText(QGroupBox *box, const QString &text)
+{
+    box->setTitle(text);
+}
+
+void setControlText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+}
+
+void setControlText(QPushButton *button, const QString &text)
+{
+    button->setText(text);
+    // No button is the window's default: Enter in a field starts nothing.
+    button->setAutoDefault(false);
+}
+
+void setControlText(PlotImage *, const QString &) { }
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(WindowCaption));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    QFont windowFont;
+    windowFont.setFamilies(fontFamilies);
+    windowFont.setPointSize(WindowPointSize);
+    setFont(windowFont);
+
+    // The controls sit on a client widget of their designed extent; the scroll area shows scroll
+    // bars when the window is smaller than that.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setWidgetResizable(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("Client"));
+
+    Image1 = place<PlotImage>("Image1");
+    Label2 = place<QLabel>("Label2");
+    Label3 = place<QLabel>("Label3");
+    Label6 = place<QLabel>("Label6");
+    Label5 = place<QLabel>("Label5");
+    GroupBox1 = place<QGroupBox>("GroupBox1");
+    Label1 = place<QLabel>("Label1");
+    Label4 = place<QLabel>("Label4");
+    Edit1 = place<QLineEdit>("Edit1");
+    Button1 = place<QPushButton>("Button1");
+    Button3 = place<QPushButton>("Button3");
+    Edit2 = place<QLineEdit>("Edit2");
+    Button2 = place<QPushButton>("Button2");
+
+    const auto chain = formTabChain();
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QLatin1String(chain[i])),
+            findChild<QWidget *>(QLatin1String(chain[i + 1])));
+    Edit1->setFocus();
+
+    m_scrollArea->setWidget(m_client);
+    Image1->installEventFilter(this);
+    updateScrollExtent();
+
+    connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click); });
+    connect(Button3, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button3Click); });
+    connect(Button2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button2Click); });
+#ifndef QT_NO_SESSIONMANAGER
+    // Log-off and shut-down ask the same question; No refuses them.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!manager.allowsInteraction())
+            return;
+        bool CanClose = true;
+        FormCloseQuery(CanClose);
+        manager.release();
+        if (!CanClose) {
+            manager.cancel();
+            return;
+        }
+        m_quitConfirmed = true;
+        close();
+    });
+#endif
+
+    resize(WindowOuterWidth, WindowOuterHeight);
+    placeOnDesktop();
+
+    // A precise timer keeps the animation at 60 degrees a second.
+    Timer2 = new QTimer(this);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(TimerIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { dispatch(&TForm1::Timer2Timer); });
+    Timer2->start();
+}
+
+template<typename T>
+T *TForm1::place(const char *name)
+{
+    const ControlLayout &layout = controlLayout(name);
+    QWidget *parent
+        = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
+    T *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(layout.geometry);
+    setControlText(control, QString::fromUtf8(layout.text));
+    if (layout.pointSize != 0) {
+        QFont own;
+        own.setPointSize(layout.pointSize);
+        control->setFont(own);
+    }
+    if (layout.color == FontColor::Red) {
+        QPalette red = control->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        control->setPalette(red);
+    }
+    // Labels take the size of their text. The designed sizes are those of the designed font; a
+    // stand-in font that runs wider widens the label rather than cutting its text short.
+    if constexpr (std::is_same_v<T, QLabel>)
+        control->resize(control->size().expandedTo(control->sizeHint()));
+    return control;
+}
+
+void TForm1::Timer2Timer()
+{
+    spiralTick(spiral, *Image1);
+}
+
+void TForm1::Button1Click()
+{
+    okCommand(spiral, {*Edit1, *Edit2, *Image1},
+        [this](const QString &text) { ShowMessage(this, text); });
+}
+
+void TForm1::Button3Click()
+{
+    newInputCommand(spiral, {*Edit1, *Edit2, *Image1});
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+void TForm1::FormCloseQuery(bool &CanClose)
+{
+    CanClose = m_quitConfirmed || confirmQuit(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    event->setAccepted(CanClose);
+}
+
+// Errors never leave a handler into the event loop: the one default report shows them and the
+// program goes on.
+void TForm1::dispatch(void (TForm1::*handler)())
+{
+    try {
+        (this->*handler)();
+    } catch (const std::exception &error) {
+        showErrorReport(this, QString::fromUtf8(error.what()));
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        updateScrollExtent();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The scrollable extent reaches the right and bottom edges of the visible controls: 977 x 621
+// with the plot area shown, 406 x 621 with it hidden.
+void TForm1::updateScrollExtent()
+{
+    const QRect used = m_client->childrenRect();
+    m_client->resize(used.right() + 1, used.bottom() + 1);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        fitOuterSizeToFrame();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// The designed size is the outer size. Once the window manager reports the frame it adds, the
+// client area shrinks by that much, once.
+void TForm1::fitOuterSizeToFrame()
+{
+    if (m_frameFitted || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    m_frameFitted = true;
+    resize(WindowOuterWidth - frame.left() - frame.right(),
+        WindowOuterHeight - frame.top() - frame.bottom());
+    placeOnDesktop();
+}
+
+// Centred on the whole virtual desktop, never above or left of it.
+void TForm1::placeOnDesktop()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    move(desktop.left() + std::max(0, (desktop.width() - WindowOuterWidth) / 2),
+        desktop.top() + std::max(0, (desktop.height() - WindowOuterHeight) / 2));
+}

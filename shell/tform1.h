@@ -1,0 +1,66 @@
+#pragma once
+
+#include "spiral.h"
+
+#include <QWidget>
+
+class PlotImage;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+
+// The program's one window: the equation, the input group, End, and the plot area. Every piece of
+// behaviour is one of its handlers, run by the event loop one at a time.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The controls, by their designed names, in creation order.
+    PlotImage *Image1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label6;
+    QLabel *Label5;
+    QGroupBox *GroupBox1;
+    QLabel *Label1;
+    QLabel *Label4;
+    QLineEdit *Edit1;
+    QPushButton *Button1;
+    QPushButton *Button3;
+    QLineEdit *Edit2;
+    QPushButton *Button2;
+    QTimer *Timer2;
+
+    // fi, a and step of the spiral being drawn; they live as long as the window, which is the run.
+    SpiralState spiral;
+
+    void Timer2Timer();
+    void Button1Click();
+    void Button3Click();
+    void Button2Click();
+    void FormCloseQuery(bool &CanClose);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template<typename T>
+    T *place(const char *name);
+    void dispatch(void (TForm1::*handler)());
+    void updateScrollExtent();
+    void fitOuterSizeToFrame();
+    void placeOnDesktop();
+
+    QScrollArea *m_scrollArea;
+    QWidget *m_client;
+    bool m_frameFitted = false;
+    bool m_quitConfirmed = false;
+};
