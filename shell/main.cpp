@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
 const char *const noDisplay
-    = "spirala needs a graphical display and found none; start it from a desktop session, "
+    = "spirala needs a graphical display and could not open one; start it from a desktop session, "
       "or under a virtual X server: xvfb-run spirala\n";
 
 // Without any display Qt would abort with a long platform-plugin message; say it in one sentence.
@@ -24,16 +26,18 @@ bool displayAvailable()
 }
 
 QtMessageHandler qtHandler = nullptr;
+QList<std::tuple<QtMsgType, QString>> heldMessages;
 
-// A display that is named but cannot be opened ends in a fatal message too.
-void startupMessageHandler(
-    QtMsgType type, const QMessageLogContext &context, const QString &message)
+// A display that is named but cannot be opened ends in Qt's fatal platform-plugin message, after a
+// few warnings. While the application object is made, hold the messages back: on the fatal one say
+// the same single sentence, otherwise pass them on afterwards.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg) {
         std::fputs(noDisplay, stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    qtHandler(type, context, message);
+    heldMessages.append({type, message});
 }
 
 } // namespace
@@ -47,6 +51,9 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    for (const auto &[type, message] : std::as_const(heldMessages))
+        qtHandler(type, QMessageLogContext(), message);
+    heldMessages.clear();
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/spirala.png")));
 
     TForm1 Form1;

@@ -82,8 +82,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
+    // In place before the controls are made, so that they size themselves in the window's font.
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("Client"));
+    m_scrollArea->setWidget(m_client);
 
     Image1 = place<PlotImage>("Image1");
     Label2 = place<QLabel>("Label2");
@@ -105,7 +107,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
             findChild<QWidget *>(QLatin1String(chain[i + 1])));
     Edit1->setFocus();
 
-    m_scrollArea->setWidget(m_client);
     Image1->installEventFilter(this);
     updateScrollExtent();
 

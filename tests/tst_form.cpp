@@ -1,0 +1,407 @@
+#include "apptitle.h"
+#include "modalboxes.h"
+#include "plotimage.h"
+#include "tform1.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QScrollArea *scrollArea(TForm1 &form)
+{
+    return form.findChild<QScrollArea *>();
+}
+
+QWidget *control(TForm1 &form, const QString &name)
+{
+    return form.findChild<QWidget *>(name);
+}
+
+} // namespace
+
+class tst_Form : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void creationOrder();
+    void labelsShowAllTheirText();
+    void fontStandsInForMsSansSerif();
+    void window();
+    void tabChain();
+    void firstActivationFocusesAngleField();
+    void enteringFieldSelectsItsText();
+    void enterAndEscInFieldsStartNothing();
+    void plotAreaShowsWindowBeforeFirstOk();
+    void scrollBars_data();
+    void scrollBars();
+    void enlargingLeavesControlsInPlace();
+    void timerDrivesTheTick();
+    void quit_data();
+    void quit();
+    void animationGoesOnWhileQuitIsAsked();
+    void applicationTitle_data();
+    void applicationTitle();
+};
+
+void tst_Form::layout_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QColor>("color");
+
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    // clang-format off
+    QTest::newRow("Image1") << "PlotImage" << "Client" << QRect(416, 40, 561, 577) << "" << 8 << windowText;
+    QTest::newRow("Label2") << "QLabel" << "Client" << QRect(8, 41, 398, 16)
+        << "Rovnice popisující pohyb po Archimédově spirále je dána vztahem" << 10 << windowText;
+    QTest::newRow("Label3") << "QLabel" << "Client" << QRect(160, 64, 52, 24) << "r = a*fi" << 14 << windowText;
+    QTest::newRow("Label6") << "QLabel" << "Client" << QRect(16, 605, 137, 16) << "Program Spirála" << 10 << windowText;
+    QTest::newRow("Label5") << "QLabel" << "Client" << QRect(24, 368, 366, 13)
+        << "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení." << 8 << windowText;
+    QTest::newRow("GroupBox1") << "QGroupBox" << "Client" << QRect(16, 144, 385, 209) << "Pohyb po spirále" << 12 << windowText;
+    QTest::newRow("Label1") << "QLabel" << "GroupBox1" << QRect(24, 32, 320, 16)
+        << "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních" << 10 << QColor(255, 0, 0);
+    QTest::newRow("Label4") << "QLabel" << "GroupBox1" << QRect(32, 120, 99, 20) << "Zadejte a [20]" << 12 << windowText;
+    QTest::newRow("Edit1") << "QLineEdit" << "GroupBox1" << QRect(120, 64, 97, 28) << "" << 12 << windowText;
+    QTest::newRow("Button1") << "QPushButton" << "GroupBox1" << QRect(184, 168, 75, 25) << "OK" << 12 << windowText;
+    QTest::newRow("Button3") << "QPushButton" << "GroupBox1" << QRect(24, 168, 129, 25) << "Nové zadání" << 12 << windowText;
+    QTest::newRow("Edit2") << "QLineEdit" << "GroupBox1" << QRect(152, 118, 73, 28) << "" << 12 << windowText;
+    QTest::newRow("Button2") << "QPushButton" << "Client" << QRect(304, 392, 97, 33) << "Konec" << 12 << windowText;
+    // clang-format on
+}
+
+// Labels may only grow beyond the designed size, where the stand-in font runs wider.
+void tst_Form::layout()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QFETCH(QColor, color);
+
+    TForm1 form;
+    QWidget *w = control(form, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    if (className == QLatin1String("QLabel")) {
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QVERIFY(w->width() >= geometry.width() && w->height() >= geometry.height());
+    } else {
+        QCOMPARE(w->geometry(), geometry);
+    }
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(w))
+        shown = label->text();
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        shown = box->title();
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        shown = edit->text();
+    else if (auto *button = qobject_cast<QPushButton *>(w))
+        shown = button->text();
+    QCOMPARE(shown, text);
+    QCOMPARE(w->font().pointSize(), pointSize);
+    QCOMPARE(w->palette().color(QPalette::WindowText), color);
+}
+
+void tst_Form::creationOrder()
+{
+    TForm1 form;
+    QStringList order;
+    const auto all = control(form, QStringLiteral("Client"))->findChildren<QWidget *>();
+    for (QWidget *w : all)
+        order << w->objectName();
+    order.removeAll(QString());
+    QCOMPARE(order,
+        QStringList({"Image1", "Label2", "Label3", "Label6", "Label5", "GroupBox1", "Label1",
+            "Label4", "Edit1", "Button1", "Button3", "Edit2", "Button2"}));
+    // Every control is also a member by the same name.
+    QCOMPARE(form.Edit2, control(form, QStringLiteral("Edit2")));
+    QCOMPARE(form.Image1, control(form, QStringLiteral("Image1")));
+}
+
+void tst_Form::labelsShowAllTheirText()
+{
+    TForm1 form;
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+            qPrintable(label->objectName()));
+    }
+}
+
+void tst_Form::fontStandsInForMsSansSerif()
+{
+    TForm1 form;
+    const QStringList acceptable
+        = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo"};
+    for (QWidget *w : {static_cast<QWidget *>(form.Label5), static_cast<QWidget *>(form.Edit1),
+             static_cast<QWidget *>(form.Button2)}) {
+        const QString family = QFontInfo(w->font()).family();
+        QVERIFY2(acceptable.contains(family), qPrintable(family));
+    }
+    QCOMPARE(form.font().pointSize(), 8);
+}
+
+void tst_Form::window()
+{
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Archimédova spirála"));
+    // No window manager offscreen: the outer size is the window's own size.
+    QCOMPARE(form.size(), QSize(1003, 670));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(form.pos(),
+        QPoint(desktop.left() + std::max(0, (desktop.width() - 1003) / 2),
+            desktop.top() + std::max(0, (desktop.height() - 670) / 2)));
+    QVERIFY(form.Image1->isVisibleTo(&form));
+    QVERIFY(!form.Image1->hasBitmap());
+    QCOMPARE(
+        form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+void tst_Form::tabChain()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setFocus();
+    const QStringList forward = {"Button1", "Button3", "Edit2", "Button2", "Edit1"};
+    for (const QString &next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    const QStringList backward = {"Button2", "Edit2", "Button3", "Button1", "Edit1"};
+    for (const QString &next : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    QCOMPARE(form.GroupBox1->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Form::firstActivationFocusesAngleField()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+}
+
+void tst_Form::enteringFieldSelectsItsText()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit2->setText(QStringLiteral("20"));
+    form.Button3->setFocus();
+    QTest::keyClick(form.Button3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Edit2);
+    QCOMPARE(form.Edit2->selectedText(), QStringLiteral("20"));
+}
+
+void tst_Form::enterAndEscInFieldsStartNothing()
+{
+    TForm1 form;
+    form.Timer2->stop();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    BoxAnswerer answerer;
+    form.Edit1->setText(QStringLiteral("800"));
+    form.Edit2->setText(QStringLiteral("20"));
+    for (QLineEdit *edit : {form.Edit1, form.Edit2}) {
+        edit->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(edit, key);
+    }
+    QTest::qWait(50);
+    QCOMPARE(form.spiral.fi, 0.0);
+    QVERIFY(!form.Image1->hasBitmap());
+    QVERIFY(answerer.seen.isEmpty());
+    QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
+    QVERIFY(form.isVisible());
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+void tst_Form::plotAreaShowsWindowBeforeFirstOk()
+{
+    TForm1 form;
+    form.Timer2->stop();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shot = form.grab().toImage();
+    const QPoint inside = form.Image1->mapTo(&form, QPoint(280, 288));
+    QCOMPARE(shot.pixelColor(inside), form.palette().color(QPalette::Window));
+    QVERIFY(shot.pixelColor(inside) != QColor(Qt::white));
+}
+
+void tst_Form::scrollBars_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("plotVisible");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+
+    QTest::newRow("designed size") << QSize(1003, 670) << true << false << false;
+    QTest::newRow("narrower than the plot's right edge")
+        << QSize(976, 670) << true << true << false;
+    QTest::newRow("exactly the plot's right edge") << QSize(977, 670) << true << false << false;
+    QTest::newRow("narrow, plot hidden") << QSize(900, 670) << false << false << false;
+    QTest::newRow("narrower than the hidden extent") << QSize(405, 670) << false << true << false;
+    QTest::newRow("exactly the hidden extent") << QSize(406, 670) << false << false << false;
+    QTest::newRow("lower than the lowest control") << QSize(1003, 620) << true << false << true;
+    QTest::newRow("exactly the lowest control") << QSize(1003, 621) << true << false << false;
+}
+
+void tst_Form::scrollBars()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, plotVisible);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+
+    TForm1 form;
+    form.Timer2->stop();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (!plotVisible)
+        form.Button3Click();
+    form.resize(size);
+    QApplication::processEvents();
+    QCOMPARE(scrollArea(form)->horizontalScrollBar()->isVisible(), horizontal);
+    QCOMPARE(scrollArea(form)->verticalScrollBar()->isVisible(), vertical);
+
+    // Showing the plot again brings the wide extent back.
+    form.Edit1->setText(QStringLiteral("-1"));
+    form.Edit2->setText(QStringLiteral("1"));
+    form.Button1Click();
+    QApplication::processEvents();
+    QCOMPARE(scrollArea(form)->horizontalScrollBar()->isVisible(), size.width() < 977);
+}
+
+void tst_Form::enlargingLeavesControlsInPlace()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QRect> before;
+    const auto controls = form.findChildren<QWidget *>(
+        QRegularExpression("^(Image|Label|Edit|Button|GroupBox)\\d$"));
+    QCOMPARE(controls.size(), 13);
+    for (QWidget *w : controls)
+        before << QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
+    form.resize(1500, 1000);
+    QApplication::processEvents();
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(QRect(controls[i]->mapTo(&form, QPoint(0, 0)), controls[i]->size()), before[i]);
+}
+
+void tst_Form::timerDrivesTheTick()
+{
+    TForm1 form;
+    QVERIFY(form.Timer2->isActive());
+    QCOMPARE(form.Timer2->interval(), 100);
+    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
+    form.spiral = {60, 20, 0};
+    QTRY_COMPARE_WITH_TIMEOUT(form.spiral.step, 10.0, 5000);
+    QVERIFY(form.Image1->hasBitmap());
+}
+
+void tst_Form::quit_data()
+{
+    QTest::addColumn<bool>("viaEndButton");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("End, then Yes") << true << Qt::Key_Return << true;
+    QTest::newRow("End, then No") << true << Qt::Key_N << false;
+    QTest::newRow("End, then Esc") << true << Qt::Key_Escape << false;
+    QTest::newRow("close box, then Yes") << false << Qt::Key_Y << true;
+    QTest::newRow("close box, then Esc") << false << Qt::Key_Escape << false;
+}
+
+void tst_Form::quit()
+{
+    QFETCH(bool, viaEndButton);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    BoxAnswerer answerer(key);
+    if (viaEndButton)
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    else
+        form.close();
+    QCOMPARE(answerer.seen.size(), 1);
+    const SeenBox &box = answerer.seen.first();
+    QCOMPARE(box.title, QStringLiteral("Confirm"));
+    QCOMPARE(box.text, QStringLiteral("Opravdu chcete skončit?"));
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, QStringList({"&Yes", "&No"}));
+    QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
+    QCOMPARE(box.escapeButton, QStringLiteral("&No"));
+    QCOMPARE(form.isVisible(), !closes);
+    if (!closes)
+        QVERIFY(form.Timer2->isActive());
+}
+
+void tst_Form::animationGoesOnWhileQuitIsAsked()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.spiral = {800, 20, 0};
+    double stepWhenAsked = -1;
+    double stepWhenAnswered = -1;
+    BoxAnswerer answerer(Qt::Key_Escape, [&](QMessageBox &) {
+        stepWhenAsked = form.spiral.step;
+        QTRY_VERIFY(form.spiral.step >= stepWhenAsked + 3);
+        stepWhenAnswered = form.spiral.step;
+    });
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
+    QVERIFY(form.isVisible());
+    QTRY_VERIFY(form.spiral.step > stepWhenAnswered);
+}
+
+void tst_Form::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("installed program") << "/usr/bin/spirala"
+                                       << "spirala";
+    QTest::newRow("capitals after the first letter") << "/opt/SPIRALA.EXE"
+                                                     << "Spirala";
+    QTest::newRow("cut at the first full stop") << "/x/My.App.bin"
+                                                << "My";
+    QTest::newRow("non-ASCII letters") << "/x/ÚHEL"
+                                       << "Úhel";
+}
+
+void tst_Form::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(applicationTitleFor(path), title);
+}
+
+QTEST_MAIN(tst_Form)
+#include "tst_form.moc"
