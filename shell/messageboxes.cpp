@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -23,16 +24,36 @@ public:
     }
 
 protected:
-    // Runs before the box is mapped, once it has its final size, so it never appears elsewhere
-    // first.
+    // Centred once before the box is mapped, so it never appears elsewhere first, and again once
+    // the window manager has framed it, so that the frame is what sits in the middle.
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
+        centre();
+    }
+
+    // The frame is known from the first event after the window manager has put it round the box.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (!m_framed && isVisible() && windowHandle()
+            && !windowHandle()->frameMargins().isNull()) {
+            m_framed = true;
+            centre();
+        }
+        return handled;
+    }
+
+private:
+    void centre()
+    {
         QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
         QRect box = frameGeometry();
         box.moveCenter(screen->geometry().center());
         move(box.topLeft());
     }
+
+    bool m_framed = false;
 };
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)

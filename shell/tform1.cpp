@@ -230,17 +230,10 @@ void TForm1::updateScrollExtent()
 
 bool TForm1::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
+    const bool handled = QWidget::event(event);
+    if (!m_frameFitted)
         fitOuterSizeToFrame();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    return handled;
 }
 
 // The designed size is the outer size. Once the window manager reports the frame it adds, the

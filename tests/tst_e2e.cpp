@@ -1,0 +1,119 @@
+#include "modalboxes.h"
+#include "plotimage.h"
+#include "tform1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+// The real window on a real X server, driven from the keyboard as a user would.
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drawSpiralThenStartAgainThenQuit();
+
+private:
+    QImage screenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+};
+
+void tst_EndToEnd::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
+{
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The window manager's frame is part of the designed outer size.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(form.frameGeometry().size() != form.size());
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
+    QCOMPARE(form.frameGeometry().topLeft(),
+        QPoint(std::max(0, (screen.width() - 1003) / 2), std::max(0, (screen.height() - 670) / 2)));
+
+    // Before the first OK the plot area shows the window's background.
+    const QPoint plot = form.Image1->mapToGlobal(QPoint(0, 0));
+    const QColor background = form.palette().color(QPalette::Window);
+    QCOMPARE(screenShot().pixelColor(plot + QPoint(280, 288)), background);
+
+    // Type the angle, Tab past OK and New input to the coefficient, back to OK, press Space.
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QTest::keyClicks(form.Edit1, QStringLiteral("800"));
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Edit2);
+    QTest::keyClicks(form.Edit2, QStringLiteral("20"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    press(Qt::Key_Space);
+    QTRY_VERIFY(form.Image1->isVisible());
+
+    // 134 ticks of 100 ms: the spiral reaches its tip at (309, 9) after 13.4 s.
+    QTRY_COMPARE_WITH_TIMEOUT(form.spiral.step, 134.0, 30000);
+    QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), QColor(Qt::black));
+    QImage shot = screenShot();
+    QCOMPARE(shot.pixelColor(plot + QPoint(551, 288)), QColor(Qt::yellow));
+    QCOMPARE(shot.pixelColor(plot + QPoint(10, 288)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(plot), QColor(Qt::white));
+
+    // A bad angle: the message is centred on the screen and the ticks go on behind it.
+    QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
+    form.Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Edit1, QStringLiteral("2,5"));
+    QPoint boxCentre;
+    {
+        // Centred with its frame, once the window manager has put one round it.
+        BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &box) {
+            QTRY_VERIFY(box.frameGeometry().size() != box.size());
+            QTRY_VERIFY((box.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+            boxCentre = box.frameGeometry().center();
+        });
+        form.Button1->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The window manager gives the focus back to the window.
+        QTRY_VERIFY(form.isActiveWindow());
+    }
+    QVERIFY((boxCentre - screen.center()).manhattanLength() <= 2);
+    QCOMPARE(form.spiral.fi, 2.0);
+
+    // New input from the keyboard empties the fields and hides the plot.
+    form.Button3->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), background);
+
+    // End: No keeps the window, Yes closes it.
+    {
+        BoxAnswerer answerer(Qt::Key_Escape);
+        form.Button2->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(form.isVisible());
+    }
+    {
+        BoxAnswerer answerer(Qt::Key_Return);
+        form.Button2->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_VERIFY(!form.isVisible());
+    }
+}
+
+QTEST_MAIN(tst_EndToEnd)
+#include "tst_e2e.moc"

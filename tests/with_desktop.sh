@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a command on a private virtual X server with a window manager, as on a desktop: windows get
+# frames, focus comes back to the main window when a box closes.
+set -euo pipefail
+if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
+    export SPIRALA_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+# Wait until the window manager has taken the screen.
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+"$@"
