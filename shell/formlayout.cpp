@@ -29,6 +29,26 @@ const ControlLayout controls[] = {
 // New input come before the coefficient field.
 const char *const tabChain[] = {"Edit1", "Button1", "Button3", "Edit2", "Button2"};
 
+// clang-format off
+const ControlAccessibility accessibility[] = {
+    {"Image1",    "Obrázek spirály", "Žluté osy a černá spirála, která roste od středu o 6° každých 100 ms."},
+    {"Label2",    nullptr, "Úvod k rovnici Archimédovy spirály."},
+    {"Label3",    nullptr, "Rovnice spirály: poloměr r je koeficient a krát úhel fi."},
+    {"Label6",    nullptr, "Název programu."},
+    {"Label5",    nullptr, "Vysvětlivka k hodnotě a v hranatých závorkách."},
+    {"GroupBox1", nullptr, "Zadání úhlu a koeficientu a spirály."},
+    {"Label1",    nullptr, "Popisek pole pro úhel pootočení."},
+    {"Label4",    nullptr, "Popisek pole pro koeficient a."},
+    {"Edit1",     nullptr, "Úhel pootočení spirály ve stupních, například 800."},
+    {"Button1",   nullptr, "Nakreslí osy a začne kreslit spirálu podle zadaných hodnot."},
+    {"Button3",   nullptr, "Vymaže obě pole i obrázek pro nové zadání."},
+    {"Edit2",     nullptr, "Koeficient a spirály v pixelech na radián, pro první kreslení 20."},
+    {"Button2",   nullptr, "Po potvrzení ukončí program."},
+};
+// clang-format on
+
+const Buddy buddies[] = {{"Label1", "Edit1"}, {"Label4", "Edit2"}};
+
 } // namespace
 
 std::span<const ControlLayout> formLayout()
@@ -48,4 +68,14 @@ const ControlLayout &controlLayout(const char *name)
 std::span<const char *const> formTabChain()
 {
     return tabChain;
+}
+
+std::span<const ControlAccessibility> formAccessibility()
+{
+    return accessibility;
+}
+
+std::span<const Buddy> formBuddies()
+{
+    return buddies;
 }

@@ -25,6 +25,24 @@ const ControlLayout &controlLayout(const char *name);
 // The controls that take the keyboard focus, in tab order.
 std::span<const char *const> formTabChain();
 
+// What a screen reader says of a control: its name (nullptr where its own text, or for a field its
+// label's text, serves) and a description.
+struct ControlAccessibility
+{
+    const char *name;
+    const char *accessibleName;
+    const char *description;
+};
+std::span<const ControlAccessibility> formAccessibility();
+
+// Labels and the fields they name.
+struct Buddy
+{
+    const char *label;
+    const char *field;
+};
+std::span<const Buddy> formBuddies();
+
 // The window as designed: font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";
 inline constexpr int WindowPointSize = 8;

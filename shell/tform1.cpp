@@ -101,6 +101,19 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Edit2 = place<QLineEdit>("Edit2");
     Button2 = place<QPushButton>("Button2");
 
+    for (const Buddy &buddy : formBuddies()) {
+        auto *label = m_client->findChild<QLabel *>(QLatin1String(buddy.label));
+        auto *field = m_client->findChild<QWidget *>(QLatin1String(buddy.field));
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    for (const ControlAccessibility &a : formAccessibility()) {
+        auto *control = m_client->findChild<QWidget *>(QLatin1String(a.name));
+        if (a.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(a.accessibleName));
+        control->setAccessibleDescription(QString::fromUtf8(a.description));
+    }
+
     const auto chain = formTabChain();
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(findChild<QWidget *>(QLatin1String(chain[i])),

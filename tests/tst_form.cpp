@@ -3,6 +3,7 @@
 #include "plotimage.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,6 +53,10 @@ private slots:
     void animationGoesOnWhileQuitIsAsked();
     void applicationTitle_data();
     void applicationTitle();
+    void accessibleNames_data();
+    void accessibleNames();
+    void keyboardOnlyOkAndNewInput();
+    void iconIs32x32With16Colours();
 };
 
 void tst_Form::layout_data()
@@ -401,6 +406,76 @@ void tst_Form::applicationTitle()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(applicationTitleFor(path), title);
+}
+
+void tst_Form::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Edit1") << "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních";
+    QTest::newRow("Edit2") << "Zadejte a [20]";
+    QTest::newRow("Button1") << "OK";
+    QTest::newRow("Button3") << "Nové zadání";
+    QTest::newRow("Button2") << "Konec";
+    QTest::newRow("GroupBox1") << "Pohyb po spirále";
+    QTest::newRow("Image1") << "Obrázek spirály";
+    QTest::newRow("Label3") << "r = a*fi";
+    QTest::newRow("Label1") << "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních";
+    QTest::newRow("Label5")
+        << "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení.";
+}
+
+// What a screen reader announces for each control: a Czech name, and a description.
+void tst_Form::accessibleNames()
+{
+    QFETCH(QString, name);
+
+    TForm1 form;
+    QWidget *w = control(form, QString::fromLatin1(QTest::currentDataTag()));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(accessible->text(QAccessible::Description).size() > 10);
+}
+
+void tst_Form::keyboardOnlyOkAndNewInput()
+{
+    TForm1 form;
+    form.Timer2->stop();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.Label1->buddy(), form.Edit1);
+    QCOMPARE(form.Label4->buddy(), form.Edit2);
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("60"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
+    QCOMPARE(form.spiral.fi, 60.0);
+    QCOMPARE(form.spiral.a, 20.0);
+    QVERIFY(form.Image1->hasBitmap());
+
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button3);
+    press(Qt::Key_Space);
+    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(form.spiral.fi, 0.0);
+    QVERIFY(!form.Image1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+}
+
+void tst_Form::iconIs32x32With16Colours()
+{
+    const QImage icon(QStringLiteral(":/icons/spirala.png"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.colorCount(), 16);
 }
 
 QTEST_MAIN(tst_Form)
