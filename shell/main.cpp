@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
         qtHandler(type, QMessageLogContext(), message);
     heldMessages.clear();
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/spirala.png")));
+    // Task bars match the window with its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SPIRALA_APP_ID));
 
     TForm1 Form1;
     Form1.show();
