@@ -23,6 +23,7 @@
 #endif
 
 #include <exception>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -47,6 +48,8 @@ void setControlText(QGroupBox *box, const QString &text)
 
 void setControlText(QLineEdit *edit, const QString &text)
 {
+    // The fields take any text, however long.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(text);
 }
 
