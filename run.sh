@@ -5,5 +5,5 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}"
-build_project
+build_project build
 exec ./build/shell/spirala "$@"

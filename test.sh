@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, checks the formatting and runs every
-# test headless. Exits non-zero on any failure.
+# test headless; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the whole suite there, with the fuzzer of the number conversion for a bounded time.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
-    desktop-file-utils appstream dpkg-dev file
-build_project -DSPIRALA_WERROR=ON
+    desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+build_project build -DSPIRALA_WERROR=ON
 
 echo "== clang-format"
 git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== tests"
 ctest --test-dir build --output-on-failure
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
+CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANITIZE=ON -DSPIRALA_FUZZ=ON
+ctest --test-dir build-asan --output-on-failure

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     source scripts/setup.sh
     ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick
-    build_project
+    build_project build
     exec tests/with_desktop.sh "$0"
 fi
 

@@ -25,14 +25,17 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds build/; extra arguments go to the first configure.
+# Configures (once) and builds a build folder: build_project <folder> [cmake arguments of the first
+# configure...]. CC and CXX choose the compiler of a new folder.
 build_project() {
-    local root
+    local root dir
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    if [ ! -f "$root/build/build.ninja" ]; then
-        cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    dir="$root/$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     elif [ $# -gt 0 ]; then
-        cmake "$root/build" "$@" >/dev/null
+        cmake "$dir" "$@" >/dev/null
     fi
-    cmake --build "$root/build"
+    cmake --build "$dir"
 }

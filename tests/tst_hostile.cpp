@@ -138,6 +138,9 @@ void tst_Hostile::soakWithInfiniteAngle()
     const long growth = residentBytes() - before;
     qInfo("resident memory grew by %ld bytes over 100000 ticks", growth);
     QCOMPARE(state.step, 101000.0);
+#if defined(__SANITIZE_ADDRESS__) || defined(SPIRALA_ADDRESS_SANITIZER)
+    QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
+#endif
     QVERIFY(growth < 1024 * 1024);
 }
 
