@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-FloatOverflow::FloatOverflow() : std::overflow_error("Floating point overflow") { }
+FloatOverflow::FloatOverflow()
+    : std::overflow_error("Floating point overflow")
+{ }
 
 namespace {
 

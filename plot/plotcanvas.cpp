@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-PlotCanvas::PlotCanvas(QSize size) : m_image(size, QImage::Format_RGB32)
+// 16 bits a pixel hold white, yellow and black exactly, in half the memory of 32.
+PlotCanvas::PlotCanvas(QSize size)
+    : m_image(size, QImage::Format_RGB16)
 {
     m_image.fill(Qt::white);
 }

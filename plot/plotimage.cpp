@@ -3,7 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-PlotImage::PlotImage(QWidget *parent) : QWidget(parent)
+PlotImage::PlotImage(QWidget *parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_StaticContents);
 }

@@ -1,8 +1,12 @@
 #include "tform1.h"
+#include "windowfont.h"
+
+#include "icons/spirala_xpm.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +58,11 @@ int main(int argc, char *argv[])
     for (const auto &[type, message] : std::as_const(heldMessages))
         qtHandler(type, QMessageLogContext(), message);
     heldMessages.clear();
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/spirala.png")));
+    app.setWindowIcon(QPixmap(spiralaIcon));
+    // The whole program speaks in the window's font, message boxes included. A new field lays out
+    // its empty text in the application font before it takes its own, so this also spares loading
+    // a second font at start-up.
+    QApplication::setFont(windowFont());
     // Task bars match the window with its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SPIRALA_APP_ID));
 

@@ -5,6 +5,7 @@
 #include "plotcommands.h"
 #include "plotimage.h"
 #include "spiraltick.h"
+#include "windowfont.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,12 +28,6 @@
 #include <type_traits>
 
 namespace {
-
-// The designed font, "MS Sans Serif", with metric-compatible stand-ins for systems without it:
-// its TrueType successor, then Liberation Sans and Arimo, which share Arial's widths.
-const QStringList fontFamilies
-    = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
 
 void setControlText(QLabel *label, const QString &text)
 {
@@ -64,17 +59,15 @@ void setControlText(PlotImage *, const QString &) { }
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(WindowCaption));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
-    QFont windowFont;
-    windowFont.setFamilies(fontFamilies);
-    windowFont.setPointSize(WindowPointSize);
-    setFont(windowFont);
+    setFont(windowFont());
 
     // The controls sit on a client widget of their designed extent; the scroll area shows scroll
     // bars when the window is smaller than that.

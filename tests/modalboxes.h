@@ -40,7 +40,8 @@ class BoxAnswerer : public QObject
 public:
     explicit BoxAnswerer(
         Qt::Key key = Qt::Key_Return, std::function<void(QMessageBox &)> whileOpen = {})
-        : m_key(key), m_whileOpen(std::move(whileOpen))
+        : m_key(key)
+        , m_whileOpen(std::move(whileOpen))
     {
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::answer);

@@ -165,7 +165,7 @@ void tst_Commands::ok()
 
     QCOMPARE(w.form.Image1->isVisible(), axes);
     if (axes) {
-        QCOMPARE(w.bitmap(), axesOnWhite());
+        QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), axesOnWhite());
     } else {
         QCOMPARE(w.form.Image1->hasBitmap(), hadBitmap);
         if (hadBitmap)
@@ -251,9 +251,9 @@ void tst_Commands::newInputWipesEverything()
     QVERIFY(!w.form.Image1->isVisible());
     QImage allWhite(561, 577, QImage::Format_RGB32);
     allWhite.fill(white);
-    QCOMPARE(w.bitmap(), allWhite);
+    QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), allWhite);
     w.ticks(10);
-    QCOMPARE(w.bitmap(), allWhite);
+    QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), allWhite);
 
     // The next OK starts a fresh spiral from the centre.
     w.ok("6", "20");

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Measures spirala side by side with a bare Qt Widgets window, on a private virtual X server:
+#   - ParseReal against strtold on the same texts, and one whole tick (Google Benchmark);
+#   - start-up to the first mapped window (median of 11 runs each);
+#   - peak memory, and CPU used over 30 s once a spiral of 800 degrees is complete, against the
+#     bare window idling with its 100 ms timer over the same 30 s.
+# Prints the figures, their ratios and the targets. Usage: bench/measure.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
+    source scripts/setup.sh
+    ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xauth xdotool
+    build_project build
+    export SPIRALA_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+bin=build
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "within target" : "MISSED" }'; }
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+peak_kb() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
+
+echo "== ParseReal against strtold, 10 texts a round"
+csv=$("$bin"/bench/bench_parsereal --benchmark_format=csv 2>/dev/null)
+parse=$(awk -F, '$1 == "\"BM_ParseReal\"" { print $4 }' <<<"$csv")
+strtold=$(awk -F, '$1 == "\"BM_strtold\"" { print $4 }' <<<"$csv")
+parse_ratio=$(awk -v a="$parse" -v b="$strtold" 'BEGIN { printf "%.2f", a / b }')
+echo "ParseReal ${parse} ns, strtold ${strtold} ns: ratio ${parse_ratio} (target <= 2): $(verdict "$parse_ratio" 2)"
+
+echo "== one whole tick"
+csv=$(QT_QPA_PLATFORM=offscreen "$bin"/bench/bench_tick --benchmark_format=csv 2>/dev/null)
+tick_ns=$(awk -F, '$1 == "\"BM_TickDrawing\"" { print $4 }' <<<"$csv")
+idle_ns=$(awk -F, '$1 == "\"BM_TickComplete\"" { print $4 }' <<<"$csv")
+tick_us=$(awk -v t="$tick_ns" 'BEGIN { printf "%.1f", t / 1000 }')
+share=$(awk -v t="$tick_ns" 'BEGIN { printf "%.4f", t / 1e8 * 100 }')
+echo "drawing tick ${tick_us} us (${share} % of the 100 ms budget; target <= 50 us): $(verdict "$tick_us" 50)"
+echo "tick of a complete spiral $(awk -v t="$idle_ns" 'BEGIN { printf "%.2f", t / 1000 }') us"
+
+echo "== start-up to the first mapped window, median of 11 runs"
+spirala_runs=()
+bare_runs=()
+label_runs=()
+for _ in $(seq 11); do
+    spirala_runs+=("$("$bin"/bench/startuptime "$bin"/shell/spirala 2>/dev/null || true)")
+    bare_runs+=("$("$bin"/bench/startuptime "$bin"/bench/barewindow 2>/dev/null || true)")
+    label_runs+=("$("$bin"/bench/startuptime "$bin"/bench/barewindow label 2>/dev/null || true)")
+done
+spirala_start=$(printf '%s\n' "${spirala_runs[@]}" | grep . | median)
+bare_start=$(printf '%s\n' "${bare_runs[@]}" | grep . | median)
+label_start=$(printf '%s\n' "${label_runs[@]}" | grep . | median)
+start_ratio=$(awk -v a="$spirala_start" -v b="$bare_start" 'BEGIN { printf "%.2f", a / b }')
+label_ratio=$(awk -v a="$spirala_start" -v b="$label_start" 'BEGIN { printf "%.2f", a / b }')
+echo "spirala ${spirala_start} ms, bare window ${bare_start} ms: ratio ${start_ratio} (target <= 1.2): $(verdict "$start_ratio" 1.2)"
+echo "bare window with one label ${label_start} ms: spirala's ratio to it ${label_ratio}"
+
+echo "== peak memory and idle CPU, side by side"
+"$bin"/shell/spirala 2>/dev/null &
+spirala=$!
+"$bin"/bench/barewindow 2>/dev/null &
+bare=$!
+"$bin"/bench/barewindow label 2>/dev/null &
+label=$!
+trap 'kill $spirala $bare $label 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --name 'Archim' | head -n 1)
+xdotool search --sync --name 'bare window' >/dev/null
+xdotool windowfocus --sync "$window"
+xdotool type --delay 50 800
+xdotool key --delay 50 Tab Tab Tab
+xdotool type --delay 50 20
+xdotool key --delay 50 shift+Tab shift+Tab space
+sleep 15 # the 134 pieces of 800 degrees
+spirala_cpu0=$(cpu_ns $spirala)
+bare_cpu0=$(cpu_ns $bare)
+sleep 30
+spirala_cpu=$(($(cpu_ns $spirala) - spirala_cpu0))
+bare_cpu=$(($(cpu_ns $bare) - bare_cpu0))
+cpu_ratio=$(awk -v a="$spirala_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", a / b }')
+echo "CPU over 30 s: spirala $((spirala_cpu / 1000000)) ms, bare window $((bare_cpu / 1000000)) ms:" \
+    "ratio ${cpu_ratio} (target <= 1.2): $(verdict "$cpu_ratio" 1.2)"
+spirala_peak=$(peak_kb $spirala)
+bare_peak=$(peak_kb $bare)
+label_peak=$(peak_kb $label)
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+extra_mb=$(mb $((spirala_peak - bare_peak)))
+echo "peak memory: spirala $(mb "$spirala_peak") MB, bare window $(mb "$bare_peak") MB:" \
+    "+${extra_mb} MB (target <= +5 MB): $(verdict "$extra_mb" 5)"
+echo "bare window with one label $(mb "$label_peak") MB: spirala +$(mb $((spirala_peak - label_peak))) MB over it"
