@@ -1,12 +1,9 @@
 #include "tform1.h"
 #include "windowfont.h"
 
-#include "icons/spirala_xpm.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QList>
-#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +55,7 @@ int main(int argc, char *argv[])
     for (const auto &[type, message] : std::as_const(heldMessages))
         qtHandler(type, QMessageLogContext(), message);
     heldMessages.clear();
-    app.setWindowIcon(QPixmap(spiralaIcon));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/spirala.png")));
     // The whole program speaks in the window's font, message boxes included. A new field lays out
     // its empty text in the application font before it takes its own, so this also spares loading
     // a second font at start-up.

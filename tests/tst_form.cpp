@@ -1,5 +1,4 @@
 #include "apptitle.h"
-#include "icons/spirala_xpm.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "tform1.h"
@@ -474,13 +473,9 @@ void tst_Form::keyboardOnlyOkAndNewInput()
 
 void tst_Form::iconIs32x32With16Colours()
 {
-    const QImage icon(spiralaIcon);
+    const QImage icon(QStringLiteral(":/icons/spirala.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.colorCount(), 16);
-    // The icon theme's picture is the same.
-    const QImage themed(QFINDTESTDATA("../shell/icons/spirala.png"));
-    QCOMPARE(
-        themed.convertToFormat(QImage::Format_RGB32), icon.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_Form)
