@@ -1,11 +1,11 @@
 #include "messageboxes.h"
 
 #include "apptitle.h"
+#include "windowframe.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -32,13 +32,12 @@ protected:
         centre();
     }
 
-    // The frame is known from the first event after the window manager has put it round the box.
+    // Centred again whenever the window manager's frame round the box becomes known or changes.
     bool event(QEvent *event) override
     {
         const bool handled = QMessageBox::event(event);
-        if (!m_framed && isVisible() && windowHandle()
-            && !windowHandle()->frameMargins().isNull()) {
-            m_framed = true;
+        if (const auto frame = windowFrame(*this); frame && *frame != m_frame) {
+            m_frame = *frame;
             centre();
         }
         return handled;
@@ -53,7 +52,7 @@ private:
         move(box.topLeft());
     }
 
-    bool m_framed = false;
+    QMargins m_frame;
 };
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)

@@ -6,6 +6,7 @@
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "windowfont.h"
+#include "windowframe.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -237,27 +237,18 @@ void TForm1::updateScrollExtent()
     m_client->resize(used.right() + 1, used.bottom() + 1);
 }
 
+// The designed size is the outer size: whenever the window manager's frame becomes known or
+// changes, the client area is sized so that window and frame together keep it.
 bool TForm1::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (!m_frameFitted)
-        fitOuterSizeToFrame();
+    if (const auto frame = windowFrame(*this); frame && *frame != m_frame) {
+        m_frame = *frame;
+        resize(WindowOuterWidth - m_frame.left() - m_frame.right(),
+            WindowOuterHeight - m_frame.top() - m_frame.bottom());
+        placeOnDesktop();
+    }
     return handled;
-}
-
-// The designed size is the outer size. Once the window manager reports the frame it adds, the
-// client area shrinks by that much, once.
-void TForm1::fitOuterSizeToFrame()
-{
-    if (m_frameFitted || !isVisible() || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    m_frameFitted = true;
-    resize(WindowOuterWidth - frame.left() - frame.right(),
-        WindowOuterHeight - frame.top() - frame.bottom());
-    placeOnDesktop();
 }
 
 // Centred on the whole virtual desktop, never above or left of it.

@@ -56,11 +56,10 @@ private:
     T *place(const char *name);
     void dispatch(void (TForm1::*handler)());
     void updateScrollExtent();
-    void fitOuterSizeToFrame();
     void placeOnDesktop();
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
-    bool m_frameFitted = false;
+    QMargins m_frame;
     bool m_quitConfirmed = false;
 };
