@@ -18,6 +18,15 @@ QRect paintedArea(const QImage &image)
     return area;
 }
 
+// Sets the pen and draws one line from `from` to `to`.
+void drawLine(PlotCanvas &canvas, const QColor &color, int width, QPoint from, QPoint to)
+{
+    canvas.setPenColor(color);
+    canvas.setPenWidth(width);
+    canvas.moveTo(from);
+    canvas.lineTo(to);
+}
+
 } // namespace
 
 class tst_PlotCanvas : public QObject
@@ -68,10 +77,7 @@ void tst_PlotCanvas::lineEnds()
     PlotCanvas canvas(QSize(21, 21));
     const QPoint from(10, 10);
     const QPoint to = from + delta;
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(width);
-    canvas.moveTo(from);
-    canvas.lineTo(to);
+    drawLine(canvas, Qt::black, width, from, to);
 
     QCOMPARE(canvas.image().pixel(from), black);
     QCOMPARE(canvas.image().pixel(to), width == 1 ? white : black);
@@ -81,14 +87,8 @@ void tst_PlotCanvas::lineEnds()
 void tst_PlotCanvas::thinLineLeavesEndPixelAsItWas()
 {
     PlotCanvas canvas(QSize(21, 21));
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
-    canvas.moveTo({15, 10});
-    canvas.lineTo({16, 10});
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo({2, 10});
-    canvas.lineTo({15, 10});
+    drawLine(canvas, Qt::black, 2, {15, 10}, {16, 10});
+    drawLine(canvas, Qt::yellow, 1, {2, 10}, {15, 10});
     QCOMPARE(canvas.image().pixel(14, 10), yellow);
     QCOMPARE(canvas.image().pixel(15, 10), black);
 }
@@ -114,10 +114,7 @@ void tst_PlotCanvas::axisPixels()
     QFETCH(QRect, painted);
 
     PlotCanvas canvas(QSize(561, 577));
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo(from);
-    canvas.lineTo(to);
+    drawLine(canvas, Qt::yellow, 1, from, to);
     QCOMPARE(paintedArea(canvas.image()), painted);
     for (int x = painted.left(); x <= painted.right(); ++x)
         for (int y = painted.top(); y <= painted.bottom(); ++y)
@@ -138,10 +135,7 @@ void tst_PlotCanvas::zeroLengthLinePaintsNothing()
     PlotCanvas canvas(QSize(21, 21));
     int changes = 0;
     canvas.setChangedHandler([&](const QRect &) { ++changes; });
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(width);
-    canvas.moveTo({10, 10});
-    canvas.lineTo({10, 10});
+    drawLine(canvas, Qt::black, width, {10, 10}, {10, 10});
     QVERIFY(paintedArea(canvas.image()).isNull());
     QCOMPARE(changes, 0);
 }
@@ -185,18 +179,12 @@ void tst_PlotCanvas::farLineIsClippedAtTheEdge()
     QFETCH(QPoint, edge);
 
     PlotCanvas canvas(QSize(561, 577));
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(width);
-    canvas.moveTo({280, 288});
-    canvas.lineTo(far);
+    drawLine(canvas, Qt::black, width, {280, 288}, far);
     QCOMPARE(canvas.image().pixel(edge), black);
     // Back from the far point to the centre: the far start is outside, the line still reaches the
     // edge.
     PlotCanvas back(QSize(561, 577));
-    back.setPenColor(Qt::black);
-    back.setPenWidth(width);
-    back.moveTo(far);
-    back.lineTo({280, 288});
+    drawLine(back, Qt::black, width, far, {280, 288});
     QCOMPARE(back.image().pixel(edge), black);
 }
 
@@ -205,10 +193,7 @@ void tst_PlotCanvas::changedAreaCoversThePiece()
     PlotCanvas canvas(QSize(561, 577));
     QRect changed;
     canvas.setChangedHandler([&](const QRect &area) { changed |= area; });
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
-    canvas.moveTo({280, 288});
-    canvas.lineTo({289, 281});
+    drawLine(canvas, Qt::black, 2, {280, 288}, {289, 281});
     const QRect painted = paintedArea(canvas.image());
     QVERIFY(changed.contains(painted));
     QVERIFY(changed.width() <= 14 && changed.height() <= 12);
