@@ -82,7 +82,7 @@ bool confirmQuit(QWidget *parent)
 void showErrorReport(QWidget *parent, const QString &message)
 {
     QString text = message;
-    // A message that does not end in a full stop (or a character before it) gets one.
+    // Ends with a full stop, unless the last character already sorts at or before one.
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     showOkBox(parent, QMessageBox::Critical, text);

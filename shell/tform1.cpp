@@ -29,33 +29,33 @@
 
 namespace {
 
-void setControlText(QLabel *label, const QString &text)
+void setUpControl(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void setControlText(QGroupBox *box, const QString &text)
+void setUpControl(QGroupBox *box, const QString &text)
 {
     box->setTitle(text);
 }
 
-void setControlText(QLineEdit *edit, const QString &text)
+void setUpControl(QLineEdit *edit, const QString &text)
 {
     // The fields take any text, however long.
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(text);
 }
 
-void setControlText(QPushButton *button, const QString &text)
+void setUpControl(QPushButton *button, const QString &text)
 {
     button->setText(text);
     // No button is the window's default: Enter in a field starts nothing.
     button->setAutoDefault(false);
 }
 
-void setControlText(PlotImage *, const QString &) { }
+void setUpControl(PlotImage *, const QString &) { }
 
 } // namespace
 
@@ -159,7 +159,7 @@ T *TForm1::place(const char *name)
     T *control = new T(parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(layout.geometry);
-    setControlText(control, QString::fromUtf8(layout.text));
+    setUpControl(control, QString::fromUtf8(layout.text));
     if (layout.pointSize != 0) {
         QFont own;
         own.setPointSize(layout.pointSize);
