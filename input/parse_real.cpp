@@ -20,7 +20,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 constexpr std::int64_t exponentLimit = 5120;
 
 // Exponent digits stop adding up once the exponent is this large: it is then past the limit
-// whatever the fraction digits take off, and the sum never overflows.
+// whatever the fraction digits of any text shorter than a terabyte take off, and the sum never
+// overflows.
 constexpr std::int64_t exponentCap = std::int64_t(1) << 40;
 
 bool isDigit(char c)
