@@ -19,8 +19,6 @@ public:
     void setPenColor(const QColor &color) { m_penColor = color; }
     void setPenWidth(int width) { m_penWidth = width; }
     void setBrushColor(const QColor &color) { m_brushColor = color; }
-    QColor penColor() const { return m_penColor; }
-    int penWidth() const { return m_penWidth; }
     QPoint penPos() const { return m_pos; }
 
     void moveTo(QPoint to) { m_pos = to; }

@@ -48,12 +48,11 @@ void okCommand(SpiralState &state, PlotControls controls, const ShowMessageFn &s
     PlotCanvas &canvas = image.canvas();
     canvas.setPenColor(Qt::yellow);
     canvas.setPenWidth(1);
-    const int cx = image.width() / 2;
-    const int cy = image.height() / 2;
-    canvas.moveTo({image.width() - 10, cy});
-    canvas.lineTo({10, cy});
-    canvas.moveTo({cx, image.height() - 10});
-    canvas.lineTo({cx, 10});
+    const QPoint centre = image.centre();
+    canvas.moveTo({image.width() - 10, centre.y()});
+    canvas.lineTo({10, centre.y()});
+    canvas.moveTo({centre.x(), image.height() - 10});
+    canvas.lineTo({centre.x(), 10});
 }
 
 void newInputCommand(SpiralState &state, PlotControls controls)

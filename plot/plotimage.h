@@ -17,6 +17,9 @@ public:
     ~PlotImage() override;
 
     PlotCanvas &canvas();
+    // The centre of the plot, read afresh from the control's size each time: half the width and
+    // half the height, cut towards zero.
+    QPoint centre() const { return {width() / 2, height() / 2}; }
     bool hasBitmap() const { return m_canvas != nullptr; }
     // Repaints at once, before returning.
     void refresh() { repaint(); }

@@ -24,7 +24,6 @@ struct PixelPoint
 {
     int x;
     int y;
-    bool operator==(const PixelPoint &) const = default;
 };
 
 // Offsets from the centre are held within this bound, far outside any plot area, so that a huge or

@@ -3,15 +3,6 @@
 #include "plotimage.h"
 #include "spiral.h"
 
-namespace {
-
-QPoint toQPoint(PixelPoint p)
-{
-    return {p.x, p.y};
-}
-
-} // namespace
-
 void spiralTick(SpiralState &state, PlotImage &image)
 {
     if (!(state.fi > 0))
@@ -19,10 +10,13 @@ void spiralTick(SpiralState &state, PlotImage &image)
     PlotCanvas &canvas = image.canvas();
     canvas.setPenColor(Qt::black);
     canvas.setPenWidth(2);
-    // The centre is read from the control every time, never cached.
-    const int cx = image.width() / 2;
-    const int cy = image.height() / 2;
-    canvas.moveTo(toQPoint(SpiralPoint(state.step, state.a, cx, cy)));
+    const QPoint centre = image.centre();
+    // The tip at the current step, recomputed with the current a.
+    auto tip = [&] {
+        const PixelPoint p = SpiralPoint(state.step, state.a, centre.x(), centre.y());
+        return QPoint(p.x, p.y);
+    };
+    canvas.moveTo(tip());
     advanceStep(state);
-    canvas.lineTo(toQPoint(SpiralPoint(state.step, state.a, cx, cy)));
+    canvas.lineTo(tip());
 }

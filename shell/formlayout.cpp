@@ -51,11 +51,6 @@ const Buddy buddies[] = {{"Label1", "Edit1"}, {"Label4", "Edit2"}};
 
 } // namespace
 
-std::span<const ControlLayout> formLayout()
-{
-    return controls;
-}
-
 const ControlLayout &controlLayout(const char *name)
 {
     for (const ControlLayout &c : controls) {

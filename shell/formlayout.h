@@ -18,8 +18,7 @@ struct ControlLayout
     FontColor color;
 };
 
-// Every control of the window, in creation order.
-std::span<const ControlLayout> formLayout();
+// A control of the window as designed, by its name.
 const ControlLayout &controlLayout(const char *name);
 
 // The controls that take the keyboard focus, in tab order.
