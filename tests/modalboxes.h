@@ -49,6 +49,14 @@ public:
     }
 
     QList<SeenBox> seen;
+    // The texts of the boxes seen, in order.
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const SeenBox &box : seen)
+            result << box.text;
+        return result;
+    }
     Qt::Key key() const { return m_key; }
     void setKey(Qt::Key key) { m_key = key; }
 

@@ -2,7 +2,7 @@
 #include "modalboxes.h"
 #include "plotcommands.h"
 #include "plotimage.h"
-#include "tform1.h"
+#include "testwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,30 +42,6 @@ bool anyBlack(const QImage &image)
                 return true;
     return false;
 }
-
-// The window with its timer stopped, so that the test decides when the tick runs.
-struct Window
-{
-    TForm1 form;
-    explicit Window(bool timerRunning = false)
-    {
-        if (!timerRunning)
-            form.Timer2->stop();
-        form.show();
-    }
-    void ok(const QString &angle, const QString &coefficient)
-    {
-        form.Edit1->setText(angle);
-        form.Edit2->setText(coefficient);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            form.Timer2Timer();
-    }
-    const QImage &bitmap() { return form.Image1->canvas().image(); }
-};
 
 } // namespace
 
@@ -145,7 +121,7 @@ void tst_Commands::ok()
     QFETCH(int, ticks);
     QFETCH(double, step);
 
-    Window w;
+    TestWindow w;
     if (newInputFirst)
         w.form.Button3Click();
     w.form.spiral = before;
@@ -153,11 +129,8 @@ void tst_Commands::ok()
 
     BoxAnswerer answerer;
     w.ok(angle, coefficient);
-    QStringList seen;
-    for (const SeenBox &box : std::as_const(answerer.seen))
-        seen << box.text;
-    QCOMPARE(seen, boxes);
-    if (!seen.isEmpty() && seen.last() == overflowReport)
+    QCOMPARE(answerer.texts(), boxes);
+    if (!boxes.isEmpty() && boxes.last() == overflowReport)
         QCOMPARE(answerer.seen.last().icon, QMessageBox::Critical);
     QCOMPARE(w.form.spiral.fi, fi);
     QCOMPARE(w.form.spiral.a, a);
@@ -182,7 +155,7 @@ void tst_Commands::ok()
 
 void tst_Commands::messageBoxes()
 {
-    Window w;
+    TestWindow w;
     QPoint boxCentre;
     BoxAnswerer answerer(
         Qt::Key_Escape, [&](QMessageBox &box) { boxCentre = box.geometry().center(); });
@@ -211,7 +184,7 @@ void tst_Commands::messageBoxes()
 
 void tst_Commands::okTwiceDoesNotRedrawTheSpiral()
 {
-    Window w;
+    TestWindow w;
     w.ok("800", "20");
     w.ticks(140);
     const QImage drawn = w.bitmap().copy();
@@ -235,7 +208,7 @@ void tst_Commands::okTwiceDoesNotRedrawTheSpiral()
 
 void tst_Commands::newInputWipesEverything()
 {
-    Window w;
+    TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
     w.ticks(50);
@@ -264,7 +237,7 @@ void tst_Commands::newInputWipesEverything()
 
 void tst_Commands::newCoefficientContinuesFromTheTip()
 {
-    Window w;
+    TestWindow w;
     w.ok("60", "20");
     w.ticks(20);
     QCOMPARE(w.form.spiral.step, 10.0);
@@ -280,7 +253,7 @@ void tst_Commands::newCoefficientContinuesFromTheTip()
 // A tick that runs while the angle message is open sees the new fi with the a from before.
 void tst_Commands::ticksDuringTheAngleMessageUseTheEarlierCoefficient()
 {
-    Window w(true);
+    TestWindow w(true);
     w.form.spiral.a = 40;
     double stepWhileOpen = -1;
     BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &) {
@@ -301,7 +274,7 @@ void tst_Commands::ticksDuringTheAngleMessageUseTheEarlierCoefficient()
 // a is stored before its message is shown, so the ticks already draw with the returned value.
 void tst_Commands::ticksDuringTheCoefficientMessageUseTheReturnedValue()
 {
-    Window w(true);
+    TestWindow w(true);
     BoxAnswerer answerer(
         Qt::Key_Return, [&](QMessageBox &) { QTRY_VERIFY(w.form.spiral.step >= 2); });
     w.ok("800", "40x");
@@ -330,7 +303,7 @@ void tst_Commands::nonAsciiAndTabsAreBadCharacters()
     QFETCH(QString, angle);
     QFETCH(double, fi);
 
-    Window w;
+    TestWindow w;
     BoxAnswerer answerer;
     w.ok(angle, "20");
     QCOMPARE(answerer.seen.size(), 1);

@@ -2,7 +2,7 @@
 #include "plotcommands.h"
 #include "plotimage.h"
 #include "spiraltick.h"
-#include "tform1.h"
+#include "testwindow.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -101,26 +101,18 @@ void tst_Hostile::hostileInput()
     QFETCH(double, fi);
     QFETCH(double, a);
 
-    TForm1 form;
-    form.Timer2->stop();
-    form.show();
+    TestWindow w;
     BoxAnswerer answerer;
-    form.Edit1->setText(angle);
-    form.Edit2->setText(coefficient);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QStringList seen;
-    for (const SeenBox &box : std::as_const(answerer.seen))
-        seen << box.text;
-    QCOMPARE(seen, boxes);
-    QCOMPARE(form.spiral.fi, fi);
-    QCOMPARE(form.spiral.a, a);
+    w.ok(angle, coefficient);
+    QCOMPARE(answerer.texts(), boxes);
+    QCOMPARE(w.form.spiral.fi, fi);
+    QCOMPARE(w.form.spiral.a, a);
 
-    for (int i = 0; i < 300; ++i)
-        form.Timer2Timer();
+    w.ticks(300);
     QTest::qWait(20);
-    QCOMPARE(answerer.seen.size(), boxes.size());
+    QCOMPARE(answerer.texts(), boxes);
     if (fi > 0)
-        QCOMPARE(form.spiral.step, std::isinf(fi) ? 300.0 : std::ceil(fi / 6));
+        QCOMPARE(w.form.spiral.step, std::isinf(fi) ? 300.0 : std::ceil(fi / 6));
 }
 
 // The tick that never stops must not grow the program: 100 000 ticks of an endless spiral.
