@@ -39,8 +39,10 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(form.frameGeometry().size() != form.size());
     QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
-    QCOMPARE(form.frameGeometry().topLeft(),
-        QPoint(std::max(0, (screen.width() - 1003) / 2), std::max(0, (screen.height() - 670) / 2)));
+    // Centred on the 1280 x 800 screen of the test's X server; the window manager applies the
+    // move after the resize, in its own time.
+    QCOMPARE(screen.size(), QSize(1280, 800));
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(138, 65));
 
     // Before the first OK the plot area shows the window's background.
     const QPoint plot = form.Image1->mapToGlobal(QPoint(0, 0));

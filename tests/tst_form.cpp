@@ -169,10 +169,10 @@ void tst_Form::window()
     QCOMPARE(form.windowTitle(), QStringLiteral("Archimédova spirála"));
     // No window manager offscreen: the outer size is the window's own size.
     QCOMPARE(form.size(), QSize(1003, 670));
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(form.pos(),
-        QPoint(desktop.left() + std::max(0, (desktop.width() - 1003) / 2),
-            desktop.top() + std::max(0, (desktop.height() - 670) / 2)));
+    // The offscreen desktop is 800 x 800: too narrow for the window, which then starts at its left
+    // edge rather than left of it, and tall enough to centre it: (800 - 670) / 2 = 65.
+    QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(form.pos(), QPoint(0, 65));
     QVERIFY(form.Image1->isVisibleTo(&form));
     QVERIFY(!form.Image1->hasBitmap());
     QCOMPARE(
