@@ -1,15 +1,17 @@
 #include "messageboxes.h"
 
 #include "apptitle.h"
-#include "windowframe.h"
+#include "placement.h"
+#include "windowplacer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
+#include <QtMath>
 
 namespace {
 
-// A message box placed in the middle of the screen rather than over its parent.
+// A message box placed in the middle of the screen, frame included, rather than over its parent.
 class ScreenCentredBox : public QMessageBox
 {
 public:
@@ -21,38 +23,17 @@ public:
         // Plain captioned buttons, as the text says nothing the icons would add to.
         for (QAbstractButton *button : this->buttons())
             button->setIcon(QIcon());
-    }
-
-protected:
-    // Centred once before the box is mapped, so it never appears elsewhere first, and again once
-    // the window manager has framed it, so that the frame is what sits in the middle.
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        centre();
-    }
-
-    // Centred again whenever the window manager's frame round the box becomes known or changes.
-    bool event(QEvent *event) override
-    {
-        const bool handled = QMessageBox::event(event);
-        if (const auto frame = windowFrame(*this); frame && *frame != m_frame) {
-            m_frame = *frame;
-            centre();
-        }
-        return handled;
+        new WindowPlacer(*this, [this](QMarginsF frame) { centre(frame); });
     }
 
 private:
-    void centre()
+    void centre(QMarginsF frame)
     {
         QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        QRect box = frameGeometry();
-        box.moveCenter(screen->geometry().center());
-        move(box.topLeft());
+        const QSizeF outer = QSizeF(size()).grownBy(frame);
+        placeCentred(
+            *this, screen->geometry(), {qCeil(outer.width()), qCeil(outer.height())}, frame);
     }
-
-    QMargins m_frame;
 };
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)

@@ -1,16 +1,19 @@
 #include "tform1.h"
 
+#include "apptitle.h"
 #include "formlayout.h"
 #include "messageboxes.h"
+#include "placement.h"
 #include "plotcommands.h"
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "windowfont.h"
-#include "windowframe.h"
+#include "windowplacer.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -64,6 +68,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(WindowCaption));
+    // Task bars and window switchers name the program by its title, not by the caption.
+    setWindowIconText(applicationTitle());
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
@@ -118,6 +124,9 @@ TForm1::TForm1(QWidget *parent)
 
     Image1->installEventFilter(this);
     updateScrollExtent();
+    // Return presses the focused button, as Space does; in a field it still starts nothing.
+    for (QPushButton *button : {Button1, Button3, Button2})
+        button->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click); });
     connect(Button3, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button3Click); });
@@ -139,8 +148,11 @@ TForm1::TForm1(QWidget *parent)
     });
 #endif
 
-    resize(WindowOuterWidth, WindowOuterHeight);
-    placeOnDesktop();
+    // The designed outer size and place are applied before the first show, and once more when the
+    // window manager first says how wide its frame is. After that the window is the user's: moves,
+    // resizes, maximise and restore all stand.
+    placeOnDesktop({});
+    new WindowPlacer(*this, [this](QMarginsF frame) { placeOnDesktop(frame); });
 
     // A precise timer keeps the animation at 60 degrees a second.
     Timer2 = new QTimer(this);
@@ -198,9 +210,20 @@ void TForm1::Button2Click()
     close();
 }
 
+// While the question is open, a further close request asks nothing new and closes nothing.
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    CanClose = m_quitConfirmed || confirmQuit(this);
+    if (m_quitConfirmed) {
+        CanClose = true;
+        return;
+    }
+    if (m_asking) {
+        CanClose = false;
+        return;
+    }
+    m_asking = true;
+    CanClose = confirmQuit(this);
+    m_asking = false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -226,6 +249,22 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == Image1
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         updateScrollExtent();
+    // A close request that reaches the window while the question is open (the window manager's,
+    // while End waits for its answer) would otherwise close it unasked: Qt lets a window that is
+    // already closing close without a further query.
+    if (watched == windowHandle() && event->type() == QEvent::Close && m_asking) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (button && !key->isAutoRepeat()
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -237,24 +276,17 @@ void TForm1::updateScrollExtent()
     m_client->resize(used.right() + 1, used.bottom() + 1);
 }
 
-// The designed size is the outer size: whenever the window manager's frame becomes known or
-// changes, the client area is sized so that window and frame together keep it.
 bool TForm1::event(QEvent *event)
 {
-    const bool handled = QWidget::event(event);
-    if (const auto frame = windowFrame(*this); frame && *frame != m_frame) {
-        m_frame = *frame;
-        resize(WindowOuterWidth - m_frame.left() - m_frame.right(),
-            WindowOuterHeight - m_frame.top() - m_frame.bottom());
-        placeOnDesktop();
-    }
-    return handled;
+    // The close requests of the window system arrive at the native window.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        windowHandle()->installEventFilter(this);
+    return QWidget::event(event);
 }
 
-// Centred on the whole virtual desktop, never above or left of it.
-void TForm1::placeOnDesktop()
+// Centred on the whole virtual desktop, never above or left of it, and within the screen.
+void TForm1::placeOnDesktop(QMarginsF frame)
 {
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    move(desktop.left() + std::max(0, (desktop.width() - WindowOuterWidth) / 2),
-        desktop.top() + std::max(0, (desktop.height() - WindowOuterHeight) / 2));
+    placeCentred(*this, QGuiApplication::primaryScreen()->virtualGeometry(),
+        {WindowOuterWidth, WindowOuterHeight}, frame);
 }

@@ -56,10 +56,10 @@ private:
     T *place(const char *name);
     void dispatch(void (TForm1::*handler)());
     void updateScrollExtent();
-    void placeOnDesktop();
+    void placeOnDesktop(QMarginsF frame);
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
-    QMargins m_frame;
     bool m_quitConfirmed = false;
+    bool m_asking = false;
 };

@@ -44,8 +44,10 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(screen.size(), QSize(1280, 800));
     QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(138, 65));
 
-    // Before the first OK the plot area shows the window's background.
-    const QPoint plot = form.Image1->mapToGlobal(QPoint(0, 0));
+    // Before the first OK the plot area shows the window's background. Where the plot is on the
+    // screen is asked each time: Qt learns where the window manager put the window in its own time.
+    auto plotOrigin = [&] { return form.Image1->mapToGlobal(QPoint(0, 0)); };
+    QPoint plot = plotOrigin();
     const QColor background = form.palette().color(QPalette::Window);
     QCOMPARE(screenShot().pixelColor(plot + QPoint(280, 288)), background);
 
@@ -64,6 +66,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
 
     // 134 ticks of 100 ms: the spiral reaches its tip at (309, 9) after 13.4 s.
     QTRY_COMPARE_WITH_TIMEOUT(form.spiral.step, 134.0, 30000);
+    plot = plotOrigin();
     QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), QColor(Qt::black));
     QImage shot = screenShot();
     QCOMPARE(shot.pixelColor(plot + QPoint(551, 288)), QColor(Qt::yellow));

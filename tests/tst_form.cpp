@@ -167,12 +167,17 @@ void tst_Form::window()
 {
     TForm1 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Archimédova spirála"));
-    // No window manager offscreen: the outer size is the window's own size.
-    QCOMPARE(form.size(), QSize(1003, 670));
-    // The offscreen desktop is 800 x 800: too narrow for the window, which then starts at its left
-    // edge rather than left of it, and tall enough to centre it: (800 - 670) / 2 = 65.
+    QCOMPARE(form.windowIconText(), QStringLiteral("tst_form"));
+    // The offscreen desktop is 800 x 800: too narrow for the designed 1003 pixels, so the window
+    // takes the screen's width from its left edge; tall enough to centre the 670 pixels at
+    // (800 - 670) / 2 = 65.
     QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
-    QCOMPARE(form.pos(), QPoint(0, 65));
+    QCOMPARE(form.frameGeometry(), QRect(0, 65, 800, 670));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The offscreen platform draws a frame of its own; window and frame keep the outer size.
+    QVERIFY(form.frameGeometry() != form.geometry());
+    QTRY_COMPARE(form.frameGeometry(), QRect(0, 65, 800, 670));
     QVERIFY(form.Image1->isVisibleTo(&form));
     QVERIFY(!form.Image1->hasBitmap());
     QCOMPARE(

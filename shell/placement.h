@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+// The one placement rule of the program's windows: the outer rectangle (frame included) of the
+// wanted size, centred in `area` but never above or left of it, no larger than `available` and
+// moved, where needed, to lie within it.
+QRect centredOuterRect(QSize outer, const QRect &area, const QRect &available);
+
+// Places a top-level window by that rule. `outer` is its wanted size with the frame, `frame` the
+// frame the window manager puts round it, or the best guess while it is not known yet; the
+// available area is that of the screen under the middle of `area`. The window itself gets what
+// the frame leaves, rounded down, so that window and frame never outgrow the outer size.
+void placeCentred(QWidget &window, const QRect &area, QSize outer, QMarginsF frame);
