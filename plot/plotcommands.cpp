@@ -49,9 +49,10 @@ void okCommand(SpiralState &state, PlotControls controls, const ShowMessageFn &s
     canvas.setPenColor(Qt::yellow);
     canvas.setPenWidth(1);
     const QPoint centre = image.centre();
-    canvas.moveTo({image.width() - 10, centre.y()});
+    const QSize client = image.clientSize();
+    canvas.moveTo({client.width() - 10, centre.y()});
     canvas.lineTo({10, centre.y()});
-    canvas.moveTo({centre.x(), image.height() - 10});
+    canvas.moveTo({centre.x(), client.height() - 10});
     canvas.lineTo({centre.x(), 10});
 }
 
@@ -70,7 +71,7 @@ void newInputCommand(SpiralState &state, PlotControls controls)
     PlotImage &image = controls.image;
     PlotCanvas &canvas = image.canvas();
     canvas.setBrushColor(Qt::white);
-    canvas.fillRect(0, 0, image.width(), image.height());
+    canvas.fillRect(0, 0, image.clientSize().width(), image.clientSize().height());
     image.refresh();
     image.setVisible(false);
 }

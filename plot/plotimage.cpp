@@ -11,21 +11,44 @@ PlotImage::PlotImage(QWidget *parent)
 
 PlotImage::~PlotImage() = default;
 
+QSize PlotImage::clientSize() const
+{
+    return {qRound(width() / m_layoutScale), qRound(height() / m_layoutScale)};
+}
+
 PlotCanvas &PlotImage::canvas()
 {
     if (!m_canvas) {
-        m_canvas = std::make_unique<PlotCanvas>(size());
-        m_canvas->setChangedHandler([this](const QRect &area) { update(area); });
+        m_canvas = std::make_unique<PlotCanvas>(clientSize(), ratio());
+        m_canvas->setChangedHandler([this](const QRect &area) {
+            const QRectF scaled(area.topLeft() * m_layoutScale, area.size() * m_layoutScale);
+            update(scaled.toAlignedRect());
+        });
         update();
     }
     return *m_canvas;
 }
 
-void PlotImage::paintEvent(QPaintEvent *event)
+// Qt 6.4 tells the widgets of a window that has moved to another screen with this event.
+bool PlotImage::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        followRatio();
+    return QWidget::event(event);
+}
+
+void PlotImage::followRatio()
+{
+    if (m_canvas)
+        m_canvas->setRatio(ratio());
+}
+
+// The bitmap's device pixels go one to one onto the screen's.
+void PlotImage::paintEvent(QPaintEvent *)
 {
     if (!m_canvas)
         return;
+    const QImage &image = m_canvas->image();
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawImage(dirty, m_canvas->image(), dirty);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
 }

@@ -6,8 +6,13 @@
 
 #include <memory>
 
-// The plot area: shows its bitmap, which is made white at the control's size the first time the
-// canvas is asked for. Until then the control paints nothing and the window shows through.
+// The plot area: shows its bitmap, which is made white the first time the canvas is asked for.
+// Until then the control paints nothing and the window shows through.
+//
+// The picture is drawn in the plot's own pixels (561 x 577 as designed), at as many device pixels
+// for each as the screen has: its device pixel ratio, times the layout's scale where the whole
+// window is scaled for a font density other than 96 dpi. A move to a screen of another ratio draws
+// the picture again at that ratio.
 class PlotImage : public QWidget
 {
     Q_OBJECT
@@ -17,16 +22,28 @@ public:
     ~PlotImage() override;
 
     PlotCanvas &canvas();
-    // The centre of the plot, read afresh from the control's size each time: half the width and
-    // half the height, cut towards zero.
-    QPoint centre() const { return {width() / 2, height() / 2}; }
+    // The plot's size in its own pixels: the control's size, read afresh each time, over the
+    // layout's scale.
+    QSize clientSize() const;
+    // The centre of the plot: half the width and half the height, cut towards zero.
+    QPoint centre() const { return {clientSize().width() / 2, clientSize().height() / 2}; }
     bool hasBitmap() const { return m_canvas != nullptr; }
     // Repaints at once, before returning.
     void refresh() { repaint(); }
 
+    // How many of the control's pixels make one of the plot's: 1 unless the window is laid out
+    // for another font density.
+    void setLayoutScale(qreal scale) { m_layoutScale = scale; }
+    // Device pixels for each of the plot's pixels.
+    qreal ratio() const { return devicePixelRatioF() * m_layoutScale; }
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void followRatio();
+
     std::unique_ptr<PlotCanvas> m_canvas;
+    qreal m_layoutScale = 1;
 };

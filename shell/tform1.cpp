@@ -61,6 +61,12 @@ void setUpControl(QPushButton *button, const QString &text)
 
 void setUpControl(PlotImage *, const QString &) { }
 
+QRect scaled(const QRect &r, qreal scale)
+{
+    return {qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
+        qRound(r.height() * scale)};
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -74,6 +80,10 @@ TForm1::TForm1(QWidget *parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setFont(windowFont());
+    // The layout is designed for 96 dpi. Where the fonts are made for another density without Qt
+    // scaling the whole window (Qt's scaling off, a font density set), the points of the fonts grow
+    // by themselves; every control's place and size grow with them.
+    m_layoutScale = logicalDpiY() / qreal(DesignedDpi);
 
     // The controls sit on a client widget of their designed extent; the scroll area shows scroll
     // bars when the window is smaller than that.
@@ -170,7 +180,9 @@ T *TForm1::place(const char *name)
         = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
     T *control = new T(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(layout.geometry);
+    control->setGeometry(scaled(layout.geometry, m_layoutScale));
+    if constexpr (std::is_same_v<T, PlotImage>)
+        control->setLayoutScale(m_layoutScale);
     setUpControl(control, QString::fromUtf8(layout.text));
     if (layout.pointSize != 0) {
         QFont own;

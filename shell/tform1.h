@@ -60,6 +60,7 @@ private:
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
+    qreal m_layoutScale = 1;
     bool m_quitConfirmed = false;
     bool m_asking = false;
 };

@@ -1,0 +1,314 @@
+#include "plotcanvas.h"
+#include "spiral.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+
+// What OK and 134 ticks draw for 800 and 20, with one far line clipped at the edge.
+void drawPicture(PlotCanvas &canvas)
+{
+    canvas.setPenColor(Qt::yellow);
+    canvas.setPenWidth(1);
+    canvas.moveTo({551, 288});
+    canvas.lineTo({10, 288});
+    canvas.moveTo({280, 567});
+    canvas.lineTo({280, 10});
+    canvas.setPenColor(Qt::black);
+    canvas.setPenWidth(2);
+    for (int n = 0; n < 134; ++n) {
+        const PixelPoint from = SpiralPoint(n, 20, 280, 288);
+        const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
+        canvas.moveTo({from.x, from.y});
+        canvas.lineTo({to.x, to.y});
+    }
+    canvas.moveTo({40, 500});
+    canvas.lineTo({40 - (1 << 30), 500 + (1 << 29)});
+}
+
+// Ink is yellow or black over at least half a pixel: both have no blue, white has all of it.
+bool ink(QRgb pixel)
+{
+    return qBlue(pixel) < 128;
+}
+
+// Which device pixels show ink, in the device picture and in the logical one mapped onto the same
+// device pixels (each device pixel showing the logical pixel under its middle).
+struct InkMaps
+{
+    QSize size;
+    QList<bool> device;
+    QList<bool> logical;
+};
+
+InkMaps inkMaps(const QImage &device, const QImage &logical, qreal ratio)
+{
+    InkMaps maps{device.size(), {}, {}};
+    for (int y = 0; y < device.height(); ++y) {
+        for (int x = 0; x < device.width(); ++x) {
+            maps.device << ink(device.pixel(x, y));
+            const QPoint under(int((x + 0.5) / ratio), int((y + 0.5) / ratio));
+            maps.logical << (logical.rect().contains(under) && ink(logical.pixel(under)));
+        }
+    }
+    return maps;
+}
+
+// Device pixels of one map with no pixel of the other map within one device pixel.
+int strays(const QList<bool> &from, const QList<bool> &to, QSize size)
+{
+    int count = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (!from[y * size.width() + x])
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < size.width() && ny < size.height()
+                        && to[ny * size.width() + nx];
+                }
+            count += !near;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_PlotRatio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceBitmapSize_data();
+    void deviceBitmapSize();
+    void samePlacesAsTheLogicalPicture_data();
+    void samePlacesAsTheLogicalPicture();
+    void spiralEdgeIsNotMadeOfBlocks();
+    void axisIsAnEvenBand_data();
+    void axisIsAnEvenBand();
+    void ratioChangeDrawsAgain();
+    void endlessSpiralKeepsOnlyWhatShows();
+    void tooMuchDrawingIsRescaled();
+};
+
+void tst_PlotRatio::deviceBitmapSize_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("1") << 1.0 << QSize(561, 577);
+    QTest::newRow("1.25: partly covered pixels count") << 1.25 << QSize(702, 722);
+    QTest::newRow("2") << 2.0 << QSize(1122, 1154);
+}
+
+void tst_PlotRatio::deviceBitmapSize()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+
+    PlotCanvas canvas(QSize(561, 577), ratio);
+    QCOMPARE(canvas.image().size(), size);
+    QCOMPARE(canvas.image().devicePixelRatio(), ratio);
+    QCOMPARE(canvas.size(), QSize(561, 577));
+}
+
+void tst_PlotRatio::samePlacesAsTheLogicalPicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+}
+
+// Every device pixel with ink lies within one device pixel of ink in the logical picture mapped to
+// the device, and the other way round.
+void tst_PlotRatio::samePlacesAsTheLogicalPicture()
+{
+    QFETCH(qreal, ratio);
+
+    PlotCanvas logical(QSize(561, 577));
+    drawPicture(logical);
+    PlotCanvas device(QSize(561, 577), ratio);
+    drawPicture(device);
+
+    const InkMaps maps = inkMaps(device.image(), logical.image(), ratio);
+    QVERIFY(maps.device.count(true) > 1000);
+    QCOMPARE(strays(maps.device, maps.logical, maps.size), 0);
+    QCOMPARE(strays(maps.logical, maps.device, maps.size), 0);
+}
+
+// The picture magnified from ratio 1 would be made of uniform 2 x 2 blocks; drawn at ratio 2 the
+// spiral's edge steps by single device pixels, with shades between ink and white.
+void tst_PlotRatio::spiralEdgeIsNotMadeOfBlocks()
+{
+    PlotCanvas canvas(QSize(561, 577), 2);
+    drawPicture(canvas);
+    const QImage &image = canvas.image();
+    int inked = 0;
+    int mixed = 0;
+    QSet<QRgb> shades;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb block[] = {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
+                image.pixel(x + 1, y + 1)};
+            if (std::none_of(std::begin(block), std::end(block), ink))
+                continue;
+            ++inked;
+            mixed += std::any_of(
+                std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; });
+            for (QRgb p : block)
+                shades << p;
+        }
+    }
+    qInfo("%d of %d blocks with ink are not uniform; %lld colours", mixed, inked, shades.size());
+    QVERIFY(mixed * 3 > inked);
+    QVERIFY(shades.size() > 10);
+}
+
+void tst_PlotRatio::axisIsAnEvenBand_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// Across its whole length, the horizontal axis has the same profile in every device column, and
+// the vertical one in every device row; at a whole ratio the band is exactly that many pixels of
+// pure yellow.
+void tst_PlotRatio::axisIsAnEvenBand()
+{
+    QFETCH(qreal, ratio);
+
+    PlotCanvas canvas(QSize(561, 577), ratio);
+    canvas.setPenColor(Qt::yellow);
+    canvas.setPenWidth(1);
+    canvas.moveTo({551, 288});
+    canvas.lineTo({10, 288});
+    canvas.moveTo({280, 567});
+    canvas.lineTo({280, 10});
+    const QImage &image = canvas.image();
+
+    auto column = [&](int x) {
+        QList<QRgb> profile;
+        for (int y = qFloor(286 * ratio); y < qCeil(291 * ratio); ++y)
+            profile << image.pixel(x, y);
+        return profile;
+    };
+    auto row = [&](int y) {
+        QList<QRgb> profile;
+        for (int x = qFloor(278 * ratio); x < qCeil(283 * ratio); ++x)
+            profile << image.pixel(x, y);
+        return profile;
+    };
+    const QList<QRgb> across = column(qRound(20 * ratio));
+    for (int x = qRound(12 * ratio); x < qRound(550 * ratio); ++x) {
+        if (std::abs(x - 280.5 * ratio) > 2 * ratio)
+            QCOMPARE(column(x), across);
+    }
+    const QList<QRgb> along = row(qRound(20 * ratio));
+    for (int y = qRound(12 * ratio); y < qRound(566 * ratio); ++y) {
+        if (std::abs(y - 288.5 * ratio) > 2 * ratio)
+            QCOMPARE(row(y), along);
+    }
+    if (ratio == 2) {
+        // Logical row 288 is device rows 576 and 577, column 280 device columns 560 and 561.
+        const QList<QRgb> band
+            = {qRgb(255, 255, 255), qRgb(255, 255, 0), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+        QCOMPARE(across.mid(576 - 572 - 1, 4), band);
+        QCOMPARE(along.mid(560 - 556 - 1, 4), band);
+    } else {
+        QVERIFY(across.count(qRgb(255, 255, 255)) < across.size());
+    }
+}
+
+// A canvas moved to another ratio shows exactly what one drawn there from the start shows, and
+// back at ratio 1 the exact bitmap again.
+void tst_PlotRatio::ratioChangeDrawsAgain()
+{
+    PlotCanvas canvas(QSize(561, 577));
+    QRect changed;
+    canvas.setChangedHandler([&](const QRect &area) { changed |= area; });
+    drawPicture(canvas);
+    const QImage atOne = canvas.image().copy();
+
+    for (qreal ratio : {2.0, 1.25}) {
+        changed = {};
+        canvas.setRatio(ratio);
+        QCOMPARE(changed, QRect(0, 0, 561, 577));
+        PlotCanvas fresh(QSize(561, 577), ratio);
+        drawPicture(fresh);
+        QCOMPARE(canvas.image(), fresh.image());
+    }
+    canvas.setRatio(1);
+    QCOMPARE(canvas.image(), atOne);
+    // The pen and its place stay as they were: the next piece carries on.
+    QCOMPARE(canvas.penPos(), QPoint(40 - (1 << 30), 500 + (1 << 29)));
+}
+
+// Pieces that lie wholly outside the plot are not kept, so an endless spiral can still be drawn
+// again sharply after any number of ticks.
+void tst_PlotRatio::endlessSpiralKeepsOnlyWhatShows()
+{
+    auto drawSpiral = [](PlotCanvas &canvas) {
+        canvas.setPenColor(Qt::black);
+        canvas.setPenWidth(2);
+        for (int n = 0; n < 3 * PlotCanvas::HistoryLimit; ++n) {
+            const PixelPoint from = SpiralPoint(n, 20, 280, 288);
+            const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
+            canvas.moveTo({from.x, from.y});
+            canvas.lineTo({to.x, to.y});
+        }
+    };
+    PlotCanvas canvas(QSize(561, 577));
+    drawSpiral(canvas);
+    QVERIFY(canvas.keepsWholeHistory());
+    canvas.setRatio(2);
+    PlotCanvas fresh(QSize(561, 577), 2);
+    drawSpiral(fresh);
+    QCOMPARE(canvas.image(), fresh.image());
+}
+
+// Beyond the limit the drawing is no longer kept: the picture is rescaled instead, still in the
+// right places, until a fill of the whole area starts a new picture.
+void tst_PlotRatio::tooMuchDrawingIsRescaled()
+{
+    PlotCanvas canvas(QSize(561, 577));
+    canvas.setPenColor(Qt::black);
+    canvas.setPenWidth(2);
+    canvas.moveTo({100, 100});
+    for (qsizetype i = 0; i < PlotCanvas::HistoryLimit; ++i)
+        canvas.lineTo(i % 2 ? QPoint(100, 100) : QPoint(120, 110));
+    QVERIFY(canvas.keepsWholeHistory());
+    canvas.lineTo({300, 400});
+    QVERIFY(!canvas.keepsWholeHistory());
+
+    canvas.setRatio(2);
+    QCOMPARE(canvas.image().size(), QSize(1122, 1154));
+    QVERIFY(ink(canvas.image().pixel(220, 210)));
+    QVERIFY(ink(canvas.image().pixel(400, 500)));
+    QVERIFY(!ink(canvas.image().pixel(900, 300)));
+
+    canvas.setBrushColor(Qt::white);
+    canvas.fillRect(0, 0, 561, 577);
+    QVERIFY(canvas.keepsWholeHistory());
+    canvas.lineTo({10, 10});
+    canvas.setRatio(1);
+    PlotCanvas fresh(QSize(561, 577));
+    fresh.setPenWidth(2);
+    fresh.moveTo({300, 400});
+    fresh.lineTo({10, 10});
+    QCOMPARE(canvas.image(), fresh.image());
+}
+
+QTEST_GUILESS_MAIN(tst_PlotRatio)
+#include "tst_plotratio.moc"
