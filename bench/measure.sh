@@ -29,14 +29,17 @@ strtold=$(awk -F, '$1 == "\"BM_strtold\"" { print $4 }' <<<"$csv")
 parse_ratio=$(awk -v a="$parse" -v b="$strtold" 'BEGIN { printf "%.2f", a / b }')
 echo "ParseReal ${parse} ns, strtold ${strtold} ns: ratio ${parse_ratio} (target <= 2): $(verdict "$parse_ratio" 2)"
 
-echo "== one whole tick"
+echo "== one whole tick, at device pixel ratios 1 and 2"
 csv=$(QT_QPA_PLATFORM=offscreen "$bin"/bench/bench_tick --benchmark_format=csv 2>/dev/null)
-tick_ns=$(awk -F, '$1 == "\"BM_TickDrawing\"" { print $4 }' <<<"$csv")
-idle_ns=$(awk -F, '$1 == "\"BM_TickComplete\"" { print $4 }' <<<"$csv")
-tick_us=$(awk -v t="$tick_ns" 'BEGIN { printf "%.1f", t / 1000 }')
-share=$(awk -v t="$tick_ns" 'BEGIN { printf "%.4f", t / 1e8 * 100 }')
-echo "drawing tick ${tick_us} us (${share} % of the 100 ms budget; target <= 50 us): $(verdict "$tick_us" 50)"
-echo "tick of a complete spiral $(awk -v t="$idle_ns" 'BEGIN { printf "%.2f", t / 1000 }') us"
+for ratio in 1 2; do
+    tick_ns=$(awk -F, -v n="\"BM_TickDrawing/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
+    idle_ns=$(awk -F, -v n="\"BM_TickComplete/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
+    tick_us=$(awk -v t="$tick_ns" 'BEGIN { printf "%.1f", t / 1000 }')
+    share=$(awk -v t="$tick_ns" 'BEGIN { printf "%.4f", t / 1e8 * 100 }')
+    echo "ratio $ratio: drawing tick ${tick_us} us (${share} % of the 100 ms budget; target <= 50 us):" \
+        "$(verdict "$tick_us" 50)"
+    echo "ratio $ratio: tick of a complete spiral $(awk -v t="$idle_ns" 'BEGIN { printf "%.2f", t / 1000 }') us"
+done
 
 echo "== start-up to the first mapped window, median of 11 runs"
 spirala_runs=()

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -23,12 +23,11 @@ void placeCentred(QWidget &window, const QRect &area, QSize outer, QMarginsF fra
     if (!screen)
         screen = window.screen();
     const QRect rect = centredOuterRect(outer, area, screen->availableGeometry());
-    const QSizeF inner = QSizeF(rect.size()).shrunkBy(frame);
-    window.resize(int(inner.width()), int(inner.height()));
-    // The frame's own position: the window manager puts the frame's corner there whether or not
-    // it has told the program yet how wide the frame is.
-    if (QWindow *handle = window.windowHandle())
-        handle->setFramePosition(rect.topLeft());
-    else
-        window.move(rect.topLeft());
+    // The window's own geometry, inside the frame: Qt keeps that one, whereas a frame position it
+    // would later overwrite with its own, older idea of where the window is. The window starts at
+    // a whole logical pixel, which a frame of odd device pixels may push right or down.
+    const QPoint offset(qCeil(frame.left()), qCeil(frame.top()));
+    const QSize inner(qFloor(rect.width() - offset.x() - frame.right()),
+        qFloor(rect.height() - offset.y() - frame.bottom()));
+    window.setGeometry(QRect(rect.topLeft() + offset, inner));
 }

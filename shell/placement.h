@@ -13,5 +13,5 @@ QRect centredOuterRect(QSize outer, const QRect &area, const QRect &available);
 // Places a top-level window by that rule. `outer` is its wanted size with the frame, `frame` the
 // frame the window manager puts round it, or the best guess while it is not known yet; the
 // available area is that of the screen under the middle of `area`. The window itself gets what
-// the frame leaves, rounded down, so that window and frame never outgrow the outer size.
+// the frame leaves, rounded down, so that window and frame never outgrow the outer rectangle.
 void placeCentred(QWidget &window, const QRect &area, QSize outer, QMarginsF frame);

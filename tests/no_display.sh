@@ -1,31 +1,58 @@
 #!/usr/bin/env bash
-# Started without a usable display, spirala explains in one sentence how to run it and fails.
+# Started where no display can be reached, spirala says so in one sentence with a hint on how to
+# run it, and fails. Where a display is there but the platform the user chose cannot be used, it
+# passes on Qt's own reason instead, and fails without Qt's abort.
 set -u
 program=$1
 status=0
 
-check() {
+# Runs the program and keeps its exit code and standard error.
+run() {
+    err=$("$@" 2>&1 >/dev/null)
+    rc=$?
+}
+
+expect_sentence() {
     local what=$1
     shift
-    local err
-    err=$("$@" 2>&1 >/dev/null)
-    local rc=$?
-    if [ $rc -eq 0 ]; then
-        echo "FAIL ($what): exit code 0"
+    run "$@"
+    if [ $rc -ne 1 ]; then
+        echo "FAIL ($what): exit code $rc"
         status=1
-    elif ! grep -q 'xvfb-run' <<<"$err"; then
-        echo "FAIL ($what): no hint on how to run it; stderr was:"
-        echo "$err"
-        status=1
-    elif grep -q 'platform plugin' <<<"$err"; then
-        echo "FAIL ($what): Qt's own abort message came through:"
+    elif ! grep -q 'xvfb-run' <<<"$err" || [ "$(wc -l <<<"$err")" -ne 1 ]; then
+        echo "FAIL ($what): not the one sentence with the hint; stderr was:"
         echo "$err"
         status=1
     else
-        echo "ok ($what): exit $rc: $(grep xvfb-run <<<"$err")"
+        echo "ok ($what): exit $rc: $err"
     fi
 }
 
-check "no display at all" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
-check "a display that cannot be opened" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$program"
+expect_qt_reason() {
+    local what=$1 reason=$2
+    shift 2
+    run "$@"
+    if [ $rc -ne 1 ]; then
+        echo "FAIL ($what): exit code $rc"
+        status=1
+    elif grep -q 'xvfb-run' <<<"$err" || ! grep -qF "$reason" <<<"$err"; then
+        echo "FAIL ($what): Qt's reason did not come through, or the display was blamed; stderr was:"
+        echo "$err"
+        status=1
+    else
+        echo "ok ($what): exit $rc: $(grep -F "$reason" <<<"$err")"
+    fi
+}
+
+expect_sentence "no display at all" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+expect_sentence "an X display that cannot be opened" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$program"
+expect_sentence "neither display can be reached" \
+    env -u QT_QPA_PLATFORM DISPLAY=:987 WAYLAND_DISPLAY=no-such-compositor "$program"
+expect_qt_reason "QT_QPA_PLATFORM names a platform that is not installed" \
+    'Could not find the Qt platform plugin "nosuchplatform"' \
+    env QT_QPA_PLATFORM=nosuchplatform "$program"
+expect_qt_reason "-platform names a platform that is not installed" \
+    'Could not find the Qt platform plugin "nosuchplatform"' \
+    env -u QT_QPA_PLATFORM "$program" -platform nosuchplatform
 exit $status
