@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual X server with a window manager, as on a desktop: windows get
-# frames, focus comes back to the main window when a box closes.
+# frames, focus comes back to the main window when a box closes. The screen is 1280 x 800 unless
+# SPIRALA_SCREEN gives another (as WIDTHxHEIGHTxDEPTH).
 set -euo pipefail
 if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     export SPIRALA_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${SPIRALA_SCREEN:-1280x800x24}" "$0" "$@"
 fi
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
