@@ -27,11 +27,15 @@ PixelPoint SpiralPoint(double n, double a, int cx, int cy)
     return {cx + truncOffset(std::cos(angle) * radius), cy - truncOffset(std::sin(angle) * radius)};
 }
 
+bool piecesRemain(const SpiralState &state)
+{
+    return static_cast<long double>(state.fi) / StepDegrees > state.step;
+}
+
 bool advanceStep(SpiralState &state)
 {
-    if (static_cast<long double>(state.fi) / StepDegrees > state.step) {
-        state.step += 1;
-        return true;
-    }
-    return false;
+    if (!piecesRemain(state))
+        return false;
+    state.step += 1;
+    return true;
 }

@@ -35,6 +35,8 @@ inline constexpr int OffsetBound = 1 << 30;
 // so a point never lies further from the centre than the true one.
 PixelPoint SpiralPoint(double n, double a, int cx, int cy);
 
-// The tick's decision: one more piece while fi / 6 > step, compared in extended precision.
-// Returns whether step advanced.
+// Whether the spiral has pieces still to draw: fi / 6 > step, compared in extended precision.
+bool piecesRemain(const SpiralState &state);
+
+// The tick's decision: one more piece while pieces remain. Returns whether step advanced.
 bool advanceStep(SpiralState &state);

@@ -31,7 +31,7 @@ const char *const tabChain[] = {"Edit1", "Button1", "Button3", "Edit2", "Button2
 
 // clang-format off
 const ControlAccessibility accessibility[] = {
-    {"Image1",    "Obrázek spirály", "Žluté osy a černá spirála, která roste od středu o 6° každých 100 ms."},
+    {"Image1",    "Obrázek spirály", nullptr},
     {"Label2",    nullptr, "Úvod k rovnici Archimédovy spirály."},
     {"Label3",    nullptr, "Rovnice spirály: poloměr r je koeficient a krát úhel fi."},
     {"Label6",    nullptr, "Název programu."},

@@ -25,7 +25,8 @@ const ControlLayout &controlLayout(const char *name);
 std::span<const char *const> formTabChain();
 
 // What a screen reader says of a control: its name (nullptr where its own text, or for a field its
-// label's text, serves) and a description.
+// label's text, serves) and a description (nullptr for the plot, whose description follows what
+// it shows).
 struct ControlAccessibility
 {
     const char *name;

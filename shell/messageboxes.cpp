@@ -51,6 +51,11 @@ void ShowMessage(QWidget *parent, const QString &text)
     showOkBox(parent, QMessageBox::NoIcon, text);
 }
 
+void showWarning(QWidget *parent, const QString &text)
+{
+    showOkBox(parent, QMessageBox::Warning, text);
+}
+
 bool confirmQuit(QWidget *parent)
 {
     ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"),

@@ -11,6 +11,9 @@ void ShowMessage(QWidget *parent, const QString &text);
 // Asks "Opravdu chcete skončit?" with Yes (Enter) and No (Esc). True only for Yes.
 bool confirmQuit(QWidget *parent);
 
+// A warning with one "OK" button, titled with the application title and centred on the screen.
+void showWarning(QWidget *parent, const QString &text);
+
 // The report of an error that ended a command: a stop icon and the error's text, which gets a
 // closing full stop if it lacks one.
 void showErrorReport(QWidget *parent, const QString &message);

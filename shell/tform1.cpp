@@ -3,8 +3,10 @@
 #include "apptitle.h"
 #include "formlayout.h"
 #include "messageboxes.h"
+#include "pictureactions.h"
 #include "placement.h"
 #include "plotcommands.h"
+#include "plotdescription.h"
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "windowfont.h"
@@ -123,7 +125,8 @@ TForm1::TForm1(QWidget *parent)
         auto *control = m_client->findChild<QWidget *>(QLatin1String(a.name));
         if (a.accessibleName)
             control->setAccessibleName(QString::fromUtf8(a.accessibleName));
-        control->setAccessibleDescription(QString::fromUtf8(a.description));
+        if (a.description)
+            control->setAccessibleDescription(QString::fromUtf8(a.description));
     }
 
     const auto chain = formTabChain();
@@ -134,6 +137,8 @@ TForm1::TForm1(QWidget *parent)
 
     Image1->installEventFilter(this);
     updateScrollExtent();
+    m_pictureActions = new PictureActions(*this, *Image1, spiral);
+    updatePlotState();
     // Return presses the focused button, as Space does; in a field it still starts nothing.
     for (QPushButton *button : {Button1, Button3, Button2})
         button->installEventFilter(this);
@@ -204,17 +209,20 @@ T *TForm1::place(const char *name)
 void TForm1::Timer2Timer()
 {
     spiralTick(spiral, *Image1);
+    updatePlotState();
 }
 
 void TForm1::Button1Click()
 {
     okCommand(spiral, {*Edit1, *Edit2, *Image1},
         [this](const QString &text) { ShowMessage(this, text); });
+    updatePlotState();
 }
 
 void TForm1::Button3Click()
 {
     newInputCommand(spiral, {*Edit1, *Edit2, *Image1});
+    updatePlotState();
 }
 
 void TForm1::Button2Click()
@@ -253,14 +261,31 @@ void TForm1::dispatch(void (TForm1::*handler)())
         (this->*handler)();
     } catch (const std::exception &error) {
         showErrorReport(this, QString::fromUtf8(error.what()));
+        updatePlotState();
     }
+}
+
+// What depends on the picture: whether it can be copied and saved, and what a screen reader says
+// of it, which changes only when the drawing does.
+void TForm1::updatePlotState()
+{
+    m_pictureActions->update();
+    const bool shown = !Image1->isHidden();
+    const DescribedPlot now{spiral.fi, spiral.step, shown, shown && Image1->hasBitmap()};
+    if (now == m_described)
+        return;
+    m_described = now;
+    Image1->setAccessibleDescription(plotDescription(spiral, now.shown, now.drawn));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Image1
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         updateScrollExtent();
+        if (m_pictureActions)
+            updatePlotState();
+    }
     // A close request that reaches the window while the question is open (the window manager's,
     // while End waits for its answer) would otherwise close it unasked: Qt lets a window that is
     // already closing close without a further query.

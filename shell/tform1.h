@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+
+class PictureActions;
 class PlotImage;
 class QGroupBox;
 class QLabel;
@@ -56,10 +59,22 @@ private:
     T *place(const char *name);
     void dispatch(void (TForm1::*handler)());
     void updateScrollExtent();
+    void updatePlotState();
     void placeOnDesktop(QMarginsF frame);
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
+    PictureActions *m_pictureActions = nullptr;
+    // What the plot's description was last made from.
+    struct DescribedPlot
+    {
+        double fi = 0;
+        double step = 0;
+        bool shown = false;
+        bool drawn = false;
+        bool operator==(const DescribedPlot &) const = default;
+    };
+    std::optional<DescribedPlot> m_described;
     qreal m_layoutScale = 1;
     bool m_quitConfirmed = false;
     bool m_asking = false;

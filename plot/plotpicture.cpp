@@ -1,0 +1,44 @@
+#include "plotpicture.h"
+
+#include "plotcanvas.h"
+#include "spiral.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+constexpr int designedDpi = 96;
+
+} // namespace
+
+QImage plotPicture(const PlotCanvas &canvas)
+{
+    QImage picture = canvas.image().copy();
+    const int dotsPerMetre = qRound(designedDpi * canvas.ratio() / metresPerInch);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    return picture;
+}
+
+QString pictureFileName(const SpiralState &state)
+{
+    return QStringLiteral("spirala-%1-%2.png")
+        .arg(QString::number(state.fi, 'g', 15), QString::number(state.a, 'g', 15));
+}
+
+std::optional<QString> savePicture(const QImage &picture, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}

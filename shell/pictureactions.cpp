@@ -1,0 +1,103 @@
+#include "pictureactions.h"
+
+#include "messageboxes.h"
+#include "plotimage.h"
+#include "plotpicture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// The user's pictures folder where there is one, else the home folder.
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+// Qt's own file dialog keeps its history in the user's configuration. The program keeps no
+// settings, so while the dialog lives it sees a configuration folder of its own, which goes with
+// it.
+class NoSettingsKept
+{
+public:
+    NoSettingsKept()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    }
+    ~NoSettingsKept()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    NoSettingsKept(const NoSettingsKept &) = delete;
+    NoSettingsKept &operator=(const NoSettingsKept &) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+PictureActions::PictureActions(QWidget &window, PlotImage &image, const SpiralState &state)
+    : QObject(&window)
+    , m_window(window)
+    , m_image(image)
+    , m_state(state)
+    , m_copy(new QAction(QStringLiteral("Kopírovat obrázek"), this))
+    , m_save(new QAction(QStringLiteral("Uložit obrázek jako…"), this))
+{
+    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction *action : {m_copy, m_save}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+        image.addAction(action);
+    }
+    image.setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, &PictureActions::copy);
+    connect(m_save, &QAction::triggered, this, &PictureActions::save);
+    update();
+}
+
+void PictureActions::update()
+{
+    const bool showing = !m_image.isHidden() && m_image.hasBitmap();
+    m_copy->setEnabled(showing);
+    m_save->setEnabled(showing);
+}
+
+void PictureActions::copy()
+{
+    QGuiApplication::clipboard()->setImage(plotPicture(m_image.canvas()));
+}
+
+// The ticks go on while the dialog is open: the picture saved is the one when the name is given.
+void PictureActions::save()
+{
+    QString path;
+    {
+        const NoSettingsKept noSettings;
+        QFileDialog dialog(&m_window, QStringLiteral("Uložit obrázek jako"), picturesFolder());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.selectFile(pictureFileName(m_state));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        path = dialog.selectedFiles().constFirst();
+    }
+    if (const auto failure = savePicture(plotPicture(m_image.canvas()), path)) {
+        showWarning(&m_window,
+            QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“: %2")
+                .arg(QDir::toNativeSeparators(path), *failure));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class PlotImage;
+class QAction;
+class QWidget;
+struct SpiralState;
+
+// Copying and saving the plot's picture: a context menu on the plot and the same two commands as
+// window shortcuts, Ctrl+Shift+C and Ctrl+S. Both are enabled only while the plot shows a picture.
+class PictureActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    PictureActions(QWidget &window, PlotImage &image, const SpiralState &state);
+
+    QAction *copyAction() const { return m_copy; }
+    QAction *saveAction() const { return m_save; }
+
+    // Follows the plot: enabled while it is visible and has been drawn into.
+    void update();
+
+private:
+    void copy();
+    void save();
+
+    QWidget &m_window;
+    PlotImage &m_image;
+    const SpiralState &m_state;
+    QAction *m_copy;
+    QAction *m_save;
+};

@@ -1,0 +1,334 @@
+#include "apptitle.h"
+#include "modalboxes.h"
+#include "pictureactions.h"
+#include "plotimage.h"
+#include "testwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+// Answers the save dialog (Qt's own, on the offscreen platform) as it opens: records where it
+// opened and the name it offered, lets `whileOpen` run, then gives it `path` and accepts, or
+// cancels it when `path` is empty.
+class SaveDialogAnswerer : public QObject
+{
+public:
+    explicit SaveDialogAnswerer(QString path, std::function<void()> whileOpen = {})
+        : m_path(std::move(path))
+        , m_whileOpen(std::move(whileOpen))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &SaveDialogAnswerer::answer);
+        m_poll.start();
+    }
+
+    int seen = 0;
+    QString title;
+    QString folder;
+    QString offered;
+
+private:
+    void answer()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_answered)
+            return;
+        m_answered = dialog;
+        ++seen;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        if (m_whileOpen)
+            m_whileOpen();
+        if (m_path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // As a user would: the whole path typed over the offered name.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(m_path);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    }
+
+    QTimer m_poll;
+    QString m_path;
+    std::function<void()> m_whileOpen;
+    QPointer<QFileDialog> m_answered;
+};
+
+PictureActions *actions(TForm1 &form)
+{
+    return form.findChild<PictureActions *>();
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// Every file under a folder, relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
+} // namespace
+
+class tst_Picture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandsFollowThePlot();
+    void contextMenuOffersBoth();
+    void copyPutsThePictureOnTheClipboard();
+    void saveWritesThePictureAtTheMomentOfSaving();
+    void cancelledSaveWritesNothing();
+    void failedSaveSaysSoAndLeavesNoFile();
+    void descriptionFollowsARun_data();
+    void descriptionFollowsARun();
+
+private:
+    QTemporaryDir m_home;
+};
+
+// A home of the test's own, as a Czech desktop sets it up: the pictures folder is ~/Obrázky.
+// Nothing else may appear in it.
+void tst_Picture::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toUtf8());
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Obrázky")));
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral(".config")));
+    QFile dirs(m_home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Obrázky\"\n");
+}
+
+// Disabled, and their shortcuts doing nothing, while the plot shows no picture: before the first
+// OK and after New input.
+void tst_Picture::commandsFollowThePlot()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QAction *copy = actions(w.form)->copyAction();
+    QAction *save = actions(w.form)->saveAction();
+    QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    SaveDialogAnswerer answerer({});
+    auto tryBoth = [&] {
+        QTest::keyClick(w.form.Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w.form.Edit1, Qt::Key_S, Qt::ControlModifier);
+    };
+    QVERIFY(!copy->isEnabled() && !save->isEnabled());
+    tryBoth();
+    QCOMPARE(answerer.seen, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    w.ok(QStringLiteral("60"), QStringLiteral("20"));
+    QVERIFY(copy->isEnabled() && save->isEnabled());
+    w.form.Edit1->setFocus();
+    tryBoth();
+    QCOMPARE(answerer.seen, 1);
+    QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    // Ctrl+C in a field still copies its text.
+    w.form.Edit1->selectAll();
+    QTest::keyClick(w.form.Edit1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
+
+    QTest::mouseClick(w.form.Button3, Qt::LeftButton);
+    QVERIFY(!copy->isEnabled() && !save->isEnabled());
+    tryBoth();
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
+    // The tab order is as designed: the plot takes no focus.
+    QCOMPARE(w.form.Image1->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Picture::contextMenuOffersBoth()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QStringList items;
+    QList<bool> enabled;
+    auto openMenu = [&] {
+        QTimer::singleShot(50, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                items << action->text();
+                enabled << action->isEnabled();
+            }
+            menu->close();
+        });
+        const QPoint at(100, 100);
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, at, w.form.Image1->mapToGlobal(at), Qt::NoModifier);
+        QApplication::sendEvent(w.form.Image1, &event);
+    };
+    openMenu();
+    QCOMPARE(items, QStringList({"Kopírovat obrázek", "Uložit obrázek jako…"}));
+    QCOMPARE(enabled, QList<bool>({false, false}));
+
+    w.ok(QStringLiteral("60"), QStringLiteral("20"));
+    items.clear();
+    enabled.clear();
+    openMenu();
+    QCOMPARE(enabled, QList<bool>({true, true}));
+}
+
+// At a ratio of 1 the picture is exactly the 561 x 577 bitmap, recorded at 96 dpi.
+void tst_Picture::copyPutsThePictureOnTheClipboard()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    w.ticks(140);
+    QTest::keyClick(w.form.Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(561, 577));
+    QCOMPARE(rgb(copied), rgb(w.bitmap()));
+    QCOMPARE(copied.pixel(309, 9), qRgb(0, 0, 0));
+    QCOMPARE(copied.dotsPerMeterX(), 3780);
+}
+
+// The timer draws on while the dialog is open; the file is the picture when the name was given.
+void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
+{
+    TestWindow w(true);
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("spirála.png"));
+    double stepWhenOpened = -1;
+    SaveDialogAnswerer answerer(path, [&] {
+        stepWhenOpened = w.form.spiral.step;
+        QTRY_VERIFY(w.form.spiral.step >= stepWhenOpened + 3);
+    });
+    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    const QImage now = w.bitmap().copy();
+
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(answerer.title, QStringLiteral("Uložit obrázek jako"));
+    QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
+    QCOMPARE(answerer.offered, QStringLiteral("spirala-800-20.png"));
+    QImage saved(path, "png");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(rgb(saved), rgb(now));
+    QCOMPARE(saved.dotsPerMeterX(), 3780);
+    QCOMPARE(filesUnder(out.path()), QStringList{"spirála.png"});
+    // Nothing else was written: no settings, no history of the dialog.
+    QCOMPARE(filesUnder(m_home.path()), QStringList{".config/user-dirs.dirs"});
+}
+
+void tst_Picture::cancelledSaveWritesNothing()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("-5"), QStringLiteral("2.5"));
+    SaveDialogAnswerer answerer({});
+    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
+    QCOMPARE(filesUnder(m_home.path()), QStringList{".config/user-dirs.dirs"});
+}
+
+// A folder no one may write to: a temporary one without write permission, or, for root, whom
+// permissions do not stop, /proc.
+void tst_Picture::failedSaveSaysSoAndLeavesNoFile()
+{
+    QTemporaryDir scratch;
+    QString folder = scratch.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (geteuid() == 0)
+        folder = QStringLiteral("/proc");
+    const QString path = folder + "/spirala.png";
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    BoxAnswerer boxes;
+    SaveDialogAnswerer answerer(path);
+    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(boxes.seen.size(), 1);
+    const SeenBox &box = boxes.seen.first();
+    QCOMPARE(box.title, applicationTitle());
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.startsWith("Obrázek se nepodařilo uložit do souboru „" + path + "“: "),
+        qPrintable(box.text));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(filesUnder(scratch.path()), QStringList());
+    QVERIFY(w.form.isVisible());
+}
+
+void tst_Picture::descriptionFollowsARun_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QStringList>("afterEachTick");
+
+    QTest::newRow("18 degrees") << "18"
+                                << QStringList{"Spirála nakreslená do 6° z požadovaných 18°.",
+                                       "Spirála nakreslená do 12° z požadovaných 18°.",
+                                       "Spirála je hotová, nakreslená do 18°.",
+                                       "Spirála je hotová, nakreslená do 18°."};
+    QTest::newRow("2.5 degrees: one piece, complete at 6")
+        << "2.5"
+        << QStringList{
+               "Spirála je hotová, nakreslená do 6°.", "Spirála je hotová, nakreslená do 6°."};
+    QTest::newRow("endless") << "1e9999"
+                             << QStringList{"Spirála nakreslená do 6°, roste bez konce.",
+                                    "Spirála nakreslená do 12°, roste bez konce."};
+    QTest::newRow("negative angle: axes only")
+        << "-100"
+        << QStringList{"Žluté osy, spirála zatím není nakreslena.",
+               "Žluté osy, spirála zatím není nakreslena."};
+}
+
+// Empty, the axes, the spiral so far, complete, hidden: what a screen reader hears of the plot.
+void tst_Picture::descriptionFollowsARun()
+{
+    QFETCH(QString, angle);
+    QFETCH(QStringList, afterEachTick);
+
+    TestWindow w;
+    QCOMPARE(description(w.form.Image1), QStringLiteral("Prázdná plocha pro obrázek spirály."));
+    w.ok(angle, QStringLiteral("20"));
+    QCOMPARE(
+        description(w.form.Image1), QStringLiteral("Žluté osy, spirála zatím není nakreslena."));
+    for (const QString &expected : afterEachTick) {
+        w.ticks(1);
+        QCOMPARE(description(w.form.Image1), expected);
+    }
+    QTest::mouseClick(w.form.Button3, Qt::LeftButton);
+    QCOMPARE(description(w.form.Image1), QStringLiteral("Obrázek je skrytý."));
+}
+
+QTEST_MAIN(tst_Picture)
+#include "tst_picture.moc"
