@@ -4,11 +4,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-const double inf = std::numeric_limits<double>::infinity();
 
 // What OK and 134 ticks draw for 800 and 20, with one far line clipped at the edge.
 void drawPicture(PlotCanvas &canvas)
