@@ -1,7 +1,10 @@
+#include "pictureactions.h"
 #include "plotimage.h"
 #include "spiral.h"
 #include "testwindow.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +23,7 @@ private slots:
     void initTestCase();
     void windowFitsTheDenseScreen();
     void plotFollowsTheScreen();
+    void pictureIsTheDevicePicture();
 };
 
 namespace {
@@ -124,6 +128,22 @@ void tst_Screens::plotFollowsTheScreen()
     QCOMPARE(image.canvas().image().size(), QSize(1122, 1154));
     const PixelPoint tip = SpiralPoint(135, 20, 280, 288);
     QCOMPARE(image.canvas().image().pixel(tip.x * 2, tip.y * 2), qRgb(0, 0, 0));
+}
+
+// Copied at a ratio of 2, the picture is the sharp one of 1122 x 1154 pixels, recorded at 192 dpi
+// so that it prints at the plot's size.
+void tst_Screens::pictureIsTheDevicePicture()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    w.ticks(140);
+    w.form.findChild<PictureActions *>()->copyAction()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(1122, 1154));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB16), expectedPicture(2));
+    QCOMPARE(copied.dotsPerMeterX(), 7559);
+    QCOMPARE(copied.dotsPerMeterY(), 7559);
 }
 
 QTEST_MAIN(tst_Screens)
