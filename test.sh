@@ -8,8 +8,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
-    x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream dpkg-dev file \
-    clang libclang-rt-14-dev
+    x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
+    file clang libclang-rt-14-dev
 build_project build -DSPIRALA_WERROR=ON
 
 echo "== clang-format"

@@ -2,8 +2,8 @@
 # builds the project in build/. Quick when everything is already in place.
 
 # Packages needed to build and run the program.
-SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
-    fonts-liberation2)
+SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
+    qt6-wayland fonts-liberation2)
 
 # Installs whichever of the given packages are not installed yet.
 ensure_packages() {

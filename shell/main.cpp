@@ -1,4 +1,5 @@
 #include "application.h"
+#include "commandline.h"
 #include "tform1.h"
 #include "windowfont.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto code = answerInformationOption(argc, argv, stdout))
+        return *code;
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     if (!app)
         return EXIT_FAILURE;

@@ -55,4 +55,21 @@ expect_qt_reason "QT_QPA_PLATFORM names a platform that is not installed" \
 expect_qt_reason "-platform names a platform that is not installed" \
     'Could not find the Qt platform plugin "nosuchplatform"' \
     env -u QT_QPA_PLATFORM "$program" -platform nosuchplatform
+# --help and --version answer on standard output and succeed, without any display.
+for option in --help --version; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform xcb "$option" 2>"${TMPDIR:-/tmp}/spirala-err.$$")
+    rc=$?
+    err=$(cat "${TMPDIR:-/tmp}/spirala-err.$$")
+    rm -f "${TMPDIR:-/tmp}/spirala-err.$$"
+    case $option in
+        --help) want='Použití: spirala' ;;
+        --version) want='spirala [0-9]' ;;
+    esac
+    if [ $rc -ne 0 ] || [ -n "$err" ] || ! grep -q "^$want" <<<"$out"; then
+        echo "FAIL ($option): exit $rc, stdout: $out, stderr: $err"
+        status=1
+    else
+        echo "ok ($option): $(head -n 1 <<<"$out")"
+    fi
+done
 exit $status

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the desktop integration files, an installation into a temporary prefix and the Debian
-# package built from it. Arguments: the build folder and the application id.
+# Checks the desktop integration files, the manual pages, an installation into a temporary prefix
+# and the Debian package built from it, as a distribution's packager would: lintian, appstreamcli
+# and man find nothing to warn about. Arguments: the build folder and the application id.
 set -euo pipefail
 build=$1
 id=$2
@@ -10,12 +11,30 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 echo "== menu entry and AppStream metadata"
 desktop-file-validate "$build/shell/$id.desktop"
-appstreamcli validate --no-net "$build/shell/$id.metainfo.xml"
+appstream=$(appstreamcli validate --pedantic --no-net "$build/shell/$id.metainfo.xml" 2>&1) \
+    || fail "appstreamcli: $appstream"
+[ "$(grep -c . <<<"$appstream")" -eq 1 ] || fail "appstreamcli has remarks: $appstream"
+grep -q '<project_license>MIT</project_license>' "$build/shell/$id.metainfo.xml" || fail "no licence"
+grep -q 'example\.' "$build/shell/$id.metainfo.xml" && fail "a placeholder address is left"
+release=$(sed -n 's/^## [^ ]* (\([0-9-]*\))$/\1/p' "$(dirname "$0")/../CHANGELOG.md" | head -n 1)
+grep -q "date=\"$release\"" "$build/shell/$id.metainfo.xml" || fail "release date is not $release"
+
+echo "== manual pages"
+for page in "$build"/packaging/man1/spirala.1 "$build"/packaging/cs-man1/spirala.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page")
+    grep -q 'QT_QPA_PLATFORM' <<<"$rendered" || fail "$page lacks the environment"
+done
 
 expected="usr/bin/spirala
 usr/share/applications/$id.desktop
+usr/share/doc/spirala/changelog.gz
+usr/share/doc/spirala/copyright
 usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/cs/man1/spirala.1.gz
+usr/share/man/man1/spirala.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 
 echo "== installation into a temporary prefix"
@@ -24,25 +43,54 @@ installed=$(cd "$work/root" && find . -type f -o -type l | sed 's|^\./||' | sort
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
 [ -x "$work/root/usr/bin/spirala" ] || fail "the program is not executable"
-file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q '32 x 32, 4-bit colormap' \
+grep -q '32 x 32, 4-bit colormap' <<<"$(file "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png")" \
     || fail "the 32 x 32 icon is not a 16-colour picture"
 grep -qx "Exec=spirala" "$work/root/usr/share/applications/$id.desktop" || fail "menu entry runs something else"
 grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "menu entry names another icon"
 
 echo "== Debian package"
-cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null
+# The maintainer is whoever builds the package; this one is the test's, at a reserved domain.
+cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" \
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Spirála packaging test <packaging-test@spirala.invalid>" >/dev/null
 deb=$(ls "$work"/pkg/spirala_*_amd64.deb)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort)
 [ "$packaged" = "$expected" ] || fail "package contents differ:
 $(diff <(echo "$expected") <(echo "$packaged"))"
 [ "$(dpkg-deb -f "$deb" Package)" = spirala ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "package section"
+synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+[ ${#synopsis} -le 80 ] || fail "synopsis longer than 80: $synopsis"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation2; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins qt6-wayland \
+    fonts-liberation2; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"
 cmp -s "$work/deb/usr/share/applications/$id.desktop" "$work/root/usr/share/applications/$id.desktop" \
     || fail "the packaged menu entry differs from the installed one"
+# The package's changelog is a Debian changelog of the version, dated as CHANGELOG.md dates it.
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$(dpkg-parsechangelog -l "$work/deb/usr/share/doc/spirala/changelog.gz" 2>&1) \
+    || fail "the changelog is no Debian changelog: $changelog"
+grep -qx "Version: $version" <<<"$changelog" || fail "changelog version: $changelog"
+[ "$(date -u -d "$(sed -n 's/^Date: //p' <<<"$changelog")" +%F)" = "$release" ] || fail "changelog date"
+# Hardened as the distribution builds: fortified, stack protector, PIE, full RELRO.
+program="$work/deb/usr/bin/spirala"
+grep -q 'BIND_NOW' <<<"$(readelf -d "$program")" || fail "not linked with bind-now"
+grep -q 'GNU_RELRO' <<<"$(readelf -l "$program")" || fail "no RELRO"
+grep -q 'pie executable' <<<"$(file "$program")" || fail "not PIE"
+symbols=$(readelf -W --dyn-syms "$program")
+grep -q '__fprintf_chk' <<<"$symbols" || fail "not fortified"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+
+echo "== lintian"
+# Only information tags may remain, and none on hardening (fortified functions, bind-now); no
+# overrides are kept.
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+if grep -qE '^[EW]: |hardening' <<<"$report"; then
+    fail "lintian:
+$report"
+fi
 echo "ok: $(basename "$deb"), Depends: $depends"
+[ -z "$report" ] || echo "lintian information: $report"
