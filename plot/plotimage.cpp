@@ -1,12 +1,28 @@
 #include "plotimage.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+
+// Screen readers announce the plot as a picture, with its description, rather than as an empty
+// pane.
+QAccessibleInterface *plotAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PlotImage") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 PlotImage::PlotImage(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_StaticContents);
+    static const bool installed = (QAccessible::installFactory(plotAccessibility), true);
+    Q_UNUSED(installed);
 }
 
 PlotImage::~PlotImage() = default;

@@ -441,6 +441,8 @@ void tst_Form::accessibleNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->text(QAccessible::Description).size() > 10);
+    if (w == form.Image1)
+        QCOMPARE(accessible->role(), QAccessible::Graphic);
 }
 
 void tst_Form::keyboardOnlyOkAndNewInput()
