@@ -18,8 +18,12 @@ private slots:
 
 private:
     QImage screenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+    // A key as the user presses it: to whatever has the keyboard focus, which only an active
+    // window gives.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        QTRY_VERIFY2(
+            QApplication::focusWidget(), "no widget has the focus: the window is not active");
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 };
