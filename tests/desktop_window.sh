@@ -84,18 +84,19 @@ xdotool mousemove 600 10 click --repeat 2 --delay 80 1
 within 30 frame_is "$window" "138 65 1003 670" && ok "and restores" || fail "restored to $(frame "$window")"
 
 echo "== the user's move and size stand"
-xdotool windowmove "$window" 40 30
-within 30 eval '[ "$(frame "$window" | cut -d" " -f1,2)" != "138 65" ]'
-moved=$(frame "$window")
-sleep 1
-[ "$(frame "$window")" = "$moved" ] && ok "moved to ($moved) and left there" \
-    || fail "moved to $moved, then $(frame "$window")"
-xdotool windowsize "$window" 700 500
-within 30 eval '[ "$(frame "$window" | cut -d" " -f3,4)" != "1003 670" ]'
-sized=$(frame "$window")
-sleep 1
-[ "$(frame "$window")" = "$sized" ] && ok "resized to ($sized) and left so" \
-    || fail "resized to $sized, then $(frame "$window")"
+# Runs a user's change: the frame leaves the designed place or size, and then stays as it is.
+stands() {
+    local what=$1 changed
+    shift
+    "$@"
+    within 30 eval '[ "$(frame "$window")" != "138 65 1003 670" ]'
+    changed=$(frame "$window")
+    sleep 1
+    [ "$(frame "$window")" = "$changed" ] && ok "$what ($changed), and left so" \
+        || fail "$what ($changed), then $(frame "$window")"
+}
+stands "moved to" xdotool windowmove "$window" 40 30
+stands "resized to" xdotool windowsize "$window" 700 500
 stop
 
 echo "== Return presses the focused button, and only there"

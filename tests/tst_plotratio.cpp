@@ -1,5 +1,6 @@
 #include "plotcanvas.h"
 #include "spiral.h"
+#include "spiralpicture.h"
 
 #include <QTest>
 
@@ -7,25 +8,21 @@
 
 namespace {
 
-// What OK and 134 ticks draw for 800 and 20, with one far line clipped at the edge.
+// The window's picture for 800 and 20, with one far line clipped at the edge.
 void drawPicture(PlotCanvas &canvas)
 {
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo({551, 288});
-    canvas.lineTo({10, 288});
-    canvas.moveTo({280, 567});
-    canvas.lineTo({280, 10});
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
-    for (int n = 0; n < 134; ++n) {
-        const PixelPoint from = SpiralPoint(n, 20, 280, 288);
-        const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
-        canvas.moveTo({from.x, from.y});
-        canvas.lineTo({to.x, to.y});
-    }
+    drawAxesAndSpiral(canvas);
     canvas.moveTo({40, 500});
     canvas.lineTo({40 - (1 << 30), 500 + (1 << 29)});
+}
+
+// The ratios of common high-density screens.
+void addRatioRows()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
 }
 
 // Ink is yellow or black over at least half a pixel: both have no blue, white has all of it.
@@ -120,10 +117,7 @@ void tst_PlotRatio::deviceBitmapSize()
 
 void tst_PlotRatio::samePlacesAsTheLogicalPicture_data()
 {
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("200 %") << 2.0;
-    QTest::newRow("125 %") << 1.25;
-    QTest::newRow("150 %") << 1.5;
+    addRatioRows();
 }
 
 // Every device pixel with ink lies within one device pixel of ink in the logical picture mapped to
@@ -173,26 +167,18 @@ void tst_PlotRatio::spiralEdgeIsNotMadeOfBlocks()
 
 void tst_PlotRatio::axisIsAnEvenBand_data()
 {
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("125 %") << 1.25;
-    QTest::newRow("150 %") << 1.5;
-    QTest::newRow("200 %") << 2.0;
+    addRatioRows();
 }
 
 // Across its whole length, the horizontal axis has the same profile in every device column, and
-// the vertical one in every device row; at a whole ratio the band is exactly that many pixels of
-// pure yellow.
+// the vertical one in every device row; at a ratio of 2 the band is exactly the two device rows or
+// columns of its logical pixel, in pure yellow.
 void tst_PlotRatio::axisIsAnEvenBand()
 {
     QFETCH(qreal, ratio);
 
     PlotCanvas canvas(QSize(561, 577), ratio);
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo({551, 288});
-    canvas.lineTo({10, 288});
-    canvas.moveTo({280, 567});
-    canvas.lineTo({280, 10});
+    drawAxes(canvas);
     const QImage &image = canvas.image();
 
     auto column = [&](int x) {

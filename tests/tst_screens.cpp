@@ -1,6 +1,7 @@
 #include "pictureactions.h"
 #include "plotimage.h"
 #include "spiral.h"
+#include "spiralpicture.h"
 #include "testwindow.h"
 
 #include <QAction>
@@ -36,24 +37,11 @@ QScreen *screenNamed(const QString &name)
     return nullptr;
 }
 
-// What OK draws for 800 and 20, and 134 ticks after it, drawn at the given ratio.
+// The window's picture for 800 and 20, drawn at the given ratio.
 QImage expectedPicture(qreal ratio)
 {
     PlotCanvas canvas(QSize(561, 577), ratio);
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo({551, 288});
-    canvas.lineTo({10, 288});
-    canvas.moveTo({280, 567});
-    canvas.lineTo({280, 10});
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
-    for (int n = 0; n < 134; ++n) {
-        const PixelPoint from = SpiralPoint(n, 20, 280, 288);
-        const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
-        canvas.moveTo({from.x, from.y});
-        canvas.lineTo({to.x, to.y});
-    }
+    drawAxesAndSpiral(canvas);
     return canvas.image();
 }
 
