@@ -110,10 +110,6 @@ bool PlotCanvas::draw(const Operation &op)
     // zero-length line no dot.
     if (op.from == op.to)
         return false;
-    // A line that passes nowhere near the bitmap paints nothing and is not kept.
-    QLineF near(op.from, op.to);
-    if (!clipLine(near, nearBitmap(op.width)))
-        return false;
     return m_ratio == 1 ? drawExactLine(op) : drawDeviceLine(op);
 }
 
@@ -126,6 +122,10 @@ QRectF PlotCanvas::nearBitmap(int penWidth) const
 
 bool PlotCanvas::drawExactLine(const Operation &op)
 {
+    // A line that passes nowhere near the bitmap paints nothing and is not kept.
+    QLineF near(op.from, op.to);
+    if (!clipLine(near, nearBitmap(op.width)))
+        return false;
     const bool thin = op.width <= 1;
     const QColor color = QColor::fromRgb(op.color);
     // QPainter leaves out whichever end of a thin line comes last in its own drawing order, which
@@ -161,7 +161,7 @@ bool PlotCanvas::drawDeviceLine(const Operation &op)
         line.translate(QPointF(0.5, 0.5) - back);
     }
     // Only the part near the bitmap is drawn: the rasteriser works in fixed point, which far
-    // points would overflow.
+    // points would overflow. A line that passes nowhere near it is not kept.
     if (!clipLine(line, nearBitmap(op.width)))
         return false;
     QPainter painter(&m_image);
