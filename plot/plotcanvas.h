@@ -19,6 +19,9 @@
 // At a higher ratio the same picture is drawn at device resolution, antialiased: a logical pixel
 // (x, y) is the square from (x, y) to (x + 1, y + 1), a 1-pixel line is the band over the pixels it
 // would paint, and a wider line is centred on the grid points it joins, as it is at ratio 1.
+// The density the window and its plot were designed at: a logical pixel is a 96th of an inch.
+inline constexpr int DesignedDpi = 96;
+
 class PlotCanvas
 {
 public:

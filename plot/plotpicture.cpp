@@ -9,14 +9,13 @@
 namespace {
 
 constexpr double metresPerInch = 0.0254;
-constexpr int designedDpi = 96;
 
 } // namespace
 
 QImage plotPicture(const PlotCanvas &canvas)
 {
     QImage picture = canvas.image().copy();
-    const int dotsPerMetre = qRound(designedDpi * canvas.ratio() / metresPerInch);
+    const int dotsPerMetre = qRound(DesignedDpi * canvas.ratio() / metresPerInch);
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     return picture;

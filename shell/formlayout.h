@@ -46,7 +46,6 @@ std::span<const Buddy> formBuddies();
 // The window as designed: font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";
 inline constexpr int WindowPointSize = 8;
-inline constexpr int DesignedDpi = 96;
 inline constexpr int WindowOuterWidth = 1003;
 inline constexpr int WindowOuterHeight = 670;
 inline constexpr int TimerIntervalMs = 100;

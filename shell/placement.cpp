@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace {
+
 QRect centredOuterRect(QSize outer, const QRect &area, const QRect &available)
 {
     const QSize size = outer.boundedTo(available.size());
@@ -16,6 +18,8 @@ QRect centredOuterRect(QSize outer, const QRect &area, const QRect &available)
     topLeft.setY(std::clamp(topLeft.y(), available.top(), available.bottom() + 1 - size.height()));
     return {topLeft, size};
 }
+
+} // namespace
 
 void placeCentred(QWidget &window, const QRect &area, QSize outer, QMarginsF frame)
 {

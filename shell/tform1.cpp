@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -62,12 +63,6 @@ void setUpControl(QPushButton *button, const QString &text)
 }
 
 void setUpControl(PlotImage *, const QString &) { }
-
-QRect scaled(const QRect &r, qreal scale)
-{
-    return {qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale),
-        qRound(r.height() * scale)};
-}
 
 } // namespace
 
@@ -185,7 +180,8 @@ T *TForm1::place(const char *name)
         = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
     T *control = new T(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(scaled(layout.geometry, m_layoutScale));
+    control->setGeometry(
+        QTransform::fromScale(m_layoutScale, m_layoutScale).mapRect(layout.geometry));
     if constexpr (std::is_same_v<T, PlotImage>)
         control->setLayoutScale(m_layoutScale);
     setUpControl(control, QString::fromUtf8(layout.text));
