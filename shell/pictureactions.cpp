@@ -64,14 +64,13 @@ PictureActions::PictureActions(QWidget &window, PlotImage &image, const SpiralSt
     image.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_copy, &QAction::triggered, this, &PictureActions::copy);
     connect(m_save, &QAction::triggered, this, &PictureActions::save);
-    update();
+    setAvailable(false);
 }
 
-void PictureActions::update()
+void PictureActions::setAvailable(bool available)
 {
-    const bool showing = !m_image.isHidden() && m_image.hasBitmap();
-    m_copy->setEnabled(showing);
-    m_save->setEnabled(showing);
+    m_copy->setEnabled(available);
+    m_save->setEnabled(available);
 }
 
 void PictureActions::copy()

@@ -8,7 +8,7 @@ class QWidget;
 struct SpiralState;
 
 // Copying and saving the plot's picture: a context menu on the plot and the same two commands as
-// window shortcuts, Ctrl+Shift+C and Ctrl+S. Both are enabled only while the plot shows a picture.
+// window shortcuts, Ctrl+Shift+C and Ctrl+S. Both start disabled: the plot shows nothing yet.
 class PictureActions : public QObject
 {
     Q_OBJECT
@@ -19,8 +19,8 @@ public:
     QAction *copyAction() const { return m_copy; }
     QAction *saveAction() const { return m_save; }
 
-    // Follows the plot: enabled while it is visible and has been drawn into.
-    void update();
+    // Enabled while the plot shows a picture: it is visible and has been drawn into.
+    void setAvailable(bool available);
 
 private:
     void copy();

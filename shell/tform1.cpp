@@ -262,15 +262,16 @@ void TForm1::dispatch(void (TForm1::*handler)())
 }
 
 // What depends on the picture: whether it can be copied and saved, and what a screen reader says
-// of it, which changes only when the drawing does.
+// of it. Both change only when the drawing or the plot's visibility does, so a tick of a complete
+// spiral does nothing here.
 void TForm1::updatePlotState()
 {
-    m_pictureActions->update();
     const bool shown = !Image1->isHidden();
     const DescribedPlot now{spiral.fi, spiral.step, shown, shown && Image1->hasBitmap()};
     if (now == m_described)
         return;
     m_described = now;
+    m_pictureActions->setAvailable(now.drawn);
     Image1->setAccessibleDescription(plotDescription(spiral, now.shown, now.drawn));
 }
 
