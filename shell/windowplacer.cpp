@@ -11,39 +11,38 @@ WindowPlacer::WindowPlacer(QWidget &window, Placement placement)
     : QObject(&window)
     , m_window(window)
     , m_placement(std::move(placement))
+    , m_watcher(new FrameWatcher(window))
 {
     window.installEventFilter(this);
-    auto *watcher = new FrameWatcher(window);
-    connect(watcher, &FrameWatcher::frameAnnounced, this, [this](QMarginsF frame) {
-        if (!m_frameKnown) {
-            m_frameKnown = true;
-            place(frame);
-        }
-    });
+    connect(m_watcher, &FrameWatcher::frameAnnounced, this, &WindowPlacer::frameKnown);
 }
 
 bool WindowPlacer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &m_window || m_frameKnown)
+    if (watched != &m_window)
         return false;
     if (event->type() == QEvent::Show && !m_shown) {
         m_shown = true;
-        m_frame = FrameWatcher::lastAnnounced().value_or(QMarginsF());
-        m_placement(m_frame);
+        m_guess = FrameWatcher::lastAnnounced().value_or(QMarginsF());
+        m_placement(m_guess);
     } else if (event->type() == QEvent::ShowToParent && m_window.windowHandle()
         && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        m_frameKnown = true;
-        place(m_window.windowHandle()->frameMargins().toMarginsF());
+        frameKnown(m_window.windowHandle()->frameMargins().toMarginsF());
     }
     return false;
 }
 
-// A window the user or the window manager has already maximised, made full screen or minimised
-// keeps its state.
-void WindowPlacer::place(QMarginsF frame)
+// The real frame, once: the window is placed again if the guess was wrong, unless the user or the
+// window manager has already maximised, made full screen or minimised it; from then on nothing
+// here watches it.
+void WindowPlacer::frameKnown(QMarginsF frame)
 {
-    if (frame == m_frame || m_window.windowState() != Qt::WindowNoState)
+    if (!m_watcher)
         return;
-    m_frame = frame;
-    m_placement(frame);
+    m_window.removeEventFilter(this);
+    m_watcher->disconnect(this);
+    m_watcher->deleteLater();
+    m_watcher = nullptr;
+    if (frame != m_guess && m_window.windowState() == Qt::WindowNoState)
+        m_placement(frame);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class FrameWatcher;
 class QWidget;
 
 // Calls a window's placement at the two moments it is needed: at its first show, before it is
@@ -22,11 +23,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void place(QMarginsF frame);
+    void frameKnown(QMarginsF frame);
 
     QWidget &m_window;
     Placement m_placement;
-    QMarginsF m_frame;
+    FrameWatcher *m_watcher; // until the frame is known
+    QMarginsF m_guess;
     bool m_shown = false;
-    bool m_frameKnown = false;
 };
