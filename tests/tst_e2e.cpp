@@ -41,7 +41,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The window manager's frame is part of the designed outer size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(form.frameGeometry().size() != form.size());
+    QTRY_VERIFY(form.frameGeometry().size() != form.size());
     QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
     // Centred on the 1280 x 800 screen of the test's X server; the window manager applies the
     // move after the resize, in its own time.

@@ -94,7 +94,7 @@ void tst_FontDensity::outerSizeStays()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.frameGeometry().size(), QSize(WindowOuterWidth, WindowOuterHeight));
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
 }
 
 QTEST_MAIN(tst_FontDensity)
