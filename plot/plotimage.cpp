@@ -27,15 +27,43 @@ PlotImage::PlotImage(QWidget *parent)
 
 PlotImage::~PlotImage() = default;
 
-QSize PlotImage::clientSize() const
+PixelSize PlotImage::clientSize() const
 {
     return {qRound(width() / m_layoutScale), qRound(height() / m_layoutScale)};
+}
+
+void PlotImage::setPen(Colour colour, int width)
+{
+    PlotCanvas &c = canvas();
+    c.setPenColor(QColor::fromRgb(colour));
+    c.setPenWidth(width);
+}
+
+void PlotImage::setBrush(Colour colour)
+{
+    canvas().setBrushColor(QColor::fromRgb(colour));
+}
+
+void PlotImage::moveTo(PixelPoint to)
+{
+    canvas().moveTo({to.x, to.y});
+}
+
+void PlotImage::lineTo(PixelPoint to)
+{
+    canvas().lineTo({to.x, to.y});
+}
+
+void PlotImage::fillRect(int left, int top, int right, int bottom)
+{
+    canvas().fillRect(left, top, right, bottom);
 }
 
 PlotCanvas &PlotImage::canvas()
 {
     if (!m_canvas) {
-        m_canvas = std::make_unique<PlotCanvas>(clientSize(), ratio());
+        const PixelSize size = clientSize();
+        m_canvas = std::make_unique<PlotCanvas>(QSize(size.width, size.height), ratio());
         m_canvas->setChangedHandler([this](const QRect &area) {
             const QRectF scaled(area.topLeft() * m_layoutScale, area.size() * m_layoutScale);
             update(scaled.toAlignedRect());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plotcanvas.h"
+#include "plotsurface.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@
 // for each as the screen has: its device pixel ratio, times the layout's scale where the whole
 // window is scaled for a font density other than 96 dpi. A move to a screen of another ratio draws
 // the picture again at that ratio.
-class PlotImage : public QWidget
+class PlotImage : public QWidget, public PlotSurface
 {
     Q_OBJECT
 
@@ -22,14 +23,18 @@ public:
     ~PlotImage() override;
 
     PlotCanvas &canvas();
+    bool hasBitmap() const { return m_canvas != nullptr; }
+
     // The plot's size in its own pixels: the control's size, read afresh each time, over the
     // layout's scale.
-    QSize clientSize() const;
-    // The centre of the plot: half the width and half the height, cut towards zero.
-    QPoint centre() const { return {clientSize().width() / 2, clientSize().height() / 2}; }
-    bool hasBitmap() const { return m_canvas != nullptr; }
-    // Repaints at once, before returning.
-    void refresh() { repaint(); }
+    PixelSize clientSize() const override;
+    void setPen(Colour colour, int width) override;
+    void setBrush(Colour colour) override;
+    void moveTo(PixelPoint to) override;
+    void lineTo(PixelPoint to) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    void refresh() override { repaint(); }
 
     // How many of the control's pixels make one of the plot's: 1 unless the window is laid out
     // for another font density.

@@ -1,7 +1,6 @@
 #include "plotpicture.h"
 
 #include "plotcanvas.h"
-#include "spiral.h"
 
 #include <QImageWriter>
 #include <QSaveFile>
@@ -19,12 +18,6 @@ QImage plotPicture(const PlotCanvas &canvas)
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     return picture;
-}
-
-QString pictureFileName(const SpiralState &state)
-{
-    return QStringLiteral("spirala-%1-%2.png")
-        .arg(QString::number(state.fi, 'g', 15), QString::number(state.a, 'g', 15));
 }
 
 std::optional<QString> savePicture(const QImage &picture, const QString &path)

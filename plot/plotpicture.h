@@ -6,15 +6,11 @@
 #include <optional>
 
 class PlotCanvas;
-struct SpiralState;
 
 // The picture the plot shows, to copy or save: its bitmap at the resolution it is shown in (the
 // 561 x 577 pixels at a ratio of 1), with that resolution recorded, so that it prints at the
 // plot's size: 96 pixels an inch for each device pixel per logical pixel.
 QImage plotPicture(const PlotCanvas &canvas);
-
-// The name offered for saving, after the values of the last OK: spirala-800-20.png.
-QString pictureFileName(const SpiralState &state);
 
 // Writes the picture as PNG, all or nothing: a failure leaves no file, half-written or other.
 // Returns the reason of a failure.

@@ -2,6 +2,7 @@
 
 #include "apptitle.h"
 #include "placement.h"
+#include "plotcommands.h"
 #include "windowplacer.h"
 
 #include <QAbstractButton>
@@ -72,4 +73,13 @@ void showErrorReport(QWidget *parent, const QString &message)
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     showOkBox(parent, QMessageBox::Critical, text);
+}
+
+void showReport(QWidget *parent, const Report &report)
+{
+    const QString text = QString::fromStdString(report.text);
+    if (report.kind == Report::Kind::Message)
+        ShowMessage(parent, text);
+    else
+        showErrorReport(parent, text);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+struct Report;
 
 // A plain modal message with one "OK" button that Enter and Esc both press, titled with the
 // application title and centred on the screen. Returns once the user has closed it.
@@ -17,3 +18,6 @@ void showWarning(QWidget *parent, const QString &text);
 // The report of an error that ended a command: a stop icon and the error's text, which gets a
 // closing full stop if it lacks one.
 void showErrorReport(QWidget *parent, const QString &message);
+
+// A command's report: a message as ShowMessage shows it, an error report as showErrorReport does.
+void showReport(QWidget *parent, const Report &report);

@@ -1,6 +1,7 @@
 #include "pictureactions.h"
 
 #include "messageboxes.h"
+#include "plotdescription.h"
 #include "plotimage.h"
 #include "plotpicture.h"
 
@@ -89,7 +90,7 @@ void PictureActions::save()
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
         dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.selectFile(pictureFileName(m_state));
+        dialog.selectFile(QString::fromStdString(pictureFileName(m_state)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         path = dialog.selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "apptitle.h"
+#include "formfields.h"
 #include "formlayout.h"
 #include "messageboxes.h"
 #include "pictureactions.h"
@@ -208,16 +209,20 @@ void TForm1::Timer2Timer()
     updatePlotState();
 }
 
+// Each message waits for the user; the animation goes on ticking meanwhile.
 void TForm1::Button1Click()
 {
-    okCommand(spiral, {*Edit1, *Edit2, *Image1},
-        [this](const QString &text) { ShowMessage(this, text); });
+    const FormFields fields(*Edit1, *Edit2);
+    OkCommand command(spiral, fields, *Image1);
+    while (const std::optional<Report> report = command.resume())
+        showReport(this, *report);
     updatePlotState();
 }
 
 void TForm1::Button3Click()
 {
-    newInputCommand(spiral, {*Edit1, *Edit2, *Image1});
+    FormFields fields(*Edit1, *Edit2);
+    newInputCommand(spiral, fields, *Image1);
     updatePlotState();
 }
 
@@ -272,7 +277,8 @@ void TForm1::updatePlotState()
         return;
     m_described = now;
     m_pictureActions->setAvailable(now.drawn);
-    Image1->setAccessibleDescription(plotDescription(spiral, now.shown, now.drawn));
+    Image1->setAccessibleDescription(
+        QString::fromStdString(plotDescription(spiral, now.shown, now.drawn)));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,9 @@ const QRgb white = qRgb(255, 255, 255);
 const QRgb yellow = qRgb(255, 255, 0);
 const QRgb black = qRgb(0, 0, 0);
 const QString overflowReport = QStringLiteral("Floating point overflow.");
+const QString angleMessage = QString::fromUtf8(AngleMessage.data(), AngleMessage.size());
+const QString coefficientMessage
+    = QString::fromUtf8(CoefficientMessage.data(), CoefficientMessage.size());
 
 // The 561 x 577 plot with nothing but the two axes: the horizontal one drawn from x = 551 towards
 // x = 10 and the vertical one from y = 567 towards y = 10, neither painting its end pixel.
@@ -82,17 +85,17 @@ void tst_Commands::ok_data()
     QTest::newRow("800 and 20 from a fresh start")
         << false << zero << "800" << "20" << none << 800.0 << 20.0 << true << 140 << 134.0;
     QTest::newRow("decimal comma: message, fi 2, one piece")
-        << false << zero << "2,5" << "20" << QStringList{AngleMessage} << 2.0 << 20.0 << true << 5 << 1.0;
+        << false << zero << "2,5" << "20" << QStringList{angleMessage} << 2.0 << 20.0 << true << 5 << 1.0;
     QTest::newRow("negative angle: axes only")
         << false << zero << "-100" << "20" << none << -100.0 << 20.0 << true << 5 << 0.0;
     QTest::newRow("empty angle: message, nothing drawn")
-        << false << zero << "" << "20" << QStringList{AngleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
+        << false << zero << "" << "20" << QStringList{angleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
     QTest::newRow("blanks only in the angle")
-        << false << zero << "   " << "20" << QStringList{AngleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
+        << false << zero << "   " << "20" << QStringList{angleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
     QTest::newRow("bad coefficient keeps the digits read")
-        << false << zero << "60" << "2x5" << QStringList{CoefficientMessage} << 60.0 << 2.0 << true << 12 << 10.0;
+        << false << zero << "60" << "2x5" << QStringList{coefficientMessage} << 60.0 << 2.0 << true << 12 << 10.0;
     QTest::newRow("New input, then OK with empty fields: both messages in turn")
-        << true << zero << "" << "" << QStringList{AngleMessage, CoefficientMessage} << 0.0 << 0.0 << true << 3 << 0.0;
+        << true << zero << "" << "" << QStringList{angleMessage, coefficientMessage} << 0.0 << 0.0 << true << 3 << 0.0;
     QTest::newRow("angle beyond a double: report, nothing else")
         << true << earlier << "1e400" << "20" << QStringList{overflowReport} << 7.0 << 3.0 << false << 0 << 0.0;
     QTest::newRow("angle beyond the extended range")
@@ -100,7 +103,7 @@ void tst_Commands::ok_data()
     QTest::newRow("coefficient beyond a double: angle stored, no axes")
         << true << earlier << "800" << "-1e400" << QStringList{overflowReport} << 800.0 << 3.0 << false << 0 << 0.0;
     QTest::newRow("bad angle message comes before the coefficient overflow")
-        << true << earlier << "8x" << "1e400" << QStringList{AngleMessage, overflowReport} << 8.0 << 3.0 << false << 0 << 0.0;
+        << true << earlier << "8x" << "1e400" << QStringList{angleMessage, overflowReport} << 8.0 << 3.0 << false << 0 << 0.0;
     QTest::newRow("infinite angle grows without end")
         << false << zero << "1e5120" << "20" << none << inf << 20.0 << true << 200 << 200.0;
     QTest::newRow("infinite coefficient")
@@ -307,7 +310,7 @@ void tst_Commands::nonAsciiAndTabsAreBadCharacters()
     BoxAnswerer answerer;
     w.ok(angle, "20");
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().text, AngleMessage);
+    QCOMPARE(answerer.seen.first().text, angleMessage);
     QCOMPARE(w.form.spiral.fi, fi);
 }
 

@@ -76,8 +76,8 @@ void tst_FontDensity::plotKeepsItsPicture()
     TestWindow w;
     PlotImage &image = *w.form.Image1;
     QCOMPARE(image.size(), QSize(1122, 1154));
-    QCOMPARE(image.clientSize(), QSize(561, 577));
-    QCOMPARE(image.centre(), QPoint(280, 288));
+    QCOMPARE(QSize(image.clientSize().width, image.clientSize().height), QSize(561, 577));
+    QCOMPARE(QPoint(plotCentre(image).x, plotCentre(image).y), QPoint(280, 288));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(134);
     QCOMPARE(image.ratio(), 2.0);

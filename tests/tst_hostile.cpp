@@ -17,6 +17,9 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 const QString overflowReport = QStringLiteral("Floating point overflow.");
+const QString angleMessage = QString::fromUtf8(AngleMessage.data(), AngleMessage.size());
+const QString coefficientMessage
+    = QString::fromUtf8(CoefficientMessage.data(), CoefficientMessage.size());
 
 QString randomBytes(int size, quint32 seed)
 {
@@ -84,12 +87,12 @@ void tst_Hostile::hostileInput_data()
     QTest::newRow("a megabyte of zeros after the point")
         << "0." + QString(1 << 20, QLatin1Char('0')) << "20" << none << 0.0 << 20.0;
     QTest::newRow("ten megabytes of random bytes")
-        << randomBytes(10 << 20, 20261215) << "20" << QStringList{AngleMessage} << 0.0 << 20.0;
+        << randomBytes(10 << 20, 20261215) << "20" << QStringList{angleMessage} << 0.0 << 20.0;
     QTest::newRow("tabs") << "\t800\t"
-                          << "20\t" << QStringList{AngleMessage, CoefficientMessage} << 0.0 << 20.0;
+                          << "20\t" << QStringList{angleMessage, coefficientMessage} << 0.0 << 20.0;
     QTest::newRow("non-ASCII digits")
         << "८००"
-        << "２０" << QStringList{AngleMessage, CoefficientMessage} << 0.0 << 0.0;
+        << "２０" << QStringList{angleMessage, coefficientMessage} << 0.0 << 0.0;
 }
 
 // Each bad input gets its one box; the ticks that follow never raise another.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "inputfields.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PlotSurface;
+struct SpiralState;
+
+inline constexpr std::string_view AngleMessage
+    = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+inline constexpr std::string_view CoefficientMessage
+    = "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+// The default report of an arithmetic overflow, which ends the command it happens in.
+inline constexpr std::string_view OverflowReport = "Floating point overflow.";
+
+// What a command hands to the front end to show before it goes on. A message is a plain box with
+// one "OK" button; an error report is the platform's report of an error, with the stop icon.
+struct Report
+{
+    enum class Kind { Message, ErrorReport };
+    Kind kind;
+    std::string text; // UTF-8
+};
+
+// OK: reads fi and a from the fields, shows the plot area and draws the yellow axes. It neither
+// clears the plot nor resets step, so the spiral carries on from its tip.
+//
+// The command stops wherever the user has to see something first. resume() runs it up to the next
+// report, or to its end (nothing): the front end shows the report and calls resume() again once
+// the user has closed it, and the animation goes on ticking in between. Each field is converted
+// and stored before its message is shown, and the coefficient's text is read only after the
+// angle's message is closed. A value beyond the range of a double ends the command with the
+// overflow report: that field's variable and every later step are left as they were.
+class OkCommand
+{
+public:
+    OkCommand(SpiralState &state, const InputFields &fields, PlotSurface &plot);
+
+    std::optional<Report> resume();
+
+private:
+    enum class Stage { Angle, Coefficient, Axes, Done };
+
+    std::optional<Report> readField(double &variable, Field field, std::string_view message);
+    void drawAxes();
+
+    SpiralState &m_state;
+    const InputFields &m_fields;
+    PlotSurface &m_plot;
+    Stage m_next = Stage::Angle;
+};
+
+// New input: empties the fields, puts the focus in the angle field, resets the spiral, whitens the
+// plot, repaints it at once and hides it. It reports nothing.
+void newInputCommand(SpiralState &state, InputFields &fields, PlotSurface &plot);
