@@ -5,5 +5,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}"
-build_project build
+# Only the program itself: the tests and benchmarks are test.sh's.
+configure_project build
+cmake --build build --target spirala
 exec ./build/shell/spirala "$@"

@@ -10,13 +10,14 @@ source scripts/setup.sh
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
     file clang libclang-rt-14-dev
-build_project build -DSPIRALA_WERROR=ON
+# A folder of its own, so that run.sh's build in build/ stays as it is.
+build_project build-ci -DSPIRALA_WERROR=ON
 
 echo "== clang-format"
 git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== tests"
-ctest --test-dir build --output-on-failure
+ctest --test-dir build-ci --output-on-failure
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
 CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANITIZE=ON -DSPIRALA_FUZZ=ON
