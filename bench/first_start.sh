@@ -17,5 +17,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     xdotool search --sync --onlyvisible --name "Archimédova spirála" >/dev/null
     end=$(date +%s.%N)
     kill %1 2>/dev/null || true
-    echo "fresh clone to the first window: $(echo "$end - $start" | bc) s"
+    awk -v s="$start" -v e="$end" "BEGIN { printf \"fresh clone to the first window: %.1f s\\n\", e - s }"
 ' "$work"
