@@ -32,6 +32,16 @@ std::uint64_t bitsAt(const std::uint64_t *p, int pos)
     return word(index) >> offset | word(index + 1) << (64 - offset);
 }
 
+// Clears the bits from `point` up.
+void keepBelow(std::uint64_t *p, int point)
+{
+    for (int i = 0; i < productWords; ++i) {
+        const int below = point - 64 * i;
+        if (below < 64)
+            p[i] = below <= 0 ? 0 : p[i] & ((std::uint64_t(1) << below) - 1);
+    }
+}
+
 // |x| = (4 m + quadrant) pi/2 + r with |r| <= pi/4, for a finite |x| >= 0.75.
 struct Reduced
 {
@@ -59,10 +69,7 @@ Reduced reduce(Bits b)
     // The product's bits below `point` are the fraction of |x| * 2/pi.
     const int point = firstBit + 64 * windowWords - 1 - k;
     int quadrant = int(bitsAt(product, point) & 3);
-    for (int i = 0; i < productWords; ++i) {
-        const int below = point - 64 * i;
-        product[i] = below >= 64 ? product[i] : below <= 0 ? 0 : product[i] & ((std::uint64_t(1) << below) - 1);
-    }
+    keepBelow(product, point);
     // A fraction of a half or more is taken from the next multiple: r turns negative.
     const bool negative = bitsAt(product, point - 1) & 1;
     if (negative) {
@@ -73,13 +80,11 @@ Reduced reduce(Bits b)
             product[i] = 0 - word - borrow;
             borrow = borrow || word != 0;
         }
-        const int top = point / 64;
-        product[top] &= (std::uint64_t(1) << (point % 64)) - 1;
-        for (int i = top + 1; i < productWords; ++i)
-            product[i] = 0;
+        keepBelow(product, point);
     }
-    int lead = 64 * productWords - 1;
-    while (!(bitsAt(product, lead) & 1))
+    // The fraction is never 0: pi is irrational.
+    int lead = point - 1;
+    while (lead > 0 && !(bitsAt(product, lead) & 1))
         --lead;
     const softextended::u128 fraction
         = softextended::u128(bitsAt(product, lead - 63)) << 64 | bitsAt(product, lead - 127);

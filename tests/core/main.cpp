@@ -1,0 +1,15 @@
+// The core's tests, one source for every target: natively with the x87 unit or the software
+// arithmetic, and in WebAssembly.
+#define DOCTEST_CONFIG_IMPLEMENT
+#include "extended.h"
+
+#include <doctest/doctest.h>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    std::printf("arithmetic: %s\n", extendedIsX87 ? "x87 unit" : "software");
+    doctest::Context context(argc, argv);
+    return context.run();
+}
