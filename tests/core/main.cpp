@@ -11,5 +11,9 @@ int main(int argc, char **argv)
 {
     std::printf("arithmetic: %s\n", extendedIsX87 ? "x87 unit" : "software");
     doctest::Context context(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // node's output is read by scripts, not a terminal.
+    context.setOption("no-colors", true);
+#endif
     return context.run();
 }

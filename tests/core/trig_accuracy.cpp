@@ -87,8 +87,10 @@ int main(int argc, char **argv)
     SplitMix r{seed};
     for (std::uint64_t i = 0; i < randomCount; ++i) {
         // Exponents from 2^-70 to 2^49, and some arguments next to multiples of pi/2.
-        const auto signExponent = std::uint16_t((0x3FFF - 70 + r.below(120)) | (r.chance(2) ? 0x8000 : 0));
-        const Extended x = Extended::fromBits(signExponent, r.next() | std::uint64_t(1) << 63);
+        const unsigned exponent = 0x3FFF - 70 + r.below(120);
+        const unsigned sign = r.chance(2) ? 0x8000 : 0;
+        const Extended x
+            = Extended::fromBits(std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
         const __float128 q = toLongDouble(x);
         const SinCos both = sinCos(x);
         randomSin.check(both.sin, sinq(q));

@@ -89,10 +89,15 @@ std::vector<std::string> parseTexts()
     }
     // The edges of the exponent: the extended range, its subnormals, the limits at +-5120.
     for (int i = 0; i < 800; ++i) {
-        const int exponent = (r.chance(2) ? 4900 : 5080) + int(r.below(60));
-        std::string text = std::to_string(r.next() >> r.below(64)) + "." + std::to_string(r.below(1000));
-        text += "e" + std::string(r.chance(2) ? "-" : "") + std::to_string(exponent);
-        texts.push_back(text);
+        // One draw per statement: the order of evaluation within an expression is unspecified,
+        // and compilers differ.
+        const int exponent = r.chance(2) ? 4900 : 5080;
+        const int exponentOffset = int(r.below(60));
+        const std::uint64_t whole = r.next() >> r.below(64);
+        const unsigned fraction = r.below(1000);
+        const bool negative = r.chance(2);
+        texts.push_back(std::to_string(whole) + "." + std::to_string(fraction) + "e"
+            + (negative ? "-" : "") + std::to_string(exponent + exponentOffset));
     }
     // Texts that fail somewhere: the syntax's characters in any order.
     const char alphabet[] = "0123456789.eE+- x";
@@ -158,10 +163,14 @@ TEST_CASE("checksum of sine and cosine")
     const Extended stepAngle = StepAngle;
     for (int i = 0; i < 20000; ++i) {
         // Angles of the spiral and arguments of every size up to 2^50 and beyond.
-        const Extended x = i % 2 ? Extended(std::uint64_t(r.below(1000001))) * stepAngle
-                                 : Extended::fromBits(std::uint16_t((0x3FC0 + r.below(160))
-                                                          | (r.chance(2) ? 0x8000 : 0)),
-                                     r.next() | (std::uint64_t(1) << 63));
+        Extended x;
+        if (i % 2) {
+            x = Extended(std::uint64_t(r.below(1000001))) * stepAngle;
+        } else {
+            const unsigned exponent = 0x3FC0 + r.below(160);
+            const unsigned sign = r.chance(2) ? 0x8000 : 0;
+            x = Extended::fromBits(std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
+        }
         const SinCos both = sinCos(x);
         sum.add(both.sin);
         sum.add(both.cos);
