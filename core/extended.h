@@ -112,18 +112,48 @@ public:
 #endif
     }
 
-    friend constexpr Extended operator+(Extended a, Extended b) { return Extended(a.m_v + b.m_v); }
-    friend constexpr Extended operator-(Extended a, Extended b) { return Extended(a.m_v - b.m_v); }
-    friend constexpr Extended operator*(Extended a, Extended b) { return Extended(a.m_v * b.m_v); }
-    friend constexpr Extended operator/(Extended a, Extended b) { return Extended(a.m_v / b.m_v); }
-    constexpr Extended operator-() const { return Extended(-m_v); }
-    constexpr Extended &operator+=(Extended b) { return *this = *this + b; }
-    constexpr Extended &operator-=(Extended b) { return *this = *this - b; }
-    constexpr Extended &operator*=(Extended b) { return *this = *this * b; }
-    constexpr Extended &operator/=(Extended b) { return *this = *this / b; }
+    friend constexpr Extended operator+(Extended a, Extended b)
+    {
+        return Extended(a.m_v + b.m_v);
+    }
+    friend constexpr Extended operator-(Extended a, Extended b)
+    {
+        return Extended(a.m_v - b.m_v);
+    }
+    friend constexpr Extended operator*(Extended a, Extended b)
+    {
+        return Extended(a.m_v * b.m_v);
+    }
+    friend constexpr Extended operator/(Extended a, Extended b)
+    {
+        return Extended(a.m_v / b.m_v);
+    }
+    constexpr Extended operator-() const
+    {
+        return Extended(-m_v);
+    }
+    constexpr Extended &operator+=(Extended b)
+    {
+        return *this = *this + b;
+    }
+    constexpr Extended &operator-=(Extended b)
+    {
+        return *this = *this - b;
+    }
+    constexpr Extended &operator*=(Extended b)
+    {
+        return *this = *this * b;
+    }
+    constexpr Extended &operator/=(Extended b)
+    {
+        return *this = *this / b;
+    }
 
     // IEEE comparisons: a NaN is unordered with everything, itself included; -0 equals +0.
-    friend constexpr bool operator==(Extended a, Extended b) { return a.m_v == b.m_v; }
+    friend constexpr bool operator==(Extended a, Extended b)
+    {
+        return a.m_v == b.m_v;
+    }
     friend constexpr std::partial_ordering operator<=>(Extended a, Extended b)
     {
         return a.m_v <=> b.m_v;
@@ -145,7 +175,10 @@ public:
         return x.m_v.isInfinite();
 #endif
     }
-    friend constexpr bool isfinite(Extended x) { return !isnan(x) && !isinf(x); }
+    friend constexpr bool isfinite(Extended x)
+    {
+        return !isnan(x) && !isinf(x);
+    }
     friend constexpr bool signbit(Extended x)
     {
 #if SPIRALA_EXTENDED_IS_X87
@@ -157,7 +190,10 @@ public:
         return x.m_v.isNegative();
 #endif
     }
-    friend constexpr Extended abs(Extended x) { return signbit(x) ? -x : x; }
+    friend constexpr Extended abs(Extended x)
+    {
+        return signbit(x) ? -x : x;
+    }
 
 private:
     constexpr explicit Extended(Value v)
@@ -173,8 +209,9 @@ private:
         const bool negative = signExponent & softextended::signBit;
         const int field = signExponent & softextended::maxExponent;
         if (field == softextended::maxExponent) {
-            const long double special
-                = significand == softextended::integerBit ? __builtin_huge_vall() : __builtin_nanl("");
+            const long double special = significand == softextended::integerBit
+                ? __builtin_huge_vall()
+                : __builtin_nanl("");
             return negative ? -special : special;
         }
         long double v = static_cast<long double>(significand);

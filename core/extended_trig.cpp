@@ -129,15 +129,16 @@ Extended rounded(WideFloat w)
 SinCos sinCos(Extended x)
 {
     if (!isfinite(x)) {
-        const Extended nan
-            = Extended::fromBits(softextended::defaultNaN.signExponent, softextended::defaultNaN.significand);
+        const Extended nan = Extended::fromBits(
+            softextended::defaultNaN.signExponent, softextended::defaultNaN.significand);
         return {nan, nan};
     }
     const Bits b{x.signExponent(), x.significand()};
     const Bits magnitude{std::uint16_t(b.signExponent & softextended::maxExponent), b.significand};
     const bool small = softextended::exponentField(b) < 0x3FFE
         || (softextended::exponentField(b) == 0x3FFE && b.significand < 0xC000000000000000);
-    const Reduced reduced = small ? Reduced{0, WideFloat::ofExtended(magnitude)} : reduce(magnitude);
+    const Reduced reduced
+        = small ? Reduced{0, WideFloat::ofExtended(magnitude)} : reduce(magnitude);
     const WideFloat s = sinSeries(reduced.r);
     const WideFloat c = cosSeries(reduced.r);
     WideFloat sine = (reduced.quadrant & 1) ? c : s;

@@ -320,9 +320,11 @@ constexpr double toDouble(Bits b)
     constexpr std::uint64_t infinityBits = std::uint64_t(0x7FF) << 52;
     if (isNaNOrInvalid(b)) {
         if (!isSignalingOrQuietNaN(b))
-            return __builtin_bit_cast(double, (std::uint64_t(1) << 63) | infinityBits | (std::uint64_t(1) << 51));
-        return __builtin_bit_cast(double, sign | infinityBits | (std::uint64_t(1) << 51)
-            | ((b.significand >> 11) & ((std::uint64_t(1) << 52) - 1)));
+            return __builtin_bit_cast(
+                double, (std::uint64_t(1) << 63) | infinityBits | (std::uint64_t(1) << 51));
+        return __builtin_bit_cast(double,
+            sign | infinityBits | (std::uint64_t(1) << 51)
+                | ((b.significand >> 11) & ((std::uint64_t(1) << 52) - 1)));
     }
     if (isInfinity(b))
         return __builtin_bit_cast(double, sign | infinityBits);
@@ -336,8 +338,8 @@ constexpr double toDouble(Bits b)
     const int field = r.quantum + 1075;
     if (field >= 0x7FF)
         return __builtin_bit_cast(double, sign | infinityBits);
-    return __builtin_bit_cast(double, 
-        sign | (std::uint64_t(field) << 52) | (m & ((std::uint64_t(1) << 52) - 1)));
+    return __builtin_bit_cast(
+        double, sign | (std::uint64_t(field) << 52) | (m & ((std::uint64_t(1) << 52) - 1)));
 }
 
 // Cut towards zero; a NaN or a value outside the 64-bit range gives the x87's integer indefinite,

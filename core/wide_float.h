@@ -70,7 +70,8 @@ struct WideFloat
             return a;
         if (a.significand == 0)
             return b;
-        if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+        if (a.exponent < b.exponent
+            || (a.exponent == b.exponent && a.significand < b.significand)) {
             const WideFloat t = a;
             a = b;
             b = t;

@@ -150,12 +150,14 @@ struct Tally
     std::uint64_t failures = 0;
 };
 
-void report(Tally &t, const char *what, Bits a, Bits b, const std::string &soft, const std::string &x87)
+void report(
+    Tally &t, const char *what, Bits a, Bits b, const std::string &soft, const std::string &x87)
 {
     if (++t.failures > 20)
         return;
-    std::printf("MISMATCH %s: %04X %016" PRIX64 ", %04X %016" PRIX64 ": software %s, x87 %s\n", what,
-        a.signExponent, a.significand, b.signExponent, b.significand, soft.c_str(), x87.c_str());
+    std::printf("MISMATCH %s: %04X %016" PRIX64 ", %04X %016" PRIX64 ": software %s, x87 %s\n",
+        what, a.signExponent, a.significand, b.signExponent, b.significand, soft.c_str(),
+        x87.c_str());
 }
 
 std::string hex(Bits b)
@@ -195,8 +197,8 @@ void checkArithmetic(Tally &t, Bits a, Bits b)
     }
     const unsigned softOrder = (sa == sb) | (sa < sb) << 1 | (sa > sb) << 2 | (sa <= sb) << 3
         | (sa >= sb) << 4 | (sa != sb) << 5;
-    const unsigned x87Order = (x == y) | (x < y) << 1 | (x > y) << 2 | (x <= y) << 3
-        | (x >= y) << 4 | (x != y) << 5;
+    const unsigned x87Order
+        = (x == y) | (x < y) << 1 | (x > y) << 2 | (x <= y) << 3 | (x >= y) << 4 | (x != y) << 5;
     if (softOrder != x87Order)
         report(t, "comparison", a, b, std::to_string(softOrder), std::to_string(x87Order));
     t.operations += 5;
@@ -224,7 +226,8 @@ void checkConversions(Tally &t, Random &r, Bits a)
     // A double from random bits, or one near the double's limits.
     std::uint64_t u = r.next();
     if (r.chance(2))
-        u = (u & 0x800FFFFFFFFFFFFF) | (std::uint64_t(r.chance(2) ? r.below(3) : 0x7FD + r.below(3)) << 52);
+        u = (u & 0x800FFFFFFFFFFFFF)
+            | (std::uint64_t(r.chance(2) ? r.below(3) : 0x7FD + r.below(3)) << 52);
     double from;
     std::memcpy(&from, &u, 8);
     const Bits fromSoft{SoftExtended(from).signExponent(), SoftExtended(from).significand()};
@@ -238,7 +241,8 @@ void checkConversions(Tally &t, Random &r, Bits a)
     volatile std::int64_t vn = signedN;
     const Bits intUnit = fromX87(static_cast<long double>(vn));
     if (!(intSoft == intUnit))
-        report(t, "from integer", {}, {}, hex(intSoft), hex(intUnit) + " of " + std::to_string(signedN));
+        report(t, "from integer", {}, {}, hex(intSoft),
+            hex(intUnit) + " of " + std::to_string(signedN));
     t.operations += 4;
 }
 
@@ -247,7 +251,8 @@ void checkConversions(Tally &t, Random &r, Bits a)
 int main(int argc, char **argv)
 {
     const std::uint64_t operations = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 20'000'000;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : std::random_device{}();
+    const std::uint64_t seed
+        = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : std::random_device{}();
     std::printf("soft_vs_x87: seed %" PRIu64 ", %" PRIu64 " operations\n", seed, operations);
     std::fflush(stdout);
 
@@ -259,7 +264,7 @@ int main(int argc, char **argv)
         if (r.chance(4))
             checkConversions(t, r, a);
     }
-    std::printf("%" PRIu64 " operations, %" PRIu64 " differ from the x87 unit\n", t.operations,
-        t.failures);
+    std::printf(
+        "%" PRIu64 " operations, %" PRIu64 " differ from the x87 unit\n", t.operations, t.failures);
     return t.failures == 0 ? 0 : 1;
 }

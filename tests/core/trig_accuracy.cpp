@@ -67,7 +67,8 @@ struct Tally
 
 int main(int argc, char **argv)
 {
-    const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 0) : std::random_device{}();
+    const std::uint64_t seed
+        = argc > 1 ? std::strtoull(argv[1], nullptr, 0) : std::random_device{}();
     const std::uint64_t randomCount = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000000;
     std::printf("trig_accuracy: seed %" PRIu64 "\n", seed);
 

@@ -70,8 +70,8 @@ std::vector<std::string> parseTexts()
     std::vector<std::string> texts;
     // Midpoints between neighbouring extended values and between neighbouring doubles, exactly.
     for (int i = 0; i < 800; ++i) {
-        const std::uint64_t m = i % 2 ? r.next() | std::uint64_t(1) << 63
-                                      : r.next() >> 11 | std::uint64_t(1) << 52;
+        const std::uint64_t m
+            = i % 2 ? r.next() | std::uint64_t(1) << 63 : r.next() >> 11 | std::uint64_t(1) << 52;
         texts.push_back(exactDecimal(softextended::u128(m) * 2 + 1, int(r.below(1000)) - 700));
     }
     // Long strings of digits, some of them with an exponent and a fraction.
@@ -169,7 +169,8 @@ TEST_CASE("checksum of sine and cosine")
         } else {
             const unsigned exponent = 0x3FC0 + r.below(160);
             const unsigned sign = r.chance(2) ? 0x8000 : 0;
-            x = Extended::fromBits(std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
+            x = Extended::fromBits(
+                std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
         }
         const SinCos both = sinCos(x);
         sum.add(both.sin);

@@ -196,8 +196,7 @@ const ToDoubleRow toDoubleRows[] = {
     {"the largest double plus half its last place overflows", {0x43FE, 0xFFFFFFFFFFFFFC00},
         0x7FF0000000000000},
     {"infinity", minusInfinity, 0xFFF0000000000000},
-    {"a NaN keeps the high bits of its payload", {0x7FFF, 0xC000000000000800},
-        0x7FF8000000000001},
+    {"a NaN keeps the high bits of its payload", {0x7FFF, 0xC000000000000800}, 0x7FF8000000000001},
     {"a signaling NaN is quietened", {0xFFFF, 0x8000000000001000}, 0xFFF8000000000002},
     {"the default NaN", realIndefinite, 0xFFF8000000000000},
 };

@@ -153,8 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         const long double expected = cStrtold(text);
         check(std::isfinite(value), "finite below the limit", text);
-        check(nearOverflow(expected) ? nearOverflow(value) : close(value, expected), "value",
-            text);
+        check(nearOverflow(expected) ? nearOverflow(value) : close(value, expected), "value", text);
     }
     return 0;
 }
