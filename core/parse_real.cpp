@@ -53,17 +53,33 @@ ParseResult ParseReal(std::string_view text)
 {
     const std::size_t length = text.size();
     std::size_t i = 0;
+    // While the accumulator is a whole number below 2^64, acc * 10 + d is exact in the extended
+    // arithmetic: a 64-bit integer gives the same value faster, and the extended one takes over
+    // from the first digit that would leave that range.
+    std::uint64_t whole = 0;
+    bool extended = false;
     Extended acc = 0;
 
     auto atEnd = [&] { return i >= length; };
+    auto accumulator = [&] { return extended ? acc : Extended(whole); };
     auto fail = [&] {
         constexpr std::size_t maxPos = std::numeric_limits<int>::max();
-        return ParseResult{acc, static_cast<int>(std::min(i + 1, maxPos))};
+        return ParseResult{accumulator(), static_cast<int>(std::min(i + 1, maxPos))};
     };
     auto readDigits = [&] {
+        constexpr std::uint64_t wholeLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
         std::size_t count = 0;
-        for (; !atEnd() && isDigit(text[i]); ++i, ++count)
+        for (; !atEnd() && isDigit(text[i]); ++i, ++count) {
+            if (!extended && whole <= wholeLimit) {
+                whole = whole * 10 + std::uint64_t(text[i] - '0');
+                continue;
+            }
+            if (!extended) {
+                acc = whole;
+                extended = true;
+            }
             acc = checked(acc * 10 + (text[i] - '0'));
+        }
         return count;
     };
 
@@ -108,7 +124,7 @@ ParseResult ParseReal(std::string_view text)
     else if (e <= -exponentLimit)
         value = 0;
     else
-        value = scale(acc, e);
+        value = scale(accumulator(), e);
     return {negative ? -value : value, 0};
 }
 
