@@ -133,6 +133,9 @@ SinCos sinCos(Extended x)
             softextended::defaultNaN.signExponent, softextended::defaultNaN.significand);
         return {nan, nan};
     }
+    // sin(-0) keeps its sign, which a zero series result would not carry.
+    if (x == 0)
+        return {x, 1};
     const Bits b{x.signExponent(), x.significand()};
     const Bits magnitude{std::uint16_t(b.signExponent & softextended::maxExponent), b.significand};
     const bool small = softextended::exponentField(b) < 0x3FFE
@@ -149,9 +152,6 @@ SinCos sinCos(Extended x)
         cosine = -cosine;
     if (signbit(x))
         sine = -sine;
-    // sin(-0) keeps its sign: a zero series result carries none.
-    if (x == 0)
-        return {x, 1};
     return {rounded(sine), rounded(cosine)};
 }
 
