@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, checks the formatting and runs every
 # test headless; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole suite there, with the fuzzer of the number conversion for a bounded time.
-# Exits non-zero on any failure.
+# the software extended arithmetic, and runs the whole suite there, with the fuzzer of the number
+# conversion for a bounded time; then builds the core's tests for WebAssembly and runs them under
+# node, comparing their checksums with both native builds'. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev
+    file clang libclang-rt-14-dev emscripten
+command -v node >/dev/null || ensure_packages nodejs
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON
 
@@ -19,6 +21,17 @@ git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 cl
 echo "== tests"
 ctest --test-dir build-ci --output-on-failure
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
-CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANITIZE=ON -DSPIRALA_FUZZ=ON
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, with the software arithmetic, and the fuzzer"
+CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANITIZE=ON -DSPIRALA_FUZZ=ON \
+    -DSPIRALA_SOFT_EXTENDED=ON
 ctest --test-dir build-asan --output-on-failure
+
+echo "== the core's tests in WebAssembly, and their checksums against both native builds"
+# emscripten's own scripts need node to find Debian's node modules.
+wasm=(env NODE_PATH=/usr/share/nodejs)
+if [ ! -f build-wasm/build.ninja ]; then
+    "${wasm[@]}" emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSPIRALA_WERROR=ON "-DSPIRALA_NATIVE_BUILDS=$PWD/build-ci;$PWD/build-asan"
+fi
+"${wasm[@]}" cmake --build build-wasm
+ctest --test-dir build-wasm --output-on-failure

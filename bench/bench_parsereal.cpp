@@ -1,4 +1,6 @@
-// ParseReal against the C library's strtold on the same texts.
+// ParseReal against the C library's strtold on the same texts. The label says which arithmetic
+// the build uses.
+#include "extended.h"
 #include "parse_real.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@ void BM_ParseReal(benchmark::State &state)
             benchmark::DoNotOptimize(ParseReal(text));
     }
     state.SetItemsProcessed(state.iterations() * texts.size());
+    state.SetLabel(extendedIsX87 ? "x87 unit" : "software");
 }
 BENCHMARK(BM_ParseReal);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures spirala side by side with a bare Qt Widgets window, on a private virtual X server:
-#   - ParseReal against strtold on the same texts, and one whole tick (Google Benchmark);
+#   - ParseReal against strtold on the same texts, the tick's numbers (two SpiralPoints and the
+#     step decision) and one whole tick (Google Benchmark), with the x87 unit's arithmetic (build/)
+#     and with the software arithmetic (build-soft/);
 #   - start-up to the first mapped window (median of 11 runs each);
 #   - peak memory, and CPU used over 30 s once a spiral of 800 degrees is complete, against the
 #     bare window idling with its 100 ms timer over the same 30 s.
@@ -12,34 +14,44 @@ if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     source scripts/setup.sh
     ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xauth xdotool
     build_project build
+    build_project build-soft -DSPIRALA_SOFT_EXTENDED=ON
     export SPIRALA_IN_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
-bin=build
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "within target" : "MISSED" }'; }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
 peak_kb() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
 
-echo "== ParseReal against strtold, 10 texts a round"
-csv=$("$bin"/bench/bench_parsereal --benchmark_format=csv 2>/dev/null)
-parse=$(awk -F, '$1 == "\"BM_ParseReal\"" { print $4 }' <<<"$csv")
-strtold=$(awk -F, '$1 == "\"BM_strtold\"" { print $4 }' <<<"$csv")
-parse_ratio=$(awk -v a="$parse" -v b="$strtold" 'BEGIN { printf "%.2f", a / b }')
-echo "ParseReal ${parse} ns, strtold ${strtold} ns: ratio ${parse_ratio} (target <= 2): $(verdict "$parse_ratio" 2)"
+for bin in build build-soft; do
+    arithmetic=$([ "$bin" = build ] && echo "x87 unit" || echo "software")
+    echo "== ${arithmetic} arithmetic ($bin/): ParseReal against strtold, 10 texts a round"
+    csv=$("$bin"/bench/bench_parsereal --benchmark_format=csv 2>/dev/null)
+    parse=$(awk -F, '$1 == "\"BM_ParseReal\"" { print $4 }' <<<"$csv")
+    strtold=$(awk -F, '$1 == "\"BM_strtold\"" { print $4 }' <<<"$csv")
+    parse_ratio=$(awk -v a="$parse" -v b="$strtold" 'BEGIN { printf "%.2f", a / b }')
+    echo "ParseReal ${parse} ns, strtold ${strtold} ns: ratio ${parse_ratio} (target <= 2): $(verdict "$parse_ratio" 2)"
 
-echo "== one whole tick, at device pixel ratios 1 and 2"
-csv=$(QT_QPA_PLATFORM=offscreen "$bin"/bench/bench_tick --benchmark_format=csv 2>/dev/null)
-for ratio in 1 2; do
-    tick_ns=$(awk -F, -v n="\"BM_TickDrawing/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
-    idle_ns=$(awk -F, -v n="\"BM_TickComplete/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
-    tick_us=$(awk -v t="$tick_ns" 'BEGIN { printf "%.1f", t / 1000 }')
-    share=$(awk -v t="$tick_ns" 'BEGIN { printf "%.4f", t / 1e8 * 100 }')
-    echo "ratio $ratio: drawing tick ${tick_us} us (${share} % of the 100 ms budget; target <= 50 us):" \
-        "$(verdict "$tick_us" 50)"
-    echo "ratio $ratio: tick of a complete spiral $(awk -v t="$idle_ns" 'BEGIN { printf "%.2f", t / 1000 }') us"
+    echo "== ${arithmetic} arithmetic: the tick's numbers, and one sine and cosine"
+    csv=$("$bin"/bench/bench_spiral --benchmark_format=csv 2>/dev/null)
+    numbers=$(awk -F, '$1 == "\"BM_TickNumbers\"" { printf "%.2f", $4 / 1000 }' <<<"$csv")
+    sincos=$(awk -F, '$1 == "\"BM_SinCos\"" { printf "%.2f", $4 / 1000 }' <<<"$csv")
+    echo "two SpiralPoints and the step decision ${numbers} us; sinCos ${sincos} us"
+
+    echo "== ${arithmetic} arithmetic: one whole tick, at device pixel ratios 1 and 2"
+    csv=$(QT_QPA_PLATFORM=offscreen "$bin"/bench/bench_tick --benchmark_format=csv 2>/dev/null)
+    for ratio in 1 2; do
+        tick_ns=$(awk -F, -v n="\"BM_TickDrawing/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
+        idle_ns=$(awk -F, -v n="\"BM_TickComplete/$ratio\"" '$1 == n { print $4 }' <<<"$csv")
+        tick_us=$(awk -v t="$tick_ns" 'BEGIN { printf "%.1f", t / 1000 }')
+        share=$(awk -v t="$tick_ns" 'BEGIN { printf "%.4f", t / 1e8 * 100 }')
+        echo "ratio $ratio: drawing tick ${tick_us} us (${share} % of the 100 ms budget; target <= 50 us):" \
+            "$(verdict "$tick_us" 50)"
+        echo "ratio $ratio: tick of a complete spiral $(awk -v t="$idle_ns" 'BEGIN { printf "%.2f", t / 1000 }') us"
+    done
 done
+bin=build
 
 echo "== start-up to the first mapped window, median of 11 runs"
 spirala_runs=()

@@ -3,7 +3,6 @@
 #include "pow10_tables.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -12,9 +11,6 @@ FloatOverflow::FloatOverflow()
 { }
 
 namespace {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-    "the conversion needs the x87 extended type with its 64-bit significand");
 
 // A combined exponent this far out gives infinity or zero whatever the digits.
 constexpr std::int64_t exponentLimit = 5120;
@@ -29,23 +25,23 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-long double checked(long double v)
+Extended checked(Extended v)
 {
-    if (std::isinf(v))
+    if (isinf(v))
         throw FloatOverflow();
     return v;
 }
 
 // Scales by 1e|e| in the order 1e(i), 1e(32 j), 1e(512 k); |e| < 5120.
-long double scale(long double acc, std::int64_t e)
+Extended scale(Extended acc, std::int64_t e)
 {
     const bool divide = e < 0;
     const std::int64_t n = divide ? -e : e;
-    const long double factors[]
-        = {pow10::ones[n % 32], n / 32 % 16 ? pow10::thirtyTwos[n / 32 % 16 - 1] : 1.0L,
-            n / 512 ? pow10::fiveTwelves[n / 512 - 1] : 1.0L};
-    for (long double f : factors) {
-        if (f != 1.0L)
+    const Extended factors[] = {powersOfTen::ones[n % 32],
+        n / 32 % 16 ? powersOfTen::thirtyTwos[n / 32 % 16 - 1] : Extended(1),
+        n / 512 ? powersOfTen::fiveTwelves[n / 512 - 1] : Extended(1)};
+    for (Extended f : factors) {
+        if (f != 1)
             acc = checked(divide ? acc / f : acc * f);
     }
     return acc;
@@ -57,17 +53,33 @@ ParseResult ParseReal(std::string_view text)
 {
     const std::size_t length = text.size();
     std::size_t i = 0;
-    long double acc = 0;
+    // While the accumulator is a whole number below 2^64, acc * 10 + d is exact in the extended
+    // arithmetic: a 64-bit integer gives the same value faster, and the extended one takes over
+    // from the first digit that would leave that range.
+    std::uint64_t whole = 0;
+    bool extended = false;
+    Extended acc = 0;
 
     auto atEnd = [&] { return i >= length; };
+    auto accumulator = [&] { return extended ? acc : Extended(whole); };
     auto fail = [&] {
         constexpr std::size_t maxPos = std::numeric_limits<int>::max();
-        return ParseResult{acc, static_cast<int>(std::min(i + 1, maxPos))};
+        return ParseResult{accumulator(), static_cast<int>(std::min(i + 1, maxPos))};
     };
     auto readDigits = [&] {
+        constexpr std::uint64_t wholeLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
         std::size_t count = 0;
-        for (; !atEnd() && isDigit(text[i]); ++i, ++count)
+        for (; !atEnd() && isDigit(text[i]); ++i, ++count) {
+            if (!extended && whole <= wholeLimit) {
+                whole = whole * 10 + std::uint64_t(text[i] - '0');
+                continue;
+            }
+            if (!extended) {
+                acc = whole;
+                extended = true;
+            }
             acc = checked(acc * 10 + (text[i] - '0'));
+        }
         return count;
     };
 
@@ -106,23 +118,22 @@ ParseResult ParseReal(std::string_view text)
     }
 
     const std::int64_t e = exponent - fractionDigits;
-    long double value;
+    Extended value;
     if (e >= exponentLimit)
-        value = std::numeric_limits<long double>::infinity();
+        value = Extended::infinity();
     else if (e <= -exponentLimit)
         value = 0;
     else
-        value = scale(acc, e);
+        value = scale(accumulator(), e);
     return {negative ? -value : value, 0};
 }
 
-double StoreDouble(long double v)
+double StoreDouble(Extended v)
 {
     // The largest double plus half its last place: from there on rounding to double overflows
     // (the tie rounds up, as the largest double's significand is odd).
-    constexpr long double firstOverflow
-        = static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
-    if (std::isfinite(v) && std::fabs(v) >= firstOverflow)
+    constexpr Extended firstOverflow = Extended(std::numeric_limits<double>::max()) + 0x1p970;
+    if (isfinite(v) && abs(v) >= firstOverflow)
         throw FloatOverflow();
-    return static_cast<double>(v);
+    return v.toDouble();
 }

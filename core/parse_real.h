@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -13,7 +15,7 @@ public:
 
 struct ParseResult
 {
-    long double value;
+    Extended value;
     int ErrorPos;
 };
 
@@ -26,4 +28,4 @@ ParseResult ParseReal(std::string_view text);
 
 // Rounds an extended value to the double that a field's value is stored in. Throws FloatOverflow
 // for a finite value beyond the range of a double; infinities pass unchanged.
-double StoreDouble(long double v);
+double StoreDouble(Extended v);

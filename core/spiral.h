@@ -1,12 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 // 6 degrees in radians: the double nearest to pi / 30. Dividing the double pi by 30 gives the next
 // lower double, which would shift the far end of a long spiral by a pixel.
 inline constexpr double StepAngle = 0.10471975511965978;
-static_assert(std::bit_cast<std::uint64_t>(StepAngle) == 0x3FBACEE9F37BEBD6);
+static_assert(__builtin_bit_cast(std::uint64_t, StepAngle) == 0x3FBACEE9F37BEBD6);
 
 // Degrees the tip turns per piece.
 inline constexpr int StepDegrees = 6;

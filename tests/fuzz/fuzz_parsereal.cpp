@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -26,6 +27,19 @@ void check(bool ok, const char *what, std::string_view text)
         return;
     std::fprintf(stderr, "oracle: %s for a text of %zu bytes\n", what, text.size());
     std::abort();
+}
+
+// The oracle works with the C library's extended type, the x87 format on x86-64.
+static_assert(LDBL_MANT_DIG == 64, "the oracle compares with the x87 extended format");
+
+long double toLongDouble(Extended x)
+{
+    const std::uint64_t significand = x.significand();
+    const std::uint16_t signExponent = x.signExponent();
+    long double v = 0;
+    std::memcpy(&v, &significand, 8);
+    std::memcpy(reinterpret_cast<char *>(&v) + 8, &signExponent, 2);
+    return v;
 }
 
 long double cStrtold(const std::string &text)
@@ -95,9 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool valid = std::regex_match(text, number);
     const Parts parts = split(text);
 
-    ParseResult r;
+    long double value;
+    int errorPos;
     try {
-        r = ParseReal(text);
+        const ParseResult r = ParseReal(text);
+        value = toLongDouble(r.value);
+        errorPos = r.ErrorPos;
     } catch (const FloatOverflow &) {
         // Either the digits alone leave the extended range while they are read, or a valid
         // number below the infinity limit is too large.
@@ -108,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    check(!std::isnan(r.value), "NaN", text);
-    check((r.ErrorPos == 0) == valid, "ErrorPos 0 exactly for valid texts", text);
+    check(!std::isnan(value), "NaN", text);
+    check((errorPos == 0) == valid, "ErrorPos 0 exactly for valid texts", text);
     if (!valid) {
-        const std::size_t pos = static_cast<std::size_t>(r.ErrorPos);
+        const std::size_t pos = static_cast<std::size_t>(errorPos);
         check(pos >= 1 && pos <= size + 1, "ErrorPos within 1 ... length + 1", text);
         const std::string before = text.substr(0, pos - 1);
         check(std::regex_match(before, viable), "text before ErrorPos fits the syntax", text);
@@ -123,21 +140,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const long double expected = wholeNumber(read.digits);
         const bool exact = read.digits.find_first_not_of('0') == std::string::npos
             || read.digits.size() - read.digits.find_first_not_of('0') <= 19;
-        check(exact ? r.value == expected : close(r.value, expected), "value on failure", text);
+        check(exact ? value == expected : close(value, expected), "value on failure", text);
         return 0;
     }
 
     const std::int64_t e = parts.exponent - parts.fractionDigits;
-    check(std::signbit(r.value) == parts.negative, "sign", text);
+    check(std::signbit(value) == parts.negative, "sign", text);
     if (e >= 5120) {
-        check(std::isinf(r.value), "infinite from 5120 on", text);
+        check(std::isinf(value), "infinite from 5120 on", text);
     } else if (e <= -5120) {
-        check(r.value == 0, "zero from -5120 down", text);
+        check(value == 0, "zero from -5120 down", text);
     } else {
         const long double expected = cStrtold(text);
-        check(std::isfinite(r.value), "finite below the limit", text);
-        check(nearOverflow(expected) ? nearOverflow(r.value) : close(r.value, expected), "value",
-            text);
+        check(std::isfinite(value), "finite below the limit", text);
+        check(nearOverflow(expected) ? nearOverflow(value) : close(value, expected), "value", text);
     }
     return 0;
 }

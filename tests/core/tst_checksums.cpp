@@ -1,0 +1,182 @@
+// Checksums of the core's results over large tables, printed for comparison across targets: the
+// native build and the WebAssembly build must print the same lines. Each table is generated from
+// a fixed seed with integer arithmetic only, so every target reads the same inputs.
+#include "extended_trig.h"
+#include "parse_real.h"
+#include "spiral.h"
+#include "splitmix.h"
+
+#include <doctest/doctest.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Checksum
+{
+    std::uint64_t hash = 0xCBF29CE484222325;
+    std::uint64_t count = 0;
+
+    void add(std::uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i, v >>= 8)
+            hash = (hash ^ (v & 0xFF)) * 0x100000001B3;
+    }
+    void add(Extended x)
+    {
+        add(x.signExponent());
+        add(x.significand());
+    }
+    void print(const char *what) const
+    {
+        std::printf("checksum %s: %" PRIu64 " entries, %016" PRIX64 "\n", what, count, hash);
+    }
+};
+
+// The exact decimal digits of m * 2^k as a text "<digits>" or "<digits>e-<exponent>".
+std::string exactDecimal(softextended::u128 m, int k)
+{
+    std::vector<std::uint32_t> digits; // base 10^9, least significant first
+    for (softextended::u128 v = m; v; v /= 1000000000)
+        digits.push_back(std::uint32_t(v % 1000000000));
+    auto multiply = [&](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &d : digits) {
+            const std::uint64_t t = std::uint64_t(d) * factor + carry;
+            d = std::uint32_t(t % 1000000000);
+            carry = t / 1000000000;
+        }
+        if (carry)
+            digits.push_back(std::uint32_t(carry));
+    };
+    // m * 2^-j = m * 5^j / 10^j.
+    for (int i = 0; i < (k >= 0 ? k : -k); ++i)
+        multiply(k >= 0 ? 2 : 5);
+    std::string text = digits.empty() ? "0" : std::to_string(digits.back());
+    for (std::size_t i = digits.size() - 1; i-- > 0;) {
+        const std::string part = std::to_string(digits[i]);
+        text += std::string(9 - part.size(), '0') + part;
+    }
+    return k >= 0 ? text : text + "e-" + std::to_string(-k);
+}
+
+std::vector<std::string> parseTexts()
+{
+    SplitMix r{20260101};
+    std::vector<std::string> texts;
+    // Midpoints between neighbouring extended values and between neighbouring doubles, exactly.
+    for (int i = 0; i < 800; ++i) {
+        const std::uint64_t m
+            = i % 2 ? r.next() | std::uint64_t(1) << 63 : r.next() >> 11 | std::uint64_t(1) << 52;
+        texts.push_back(exactDecimal(softextended::u128(m) * 2 + 1, int(r.below(1000)) - 700));
+    }
+    // Long strings of digits, some of them with an exponent and a fraction.
+    for (int i = 0; i < 800; ++i) {
+        std::string text(1 + r.below(i % 4 ? 40 : 400), '0');
+        for (char &c : text)
+            c = char('0' + r.below(10));
+        if (r.chance(2))
+            text.insert(r.below(unsigned(text.size())), ".");
+        if (r.chance(2))
+            text += "e" + std::to_string(int(r.below(700)) - 350);
+        if (r.chance(4))
+            text.insert(0, r.chance(2) ? "-" : "  +");
+        texts.push_back(text);
+    }
+    // The edges of the exponent: the extended range, its subnormals, the limits at +-5120.
+    for (int i = 0; i < 800; ++i) {
+        // One draw per statement: the order of evaluation within an expression is unspecified,
+        // and compilers differ.
+        const int exponent = r.chance(2) ? 4900 : 5080;
+        const int exponentOffset = int(r.below(60));
+        const std::uint64_t whole = r.next() >> r.below(64);
+        const unsigned fraction = r.below(1000);
+        const bool negative = r.chance(2);
+        texts.push_back(std::to_string(whole) + "." + std::to_string(fraction) + "e"
+            + (negative ? "-" : "") + std::to_string(exponent + exponentOffset));
+    }
+    // Texts that fail somewhere: the syntax's characters in any order.
+    const char alphabet[] = "0123456789.eE+- x";
+    for (int i = 0; i < 800; ++i) {
+        std::string text(r.below(12), ' ');
+        for (char &c : text)
+            c = alphabet[r.below(sizeof alphabet - 1)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_CASE("checksum of ParseReal and StoreDouble")
+{
+    const std::vector<std::string> texts = parseTexts();
+    Checksum sum;
+    for (const std::string &text : texts) {
+        try {
+            const ParseResult r = ParseReal(text);
+            sum.add(std::uint64_t(r.ErrorPos));
+            sum.add(r.value);
+            sum.add(__builtin_bit_cast(std::uint64_t, StoreDouble(r.value)));
+        } catch (const FloatOverflow &) {
+            sum.add(0xFFFFFFFFFFFFFFFF);
+        }
+        ++sum.count;
+    }
+    sum.print("ParseReal");
+    CHECK(sum.count == texts.size());
+}
+
+TEST_CASE("checksum of SpiralPoint and the step decision")
+{
+    Checksum sum;
+    auto vertex = [&](double n, double a) {
+        const PixelPoint p = SpiralPoint(n, a, 280, 288);
+        sum.add(std::uint64_t(std::uint32_t(p.x)) << 32 | std::uint32_t(p.y));
+        ++sum.count;
+    };
+    for (double a : {20.0, -20.0, 3.7, 150.0, 0.1, 1e-3, 1234.5678, 1e6})
+        for (int n = 0; n <= 3000; ++n)
+            vertex(n, a);
+    // Far along an endless spiral: up to 2^53 pieces.
+    SplitMix r{7};
+    for (int i = 0; i < 3000; ++i)
+        vertex(double(r.next() >> r.below(64) >> 11), 20);
+    for (int i = 0; i < 3000; ++i) {
+        SpiralState state{double(r.next() >> r.below(64) >> 11) / 4, 20,
+            double(r.next() >> r.below(64) >> 11) / 24};
+        sum.add(std::uint64_t(piecesRemain(state)));
+        ++sum.count;
+    }
+    sum.print("SpiralPoint");
+    CHECK(sum.count == 8 * 3001 + 6000);
+}
+
+TEST_CASE("checksum of sine and cosine")
+{
+    Checksum sum;
+    SplitMix r{11};
+    const Extended stepAngle = StepAngle;
+    for (int i = 0; i < 20000; ++i) {
+        // Angles of the spiral and arguments of every size up to 2^50 and beyond.
+        Extended x;
+        if (i % 2) {
+            x = Extended(std::uint64_t(r.below(1000001))) * stepAngle;
+        } else {
+            const unsigned exponent = 0x3FC0 + r.below(160);
+            const unsigned sign = r.chance(2) ? 0x8000 : 0;
+            x = Extended::fromBits(
+                std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
+        }
+        const SinCos both = sinCos(x);
+        sum.add(both.sin);
+        sum.add(both.cos);
+        ++sum.count;
+    }
+    sum.print("sinCos");
+    CHECK(sum.count == 20000);
+}
