@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// The density the window and its plot were designed at: a logical pixel is a 96th of an inch.
+inline constexpr int DesignedDpi = 96;
+
 // The plot bitmap with a pen, a brush and a current position, in logical pixels: the program draws
 // with whole-pixel coordinates on a picture of the plot area's size, whatever the screen.
 //
@@ -19,9 +22,6 @@
 // At a higher ratio the same picture is drawn at device resolution, antialiased: a logical pixel
 // (x, y) is the square from (x, y) to (x + 1, y + 1), a 1-pixel line is the band over the pixels it
 // would paint, and a wider line is centred on the grid points it joins, as it is at ratio 1.
-// The density the window and its plot were designed at: a logical pixel is a 96th of an inch.
-inline constexpr int DesignedDpi = 96;
-
 class PlotCanvas
 {
 public:

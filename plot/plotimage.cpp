@@ -73,25 +73,14 @@ PlotCanvas &PlotImage::canvas()
     return *m_canvas;
 }
 
-// Qt 6.4 tells the widgets of a window that has moved to another screen with this event.
-bool PlotImage::event(QEvent *event)
-{
-    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
-        followRatio();
-    return QWidget::event(event);
-}
-
-void PlotImage::followRatio()
-{
-    if (m_canvas)
-        m_canvas->setRatio(ratio());
-}
-
-// The bitmap's device pixels go one to one onto the screen's.
+// The bitmap's device pixels go one to one onto the screen's. Where the screen's ratio is no
+// longer the bitmap's (the window has moved to another screen, or the screen's density has
+// changed), the picture is first drawn again at the screen's.
 void PlotImage::paintEvent(QPaintEvent *)
 {
     if (!m_canvas)
         return;
+    m_canvas->setRatio(ratio());
     const QImage &image = m_canvas->image();
     QPainter painter(this);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);

@@ -43,12 +43,9 @@ public:
     qreal ratio() const { return devicePixelRatioF() * m_layoutScale; }
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void followRatio();
-
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
 };

@@ -3,7 +3,6 @@
 #include "apptitle.h"
 #include "placement.h"
 #include "plotcommands.h"
-#include "windowplacer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -24,17 +23,24 @@ public:
         // Plain captioned buttons, as the text says nothing the icons would add to.
         for (QAbstractButton *button : this->buttons())
             button->setIcon(QIcon());
-        new WindowPlacer(*this, [this](QMarginsF frame) { centre(frame); });
+        m_placer = new WindowPlacer(*this, [this](QMarginsF frame) {
+            const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+            const QSizeF outer = QSizeF(size()).grownBy(frame);
+            return centredGeometry(
+                {qCeil(outer.width()), qCeil(outer.height())}, screen->geometry(), frame);
+        });
+    }
+
+protected:
+    // The box takes its final size as it is shown.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        m_placer->shown();
     }
 
 private:
-    void centre(QMarginsF frame)
-    {
-        QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        const QSizeF outer = QSizeF(size()).grownBy(frame);
-        placeCentred(
-            *this, screen->geometry(), {qCeil(outer.width()), qCeil(outer.height())}, frame);
-    }
+    WindowPlacer *m_placer;
 };
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)

@@ -9,10 +9,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,28 +21,6 @@ QString picturesFolder()
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
-
-// Qt's own file dialog keeps its history in the user's configuration. The program keeps no
-// settings, so while the dialog lives it sees a configuration folder of its own, which goes with
-// it.
-class NoSettingsKept
-{
-public:
-    NoSettingsKept()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    }
-    ~NoSettingsKept()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    NoSettingsKept(const NoSettingsKept &) = delete;
-    NoSettingsKept &operator=(const NoSettingsKept &) = delete;
-
-private:
-    QTemporaryDir m_folder;
-};
 
 } // namespace
 
@@ -80,24 +57,25 @@ void PictureActions::copy()
 }
 
 // The ticks go on while the dialog is open: the picture saved is the one when the name is given.
+// The dialog opens in the folder last saved to, at first in the pictures folder. It is Qt's own,
+// with Qt's defaults: like every Qt program's, it keeps its history of folders in Qt's own file.
 void PictureActions::save()
 {
-    QString path;
-    {
-        const NoSettingsKept noSettings;
-        QFileDialog dialog(&m_window, QStringLiteral("Uložit obrázek jako"), picturesFolder());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.selectFile(QString::fromStdString(pictureFileName(m_state)));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        path = dialog.selectedFiles().constFirst();
-    }
+    QFileDialog dialog(&m_window, QStringLiteral("Uložit obrázek jako"),
+        m_folder.isEmpty() ? picturesFolder() : m_folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QString::fromStdString(pictureFileName(m_state)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (const auto failure = savePicture(plotPicture(m_image.canvas()), path)) {
         showWarning(&m_window,
             QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“: %2")
                 .arg(QDir::toNativeSeparators(path), *failure));
+        return;
     }
+    m_folder = QFileInfo(path).absolutePath();
 }

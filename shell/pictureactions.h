@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class PlotImage;
 class QAction;
@@ -31,4 +32,6 @@ private:
     const SpiralState &m_state;
     QAction *m_copy;
     QAction *m_save;
+    // Where the last picture was saved; empty until one is.
+    QString m_folder;
 };

@@ -11,21 +11,17 @@
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "windowfont.h"
-#include "windowplacer.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -59,8 +55,9 @@ void setUpControl(QLineEdit *edit, const QString &text)
 void setUpControl(QPushButton *button, const QString &text)
 {
     button->setText(text);
-    // No button is the window's default: Enter in a field starts nothing.
-    button->setAutoDefault(false);
+    // Return presses the focused button, as Space does. Outside a dialog no button is the
+    // window's default, so Return in a field still starts nothing.
+    button->setAutoDefault(true);
 }
 
 void setUpControl(PlotImage *, const QString &) { }
@@ -131,19 +128,15 @@ TForm1::TForm1(QWidget *parent)
             findChild<QWidget *>(QLatin1String(chain[i + 1])));
     Edit1->setFocus();
 
-    Image1->installEventFilter(this);
-    updateScrollExtent();
     m_pictureActions = new PictureActions(*this, *Image1, spiral);
     updatePlotState();
-    // Return presses the focused button, as Space does; in a field it still starts nothing.
-    for (QPushButton *button : {Button1, Button3, Button2})
-        button->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click); });
     connect(Button3, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button3Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button2Click); });
 #ifndef QT_NO_SESSIONMANAGER
-    // Log-off and shut-down ask the same question; No refuses them.
+    // Log-off and shut-down ask the same question, answered while the session manager waits; No
+    // refuses them.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction())
             return;
@@ -159,11 +152,11 @@ TForm1::TForm1(QWidget *parent)
     });
 #endif
 
-    // The designed outer size and place are applied before the first show, and once more when the
-    // window manager first says how wide its frame is. After that the window is the user's: moves,
-    // resizes, maximise and restore all stand.
-    placeOnDesktop({});
-    new WindowPlacer(*this, [this](QMarginsF frame) { placeOnDesktop(frame); });
+    // The designed outer size, centred on the whole virtual desktop.
+    m_placer = new WindowPlacer(*this, [](QMarginsF frame) {
+        return centredGeometry({WindowOuterWidth, WindowOuterHeight},
+            QGuiApplication::primaryScreen()->virtualGeometry(), frame);
+    });
 
     // A precise timer keeps the animation at 60 degrees a second.
     Timer2 = new QTimer(this);
@@ -231,13 +224,15 @@ void TForm1::Button2Click()
     close();
 }
 
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_placer->shown();
+}
+
 // While the question is open, a further close request asks nothing new and closes nothing.
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    if (m_quitConfirmed) {
-        CanClose = true;
-        return;
-    }
     if (m_asking) {
         CanClose = false;
         return;
@@ -247,11 +242,26 @@ void TForm1::FormCloseQuery(bool &CanClose)
     m_asking = false;
 }
 
+// Every request to close the window comes here: End, the close box, the window manager's. The
+// window closes only after a Yes. The question is asked from the event loop rather than inside the
+// request, since Qt lets a further request through unasked while one is in progress.
 void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_quitConfirmed)
+        return;
+    event->ignore();
+    if (!m_asking)
+        QMetaObject::invokeMethod(this, &TForm1::askToClose, Qt::QueuedConnection);
+}
+
+void TForm1::askToClose()
 {
     bool CanClose = true;
     FormCloseQuery(CanClose);
-    event->setAccepted(CanClose);
+    if (CanClose) {
+        m_quitConfirmed = true;
+        close();
+    }
 }
 
 // Errors never leave a handler into the event loop: the one default report shows them and the
@@ -266,46 +276,22 @@ void TForm1::dispatch(void (TForm1::*handler)())
     }
 }
 
-// What depends on the picture: whether it can be copied and saved, and what a screen reader says
-// of it. Both change only when the drawing or the plot's visibility does, so a tick of a complete
-// spiral does nothing here.
+// What follows the plot: the scrollable extent, which reaches the plot only while it shows;
+// whether the picture can be copied and saved; and what a screen reader says of it. They change
+// only when the drawing or the plot's visibility does, so a tick of a complete spiral does nothing
+// here.
 void TForm1::updatePlotState()
 {
     const bool shown = !Image1->isHidden();
-    const DescribedPlot now{spiral.fi, spiral.step, shown, shown && Image1->hasBitmap()};
-    if (now == m_described)
+    const PlotState now{spiral.fi, spiral.step, shown, shown && Image1->hasBitmap()};
+    if (now == m_plotState)
         return;
-    m_described = now;
+    if (!m_plotState || m_plotState->shown != now.shown)
+        updateScrollExtent();
+    m_plotState = now;
     m_pictureActions->setAvailable(now.drawn);
     Image1->setAccessibleDescription(
         QString::fromStdString(plotDescription(spiral, now.shown, now.drawn)));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image1
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        updateScrollExtent();
-        if (m_pictureActions)
-            updatePlotState();
-    }
-    // A close request that reaches the window while the question is open (the window manager's,
-    // while End waits for its answer) would otherwise close it unasked: Qt lets a window that is
-    // already closing close without a further query.
-    if (watched == windowHandle() && event->type() == QEvent::Close && m_asking) {
-        event->ignore();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *button = qobject_cast<QPushButton *>(watched);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (button && !key->isAutoRepeat()
-            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The scrollable extent reaches the right and bottom edges of the visible controls: 977 x 621
@@ -314,19 +300,4 @@ void TForm1::updateScrollExtent()
 {
     const QRect used = m_client->childrenRect();
     m_client->resize(used.right() + 1, used.bottom() + 1);
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // The close requests of the window system arrive at the native window.
-    if (event->type() == QEvent::WinIdChange && windowHandle())
-        windowHandle()->installEventFilter(this);
-    return QWidget::event(event);
-}
-
-// Centred on the whole virtual desktop, never above or left of it, and within the screen.
-void TForm1::placeOnDesktop(QMarginsF frame)
-{
-    placeCentred(*this, QGuiApplication::primaryScreen()->virtualGeometry(),
-        {WindowOuterWidth, WindowOuterHeight}, frame);
 }

@@ -8,6 +8,7 @@
 
 class PictureActions;
 class PlotImage;
+class WindowPlacer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,32 +51,33 @@ public:
     void FormCloseQuery(bool &CanClose);
 
 protected:
-    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template<typename T>
     T *place(const char *name);
     void dispatch(void (TForm1::*handler)());
-    void updateScrollExtent();
+    void askToClose();
     void updatePlotState();
-    void placeOnDesktop(QMarginsF frame);
+    void updateScrollExtent();
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
-    PictureActions *m_pictureActions = nullptr;
-    // What the plot's description was last made from.
-    struct DescribedPlot
+    PictureActions *m_pictureActions;
+    WindowPlacer *m_placer;
+    // What the state that follows the plot was last made from.
+    struct PlotState
     {
         double fi = 0;
         double step = 0;
         bool shown = false;
         bool drawn = false;
-        bool operator==(const DescribedPlot &) const = default;
+        bool operator==(const PlotState &) const = default;
     };
-    std::optional<DescribedPlot> m_described;
+    std::optional<PlotState> m_plotState;
     qreal m_layoutScale = 1;
     bool m_quitConfirmed = false;
+    // The quit question is open.
     bool m_asking = false;
 };

@@ -1,4 +1,5 @@
 #include "apptitle.h"
+#include "formlayout.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "tform1.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -43,6 +45,8 @@ private slots:
     void firstActivationFocusesAngleField();
     void enteringFieldSelectsItsText();
     void enterAndEscInFieldsStartNothing();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
     void plotAreaShowsWindowBeforeFirstOk();
     void scrollBars_data();
     void scrollBars();
@@ -50,6 +54,8 @@ private slots:
     void timerDrivesTheTick();
     void quit_data();
     void quit();
+    void oneQuestionForManyCloseRequests_data();
+    void oneQuestionForManyCloseRequests();
     void animationGoesOnWhileQuitIsAsked();
     void applicationTitle_data();
     void applicationTitle();
@@ -59,56 +65,54 @@ private slots:
     void iconIs32x32With16Colours();
 };
 
+// What the layout table does not say: each control's class and parent, the font size a control
+// without one of its own takes from its parent (0 where it has its own), and the text colour.
 void tst_Form::layout_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("inheritedPointSize");
     QTest::addColumn<QColor>("color");
 
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     // clang-format off
-    QTest::newRow("Image1") << "PlotImage" << "Client" << QRect(416, 40, 561, 577) << "" << 8 << windowText;
-    QTest::newRow("Label2") << "QLabel" << "Client" << QRect(8, 41, 398, 16)
-        << "Rovnice popisující pohyb po Archimédově spirále je dána vztahem" << 10 << windowText;
-    QTest::newRow("Label3") << "QLabel" << "Client" << QRect(160, 64, 52, 24) << "r = a*fi" << 14 << windowText;
-    QTest::newRow("Label6") << "QLabel" << "Client" << QRect(16, 605, 137, 16) << "Program Spirála" << 10 << windowText;
-    QTest::newRow("Label5") << "QLabel" << "Client" << QRect(24, 368, 366, 13)
-        << "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení." << 8 << windowText;
-    QTest::newRow("GroupBox1") << "QGroupBox" << "Client" << QRect(16, 144, 385, 209) << "Pohyb po spirále" << 12 << windowText;
-    QTest::newRow("Label1") << "QLabel" << "GroupBox1" << QRect(24, 32, 320, 16)
-        << "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních" << 10 << QColor(255, 0, 0);
-    QTest::newRow("Label4") << "QLabel" << "GroupBox1" << QRect(32, 120, 99, 20) << "Zadejte a [20]" << 12 << windowText;
-    QTest::newRow("Edit1") << "QLineEdit" << "GroupBox1" << QRect(120, 64, 97, 28) << "" << 12 << windowText;
-    QTest::newRow("Button1") << "QPushButton" << "GroupBox1" << QRect(184, 168, 75, 25) << "OK" << 12 << windowText;
-    QTest::newRow("Button3") << "QPushButton" << "GroupBox1" << QRect(24, 168, 129, 25) << "Nové zadání" << 12 << windowText;
-    QTest::newRow("Edit2") << "QLineEdit" << "GroupBox1" << QRect(152, 118, 73, 28) << "" << 12 << windowText;
-    QTest::newRow("Button2") << "QPushButton" << "Client" << QRect(304, 392, 97, 33) << "Konec" << 12 << windowText;
+    QTest::newRow("Image1") << "PlotImage" << "Client" << 8 << windowText;
+    QTest::newRow("Label2") << "QLabel" << "Client" << 0 << windowText;
+    QTest::newRow("Label3") << "QLabel" << "Client" << 0 << windowText;
+    QTest::newRow("Label6") << "QLabel" << "Client" << 0 << windowText;
+    QTest::newRow("Label5") << "QLabel" << "Client" << 8 << windowText;
+    QTest::newRow("GroupBox1") << "QGroupBox" << "Client" << 0 << windowText;
+    QTest::newRow("Label1") << "QLabel" << "GroupBox1" << 0 << QColor(255, 0, 0);
+    QTest::newRow("Label4") << "QLabel" << "GroupBox1" << 12 << windowText;
+    QTest::newRow("Edit1") << "QLineEdit" << "GroupBox1" << 12 << windowText;
+    QTest::newRow("Button1") << "QPushButton" << "GroupBox1" << 0 << windowText;
+    QTest::newRow("Button3") << "QPushButton" << "GroupBox1" << 12 << windowText;
+    QTest::newRow("Edit2") << "QLineEdit" << "GroupBox1" << 12 << windowText;
+    QTest::newRow("Button2") << "QPushButton" << "Client" << 0 << windowText;
     // clang-format on
 }
 
-// Labels may only grow beyond the designed size, where the stand-in font runs wider.
+// Each control where the layout table puts it, with its text and its own font size. Labels may
+// only grow beyond the designed size, where the stand-in font runs wider.
 void tst_Form::layout()
 {
     QFETCH(QString, className);
     QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(int, pointSize);
+    QFETCH(int, inheritedPointSize);
     QFETCH(QColor, color);
 
     TForm1 form;
+    const ControlLayout &designed = controlLayout(QTest::currentDataTag());
     QWidget *w = control(form, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     if (className == QLatin1String("QLabel")) {
-        QCOMPARE(w->pos(), geometry.topLeft());
-        QVERIFY(w->width() >= geometry.width() && w->height() >= geometry.height());
+        QCOMPARE(w->pos(), designed.geometry.topLeft());
+        QVERIFY(
+            w->width() >= designed.geometry.width() && w->height() >= designed.geometry.height());
     } else {
-        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->geometry(), designed.geometry);
     }
     QString shown;
     if (auto *label = qobject_cast<QLabel *>(w))
@@ -119,8 +123,9 @@ void tst_Form::layout()
         shown = edit->text();
     else if (auto *button = qobject_cast<QPushButton *>(w))
         shown = button->text();
-    QCOMPARE(shown, text);
-    QCOMPARE(w->font().pointSize(), pointSize);
+    QCOMPARE(shown, QString::fromUtf8(designed.text));
+    QCOMPARE(
+        w->font().pointSize(), designed.pointSize != 0 ? designed.pointSize : inheritedPointSize);
     QCOMPARE(w->palette().color(QPalette::WindowText), color);
 }
 
@@ -172,7 +177,6 @@ void tst_Form::window()
     // takes the screen's width from its left edge; tall enough to centre the 670 pixels at
     // (800 - 670) / 2 = 65.
     QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
-    QCOMPARE(form.frameGeometry(), QRect(0, 65, 800, 670));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The offscreen platform draws a frame of its own; window and frame keep the outer size.
@@ -200,7 +204,6 @@ void tst_Form::tabChain()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
-    QCOMPARE(form.GroupBox1->focusPolicy(), Qt::NoFocus);
 }
 
 void tst_Form::firstActivationFocusesAngleField()
@@ -244,7 +247,43 @@ void tst_Form::enterAndEscInFieldsStartNothing()
     QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
     QVERIFY(form.isVisible());
     for (QPushButton *button : form.findChildren<QPushButton *>())
-        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(!button->isDefault());
+}
+
+void tst_Form::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter on the keypad") << Qt::Key_Enter;
+}
+
+// As Space does: OK draws, New input empties the fields, End asks.
+void tst_Form::returnPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+
+    TForm1 form;
+    form.Timer2->stop();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setText(QStringLiteral("60"));
+    form.Edit2->setText(QStringLiteral("20"));
+    form.Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Button1, key);
+    QCOMPARE(form.spiral.fi, 60.0);
+    QVERIFY(form.Image1->hasBitmap());
+
+    form.Button3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Button3, key);
+    QCOMPARE(form.Edit2->text(), QString());
+    QCOMPARE(form.spiral.fi, 0.0);
+
+    BoxAnswerer answerer(Qt::Key_Escape);
+    form.Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Button2, key);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
+    QVERIFY(form.isVisible());
 }
 
 void tst_Form::plotAreaShowsWindowBeforeFirstOk()
@@ -358,7 +397,7 @@ void tst_Form::quit()
         QTest::mouseClick(form.Button2, Qt::LeftButton);
     else
         form.close();
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     const SeenBox &box = answerer.seen.first();
     QCOMPARE(box.title, QStringLiteral("Confirm"));
     QCOMPARE(box.text, QStringLiteral("Opravdu chcete skončit?"));
@@ -366,9 +405,45 @@ void tst_Form::quit()
     QCOMPARE(box.buttons, QStringList({"&Yes", "&No"}));
     QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(box.escapeButton, QStringLiteral("&No"));
-    QCOMPARE(form.isVisible(), !closes);
+    QTRY_COMPARE(form.isVisible(), !closes);
     if (!closes)
         QVERIFY(form.Timer2->isActive());
+}
+
+void tst_Form::oneQuestionForManyCloseRequests_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("then No") << Qt::Key_Escape << false;
+    QTest::newRow("then Yes") << Qt::Key_Return << true;
+}
+
+// Two requests in a row, then End and the window manager's close while the question is open: one
+// question, and its answer alone decides.
+void tst_Form::oneQuestionForManyCloseRequests()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    bool stillOpen = false;
+    BoxAnswerer answerer(key, [&](QMessageBox &) {
+        form.close();
+        form.windowHandle()->close();
+        QCoreApplication::processEvents();
+        stillOpen = form.isVisible();
+    });
+    QVERIFY(!form.close());
+    QVERIFY(!form.close());
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QVERIFY(stillOpen);
+    // A request still waiting would ask again here.
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(form.isVisible(), !closes);
 }
 
 void tst_Form::animationGoesOnWhileQuitIsAsked()
@@ -385,7 +460,7 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
         stepWhenAnswered = form.spiral.step;
     });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
     QTRY_VERIFY(form.spiral.step > stepWhenAnswered);

@@ -81,15 +81,20 @@ QString description(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-// Every file under a folder, relative to it.
+// Every file under a folder, relative to it, in order.
 QStringList filesUnder(const QString &folder)
 {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
     return files;
 }
+
+// What a home holds after the file dialog has run: the test's own folders file, and Qt's file
+// with the dialog's history, which every Qt program keeps. The program keeps nothing of its own.
+const QStringList homeAfterDialog = {".config/QtProject.conf", ".config/user-dirs.dirs"};
 
 } // namespace
 
@@ -104,6 +109,7 @@ private slots:
     void copyPutsThePictureOnTheClipboard();
     void saveWritesThePictureAtTheMomentOfSaving();
     void cancelledSaveWritesNothing();
+    void nextSaveOpensWhereTheLastWasSaved();
     void failedSaveSaysSoAndLeavesNoFile();
     void descriptionFollowsARun_data();
     void descriptionFollowsARun();
@@ -241,8 +247,7 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
     QCOMPARE(rgb(saved), rgb(now));
     QCOMPARE(saved.dotsPerMeterX(), 3780);
     QCOMPARE(filesUnder(out.path()), QStringList{"spirála.png"});
-    // Nothing else was written: no settings, no history of the dialog.
-    QCOMPARE(filesUnder(m_home.path()), QStringList{".config/user-dirs.dirs"});
+    QCOMPARE(filesUnder(m_home.path()), homeAfterDialog);
 }
 
 void tst_Picture::cancelledSaveWritesNothing()
@@ -254,7 +259,27 @@ void tst_Picture::cancelledSaveWritesNothing()
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
-    QCOMPARE(filesUnder(m_home.path()), QStringList{".config/user-dirs.dirs"});
+    QCOMPARE(filesUnder(m_home.path()), homeAfterDialog);
+}
+
+// In the pictures folder at first; after a picture is saved elsewhere, in that folder.
+void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    QTemporaryDir out;
+    {
+        SaveDialogAnswerer answerer(out.filePath(QStringLiteral("první.png")));
+        actions(w.form)->saveAction()->trigger();
+        QCOMPARE(answerer.seen, 1);
+        QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
+    }
+    QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("první.png"))));
+    SaveDialogAnswerer answerer({});
+    actions(w.form)->saveAction()->trigger();
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(answerer.folder, out.path());
 }
 
 // A folder no one may write to: a temporary one without write permission, or, for root, whom

@@ -1,6 +1,5 @@
 #include "plotcanvas.h"
 #include "spiral.h"
-#include "spiralpicture.h"
 
 #include <QTest>
 
@@ -8,10 +7,30 @@
 
 namespace {
 
-// The window's picture for 800 and 20, with one far line clipped at the edge.
+// Two 1-pixel lines across the middle of a 561 x 577 canvas, one each way.
+void drawAxes(PlotCanvas &canvas)
+{
+    canvas.setPenColor(Qt::yellow);
+    canvas.setPenWidth(1);
+    canvas.moveTo({551, 288});
+    canvas.lineTo({10, 288});
+    canvas.moveTo({280, 567});
+    canvas.lineTo({280, 10});
+}
+
+// A picture with every kind of line the program draws: the axes, a spiral of 2-pixel pieces from
+// the centre (a = 20, to 804 degrees) and one far line clipped at the edge.
 void drawPicture(PlotCanvas &canvas)
 {
-    drawAxesAndSpiral(canvas);
+    drawAxes(canvas);
+    canvas.setPenColor(Qt::black);
+    canvas.setPenWidth(2);
+    for (int n = 0; n < 134; ++n) {
+        const PixelPoint from = SpiralPoint(n, 20, 280, 288);
+        const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
+        canvas.moveTo({from.x, from.y});
+        canvas.lineTo({to.x, to.y});
+    }
     canvas.moveTo({40, 500});
     canvas.lineTo({40 - (1 << 30), 500 + (1 << 29)});
 }

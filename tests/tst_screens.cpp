@@ -1,7 +1,5 @@
 #include "pictureactions.h"
 #include "plotimage.h"
-#include "spiral.h"
-#include "spiralpicture.h"
 #include "testwindow.h"
 
 #include <QAction>
@@ -37,18 +35,33 @@ QScreen *screenNamed(const QString &name)
     return nullptr;
 }
 
-// The window's picture for 800 and 20, drawn at the given ratio.
-QImage expectedPicture(qreal ratio)
-{
-    PlotCanvas canvas(QSize(561, 577), ratio);
-    drawAxesAndSpiral(canvas);
-    return canvas.image();
-}
-
 // What the plot area shows on the screen, in device pixels.
 QImage shown(PlotImage &image)
 {
     return image.grab().toImage().convertToFormat(QImage::Format_RGB16);
+}
+
+// OK for 800 and 20, and the spiral drawn to its end.
+void drawTheSpiral(TestWindow &w)
+{
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    w.ticks(140);
+}
+
+// OK again for 810, and two more ticks: the spiral goes on from its tip.
+void drawOn(TestWindow &w)
+{
+    w.ok(QStringLiteral("810"), QStringLiteral("20"));
+    w.ticks(2);
+}
+
+// A shown window, put on the named screen before anything is drawn.
+bool shownOn(TestWindow &w, const QString &screen)
+{
+    if (!QTest::qWaitForWindowExposed(&w.form))
+        return false;
+    w.form.windowHandle()->setScreen(screenNamed(screen));
+    return QTest::qWaitFor([&] { return w.form.screen()->name() == screen; });
 }
 
 } // namespace
@@ -88,34 +101,41 @@ void tst_Screens::windowFitsTheDenseScreen()
 }
 
 // Drawn at ratio 2 on the dense screen, the picture is drawn again at ratio 1 when the window
-// moves to the plain screen, exactly as if it had been drawn there, and back again.
+// moves to the plain screen, exactly as the program draws it in a window that was there from the
+// start; the spiral goes on there, and the same holds on the way back.
 void tst_Screens::plotFollowsTheScreen()
 {
-    TestWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.ok(QStringLiteral("800"), QStringLiteral("20"));
-    w.ticks(140);
-    PlotImage &image = *w.form.Image1;
-    QCOMPARE(image.ratio(), 2.0);
-    QCOMPARE(image.canvas().image(), expectedPicture(2));
-    QCOMPARE(shown(image), expectedPicture(2));
-
-    w.form.windowHandle()->setScreen(screenNamed(QStringLiteral("plain")));
-    QTRY_COMPARE(image.ratio(), 1.0);
-    QCOMPARE(image.canvas().image(), expectedPicture(1));
-    QCOMPARE(shown(image), expectedPicture(1));
-    QCOMPARE(image.canvas().image().pixel(309, 9), qRgb(0, 0, 0));
-
-    // The spiral goes on where it was, at the new ratio.
-    w.ok(QStringLiteral("810"), QStringLiteral("20"));
-    w.ticks(2);
-    QCOMPARE(w.form.spiral.step, 135.0);
-
-    w.form.windowHandle()->setScreen(screenNamed(QStringLiteral("dense")));
-    QTRY_COMPARE(image.ratio(), 2.0);
+    TestWindow moved;
+    QVERIFY(shownOn(moved, QStringLiteral("dense")));
+    drawTheSpiral(moved);
+    PlotImage &image = *moved.form.Image1;
+    QCOMPARE(image.canvas().ratio(), 2.0);
     QCOMPARE(image.canvas().image().size(), QSize(1122, 1154));
-    const PixelPoint tip = SpiralPoint(135, 20, 280, 288);
-    QCOMPARE(image.canvas().image().pixel(tip.x * 2, tip.y * 2), qRgb(0, 0, 0));
+    QCOMPARE(shown(image), moved.bitmap());
+
+    TestWindow plain;
+    QVERIFY(shownOn(plain, QStringLiteral("plain")));
+    drawTheSpiral(plain);
+    QCOMPARE(plain.form.Image1->canvas().ratio(), 1.0);
+
+    moved.form.windowHandle()->setScreen(screenNamed(QStringLiteral("plain")));
+    QTRY_COMPARE(image.canvas().ratio(), 1.0);
+    QCOMPARE(moved.bitmap(), plain.bitmap());
+    QCOMPARE(shown(image), plain.bitmap());
+
+    drawOn(moved);
+    drawOn(plain);
+    QCOMPARE(moved.form.spiral.step, 135.0);
+    QCOMPARE(moved.bitmap(), plain.bitmap());
+
+    TestWindow dense;
+    QVERIFY(shownOn(dense, QStringLiteral("dense")));
+    drawTheSpiral(dense);
+    drawOn(dense);
+    moved.form.windowHandle()->setScreen(screenNamed(QStringLiteral("dense")));
+    QTRY_COMPARE(image.canvas().ratio(), 2.0);
+    QCOMPARE(moved.bitmap(), dense.bitmap());
+    QCOMPARE(shown(image), dense.bitmap());
 }
 
 // Copied at a ratio of 2, the picture is the sharp one of 1122 x 1154 pixels, recorded at 192 dpi
@@ -123,13 +143,12 @@ void tst_Screens::plotFollowsTheScreen()
 void tst_Screens::pictureIsTheDevicePicture()
 {
     TestWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.ok(QStringLiteral("800"), QStringLiteral("20"));
-    w.ticks(140);
+    QVERIFY(shownOn(w, QStringLiteral("dense")));
+    drawTheSpiral(w);
     w.form.findChild<PictureActions *>()->copyAction()->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(1122, 1154));
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB16), expectedPicture(2));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB16), w.bitmap());
     QCOMPARE(copied.dotsPerMeterX(), 7559);
     QCOMPARE(copied.dotsPerMeterY(), 7559);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up under a real Wayland compositor (weston's headless backend): with only Wayland
-# reachable the window appears there and nothing is printed; with an X server reachable as well,
-# X11 is chosen; an explicit QT_QPA_PLATFORM wins. Run on a private X server (with_desktop.sh).
-# Argument: the program.
+# reachable the window appears there and nothing is printed while it runs; with an X server
+# reachable as well, X11 is chosen; an explicit QT_QPA_PLATFORM wins. Run on a private X server
+# (with_desktop.sh). Argument: the program.
 set -u
 program=$1
 status=0
@@ -25,11 +25,18 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
 
-# Starts the program in the given environment and gives it three seconds to show its window.
+# Starts the program in the given environment.
 run() {
     env "$@" "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
-    sleep 3
+}
+# Repeats a command every 0.2 s until it succeeds, for at most ten seconds.
+within() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    "$@"
 }
 stop() {
     kill "$pid" 2>/dev/null
@@ -47,21 +54,22 @@ red_on_wayland() {
 
 echo "== only Wayland reachable"
 run -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket
+within red_on_wayland && ok "the window is on the compositor's screen" || fail "no window on Wayland"
 kill -0 "$pid" 2>/dev/null && ok "running" || fail "ended: $(cat "$work/stderr")"
-[ ! -s "$work/stderr" ] && ok "nothing on standard error" || fail "stderr: $(cat "$work/stderr")"
-red_on_wayland && ok "the window is on the compositor's screen" || fail "no window on Wayland"
 stop
+[ ! -s "$work/stderr" ] && ok "nothing on standard error" || fail "stderr: $(cat "$work/stderr")"
 
 echo "== X11 and Wayland both reachable: X11 first"
 run -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket
-on_x && ok "the window is on the X server" || fail "no window on X11"
+within on_x && ok "the window is on the X server" || fail "no window on X11"
 ! red_on_wayland && ok "and not on Wayland" || fail "the window went to Wayland"
-[ ! -s "$work/stderr" ] || fail "stderr: $(cat "$work/stderr")"
 stop
+[ ! -s "$work/stderr" ] || fail "stderr: $(cat "$work/stderr")"
 
 echo "== an explicit QT_QPA_PLATFORM wins"
 run QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket
-! on_x && red_on_wayland && ok "QT_QPA_PLATFORM=wayland puts it on Wayland" || fail "not on Wayland"
+within red_on_wayland && ! on_x && ok "QT_QPA_PLATFORM=wayland puts it on Wayland" \
+    || fail "not on Wayland"
 stop
 
 exit $status
