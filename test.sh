@@ -10,7 +10,7 @@ source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev emscripten
+    file clang libclang-rt-14-dev emscripten dbus-daemon at-spi2-core python3-pyatspi
 command -v node >/dev/null || ensure_packages nodejs
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON

@@ -3,7 +3,7 @@
 
 # Packages needed to build and run the program.
 SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
-    qt6-wayland fonts-liberation2 doctest-dev)
+    qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev)
 
 # Installs whichever of the given packages are not installed yet.
 ensure_packages() {

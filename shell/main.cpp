@@ -1,6 +1,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "tform1.h"
+#include "translations.h"
 #include "windowfont.h"
 
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     if (!app)
         return EXIT_FAILURE;
+    installQtTranslations(*app);
     app->setWindowIcon(QIcon(QStringLiteral(":/icons/spirala.png")));
     // The whole program speaks in the window's font, message boxes included. A new field lays out
     // its empty text in the application font before it takes its own, so this also spares loading

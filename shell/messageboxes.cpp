@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 // A message box placed in the middle of the screen, frame included, rather than over its parent.
@@ -20,7 +22,14 @@ public:
         : QMessageBox(icon, title, text, buttons, parent)
     {
         setTextFormat(Qt::PlainText);
-        // Plain captioned buttons, as the text says nothing the icons would add to.
+        // The buttons keep their designed captions in every language, and plain, as the text says
+        // nothing that icons would add to.
+        const std::pair<StandardButton, const char *> captions[]
+            = {{Ok, "OK"}, {Yes, "&Yes"}, {No, "&No"}};
+        for (const auto &[which, caption] : captions) {
+            if (QAbstractButton *captioned = button(which))
+                captioned->setText(QString::fromLatin1(caption));
+        }
         for (QAbstractButton *button : this->buttons())
             button->setIcon(QIcon());
         m_placer = new WindowPlacer(*this, [this](QMarginsF frame) {

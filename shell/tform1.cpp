@@ -12,6 +12,7 @@
 #include "spiraltick.h"
 #include "windowfont.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -62,11 +63,21 @@ void setUpControl(QPushButton *button, const QString &text)
 
 void setUpControl(PlotImage *, const QString &) { }
 
+// Screen readers meet the window as a frame named by its caption, with the controls within it.
+QAccessibleInterface *windowAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(windowAccessibility), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(WindowCaption));
     // Task bars and window switchers name the program by its title, not by the caption.

@@ -181,6 +181,38 @@ else
     [ $code -eq 0 ] && ok "Yes ends it with exit code 0" || fail "exit code $code"
 fi
 
+echo "== the boxes are dialogs of the window, to be moved and closed"
+# The window manager's hints as Qt sets them (_MOTIF_WM_HINTS: flags, functions, decorations):
+# functions and decorations given, and neither minimise nor maximise among them.
+no_minimise_or_maximise() {
+    xprop -id "$1" _MOTIF_WM_HINTS | awk -F '= ' '{ split($2, v, ", "); exit !(v[1] % 4 == 3 &&
+        int(v[2] / 8) % 4 == 0 && int(v[3] / 32) % 4 == 0) }'
+}
+dialog_of_window() {
+    local box=$1 what=$2
+    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' \
+        && ok "$what: a dialog" || fail "$what: $(xprop -id "$box" _NET_WM_WINDOW_TYPE)"
+    [ "$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{ print $NF }')" = "$(printf '0x%x' "$window")" ] \
+        && ok "$what: transient for the window" || fail "$what: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+    no_minimise_or_maximise "$box" && ok "$what: neither minimise nor maximise" \
+        || fail "$what: $(xprop -id "$box" _MOTIF_WM_HINTS)"
+}
+start
+xdotool type --delay 10 'x'
+xdotool key Tab Tab Tab
+xdotool type --delay 10 '20'
+xdotool key shift+Tab shift+Tab space
+within 30 eval 'box=$(window_named "^Spirala$"); [ -n "$box" ]' && dialog_of_window "$box" "the message" \
+    || fail "OK showed no message"
+xdotool key Escape
+within 30 eval '[ "$(box_count Spirala)" -eq 0 ]'
+within 30 active
+xdotool key Tab Tab Tab space
+within 30 eval 'box=$(window_named "^Confirm$"); [ -n "$box" ]' && dialog_of_window "$box" "the question" \
+    || fail "End asked nothing"
+xdotool key Escape
+stop
+
 echo "== never larger than the screen"
 fits() { frame "$window" | awk '{ exit !($1 >= 0 && $2 >= 0 && $1 + $3 <= 1280 && $2 + $4 <= 800) }'; }
 for setting in QT_SCALE_FACTOR=2 QT_SCALE_FACTOR=1.25 "Xft.dpi: 120" "Xft.dpi: 192"; do

@@ -63,7 +63,7 @@ synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins qt6-wayland \
-    fonts-liberation2; do
+    qt6-translations-l10n fonts-liberation2; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"

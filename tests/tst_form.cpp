@@ -61,6 +61,7 @@ private slots:
     void applicationTitle();
     void accessibleNames_data();
     void accessibleNames();
+    void windowIsAFrameNamedByItsCaption();
     void keyboardOnlyOkAndNewInput();
     void iconIs32x32With16Colours();
 };
@@ -518,6 +519,21 @@ void tst_Form::accessibleNames()
     QVERIFY(accessible->text(QAccessible::Description).size() > 10);
     if (w == form.Image1)
         QCOMPARE(accessible->role(), QAccessible::Graphic);
+}
+
+// A screen reader meets the window as a frame with the caption's name, and the controls within it.
+void tst_Form::windowIsAFrameNamedByItsCaption()
+{
+    TForm1 form;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Archimédova spirála"));
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(form.Button1);
+    QAccessibleInterface *ancestor = ok->parent();
+    while (ancestor && ancestor->object() != &form)
+        ancestor = ancestor->parent();
+    QCOMPARE(ancestor, window);
 }
 
 void tst_Form::keyboardOnlyOkAndNewInput()
