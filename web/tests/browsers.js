@@ -1,0 +1,54 @@
+// The browsers the tests drive, both Debian's own: Chromium through playwright-core, and
+// Firefox ESR through puppeteer-core's WebDriver BiDi. Nothing is downloaded; the page is opened
+// from its file.
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+export const chromiumPath = "/usr/bin/chromium";
+export const firefoxPath = "/usr/bin/firefox-esr";
+
+// The page as built: SPIRALA_HTML, or the web build's output beside the sources.
+export const pagePath = resolve(process.env.SPIRALA_HTML
+    ?? new URL("../../build-wasm/web/spirala.html", import.meta.url).pathname);
+export const pageUrl = pathToFileURL(pagePath).href;
+
+// Without the background-networking switches Chromium keeps trying to reach its services.
+const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--font-render-hinting=none"];
+
+// A Chromium of its own, with a fresh profile that goes with it.
+export async function launchChromium() {
+    const { chromium } = await import("playwright-core");
+    const profile = mkdtempSync(join(tmpdir(), "spirala-chromium-"));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: chromiumPath, headless: true, args: chromiumArgs,
+        viewport: { width: 1280, height: 800 }, acceptDownloads: true,
+    });
+    const close = async () => {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { context, close };
+}
+
+export function haveFirefox() {
+    return existsSync(firefoxPath);
+}
+
+export async function launchFirefox() {
+    const puppeteer = await import("puppeteer-core");
+    const profile = mkdtempSync(join(tmpdir(), "spirala-firefox-"));
+    const browser = await puppeteer.launch({
+        browser: "firefox", executablePath: firefoxPath, headless: true, userDataDir: profile,
+        protocol: "webDriverBiDi",
+        extraPrefsFirefox: { "network.proxy.type": 0, "browser.shell.checkDefaultBrowser": false },
+    });
+    const close = async () => {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, close };
+}
