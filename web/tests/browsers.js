@@ -19,19 +19,10 @@ const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-
     "--no-first-run", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", "--font-render-hinting=none"];
 
-// A Chromium of its own, with a fresh profile that goes with it.
+// A Chromium of its own; playwright gives each launch a fresh profile, removed when it closes.
 export async function launchChromium() {
     const { chromium } = await import("playwright-core");
-    const profile = mkdtempSync(join(tmpdir(), "spirala-chromium-"));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: chromiumPath, headless: true, args: chromiumArgs,
-        viewport: { width: 1280, height: 800 }, acceptDownloads: true,
-    });
-    const close = async () => {
-        await context.close();
-        rmSync(profile, { recursive: true, force: true });
-    };
-    return { context, close };
+    return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
 }
 
 export function haveFirefox() {
