@@ -22,7 +22,9 @@ SpiralState spiral;
 WebFields fields;
 WebPlot plot;
 std::optional<OkCommand> okCommand;
-// The text handed to the page last; it stays valid until the next call that returns text.
+// The report of the command under way, and the text handed to the page last, each valid until it is
+// replaced.
+std::string reportText;
 std::string text;
 
 enum ReportKind { NoReport = 0, Message = 1, ErrorReport = 2 };
@@ -33,7 +35,7 @@ int handOver(const std::optional<Report> &report)
         okCommand.reset();
         return NoReport;
     }
-    text = report->text;
+    reportText = report->text;
     return report->kind == Report::Kind::Message ? Message : ErrorReport;
 }
 
@@ -46,7 +48,7 @@ int guarded(Step step)
         return step();
     } catch (const std::exception &error) {
         okCommand.reset();
-        text = error.what();
+        reportText = error.what();
         return ErrorReport;
     }
 }
@@ -67,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_form()
 }
 
 // OK: runs the command up to its first report. Returns the report's kind (0 when the command ran to
-// its end); spirala_text() then holds the report's text.
+// its end); spirala_report_text() then holds the report's text.
 EMSCRIPTEN_KEEPALIVE int spirala_ok()
 {
     return guarded([] {
@@ -98,9 +100,9 @@ EMSCRIPTEN_KEEPALIVE int spirala_tick()
     });
 }
 
-EMSCRIPTEN_KEEPALIVE const char *spirala_text()
+EMSCRIPTEN_KEEPALIVE const char *spirala_report_text()
 {
-    return text.c_str();
+    return reportText.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void spirala_set_ratio(double ratio)

@@ -37,6 +37,11 @@ std::string member(std::string_view name, const std::string &value)
     return quoted(name) + ":" + value;
 }
 
+// The title of the message boxes. The desktop takes it from its executable's name, every letter
+// after the first in lower case; the page's file may carry any name a download or a mail gave it,
+// so the page takes the program's own name as that rule writes it.
+constexpr const char *ApplicationTitle = "Spirala";
+
 } // namespace
 
 std::string formJson()
@@ -74,6 +79,7 @@ std::string formJson()
             + "}";
     }
     return "{" + member("caption", quoted(WindowCaption)) + ","
+        + member("applicationTitle", quoted(ApplicationTitle)) + ","
         + member("pointSize", std::to_string(WindowPointSize)) + ","
         + member("timerInterval", std::to_string(TimerIntervalMs)) + ","
         + member("controls", "[" + controls + "]") + "," + member("tabChain", "[" + tabChain + "]")

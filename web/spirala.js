@@ -6,14 +6,6 @@ const Field = { Angle: 0, Coefficient: 1 };
 const Report = { None: 0, Message: 1, ErrorReport: 2 };
 const svgNamespace = "http://www.w3.org/2000/svg";
 
-// The title of the message boxes: the file's name without its folder, cut at its first ".", every
-// letter after the first in lower case, as the desktop names its boxes after its executable.
-function applicationTitle() {
-    const file = decodeURIComponent(location.pathname.split("/").pop() || "");
-    const name = file.split(".")[0] || "spirala";
-    return name.charAt(0) + name.slice(1).toLowerCase();
-}
-
 function element(tag, properties = {}, ...children) {
     const node = document.createElement(tag);
     Object.assign(node, properties);
@@ -94,21 +86,21 @@ function showBox({ title, text, iconKind, buttons, cancel }) {
 }
 showBox.count = 0;
 
-function showMessage(text) {
-    return showBox({ title: applicationTitle(), text,
+function showMessage(title, text) {
+    return showBox({ title, text,
         buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
 }
 
 // The report of an error that ended a command: the stop sign and the error's text, with a closing
 // full stop.
-function showErrorReport(text) {
+function showErrorReport(title, text) {
     const sentence = text && text.at(-1) > "." ? `${text}.` : text;
-    return showBox({ title: applicationTitle(), text: sentence, iconKind: "stop",
+    return showBox({ title, text: sentence, iconKind: "stop",
         buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
 }
 
-function showWarning(text) {
-    return showBox({ title: applicationTitle(), text, iconKind: "stop",
+function showWarning(title, text) {
+    return showBox({ title, text, iconKind: "stop",
         buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
 }
 
@@ -310,8 +302,10 @@ class Program {
     }
 
     async showReport(kind) {
-        const text = this.core.UTF8ToString(this.core._spirala_text());
-        await this.modalBox(() => kind === Report.Message ? showMessage(text) : showErrorReport(text));
+        const text = this.core.UTF8ToString(this.core._spirala_report_text());
+        await this.modalBox(() => kind === Report.Message
+            ? showMessage(this.design.applicationTitle, text)
+            : showErrorReport(this.design.applicationTitle, text));
     }
 
     Timer2Timer() {
@@ -465,7 +459,7 @@ class Program {
             link.click();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         } catch (error) {
-            await this.modalBox(() => showWarning(
+            await this.modalBox(() => showWarning(this.design.applicationTitle,
                 `Obrázek se nepodařilo uložit do souboru „${name}“: ${error.message}`));
         }
     }
@@ -475,7 +469,7 @@ class Program {
         try {
             await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
         } catch (error) {
-            await this.modalBox(() => showWarning(
+            await this.modalBox(() => showWarning(this.design.applicationTitle,
                 `Obrázek se nepodařilo zkopírovat do schránky: ${error.message}`));
         }
     }
