@@ -263,6 +263,7 @@ class Program {
         this.form = form;
         this.design = design;
         this.modal = false;
+        this.running = false;
         this.ended = false;
         const c = (name) => form.controls.get(name);
         this.Image1 = c("Image1");
@@ -284,10 +285,16 @@ class Program {
         this.Timer2 = setInterval(() => this.Timer2Timer(), design.timerInterval);
     }
 
-    // Runs a handler while no modal box is open; reports and errors become boxes.
+    // Runs one handler at a time, as the desktop's event loop does: a button pressed while a
+    // command waits between its boxes starts nothing.
     async dispatch(handler) {
-        if (this.ended) return;
-        await handler();
+        if (this.ended || this.running) return;
+        this.running = true;
+        try {
+            await handler();
+        } finally {
+            this.running = false;
+        }
         this.updatePlotState();
     }
 
@@ -385,7 +392,7 @@ class Program {
             this.openMenu(event.clientX, event.clientY);
         });
         document.addEventListener("keydown", (event) => {
-            if (this.ended || this.modal || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+            if (this.ended || this.running || this.modal || !(event.ctrlKey || event.metaKey) || event.altKey) return;
             const key = event.key.toLowerCase();
             if (key === "s" && !event.shiftKey) {
                 event.preventDefault();
