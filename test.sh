@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, checks the formatting and runs every
-# test headless; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole suite there, with the fuzzer of the number conversion for a bounded time.
+# test headless; builds the web edition with emscripten and runs its tests in Chromium and Firefox
+# ESR; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and runs the
+# whole suite there, with the fuzzer of the number conversion for a bounded time.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,8 @@ source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev
+    file clang libclang-rt-14-dev "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr
+command -v npm >/dev/null || ensure_packages nodejs npm
 build_project build -DSPIRALA_WERROR=ON
 
 echo "== clang-format"
@@ -17,6 +19,12 @@ git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 cl
 
 echo "== tests"
 ctest --test-dir build --output-on-failure
+
+echo "== the web edition in Chromium and Firefox ESR"
+build_web -DSPIRALA_WERROR=ON
+(cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_VERTEX_TABLE="$PWD/build/tests/spirala_vertex_table" \
+    node --test --test-concurrency=1 web/tests/*.test.js
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"
 CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANITIZE=ON -DSPIRALA_FUZZ=ON

@@ -5,6 +5,9 @@
 SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
     qt6-wayland fonts-liberation2)
 
+# Packages needed to build the web edition, spirala.html.
+SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3)
+
 # Installs whichever of the given packages are not installed yet.
 ensure_packages() {
     local missing=()
@@ -35,6 +38,22 @@ build_project() {
     shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    elif [ $# -gt 0 ]; then
+        cmake "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir"
+}
+
+# Configures (once) and builds the web edition in build-wasm/ with Debian's emscripten: the page is
+# build-wasm/web/spirala.html. Emscripten's tools run under node and find their modules through
+# NODE_PATH.
+build_web() {
+    local root dir
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    dir="$root/build-wasm"
+    export NODE_PATH=/usr/share/nodejs
+    if [ ! -f "$dir/build.ninja" ]; then
+        emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "$@"
     elif [ $# -gt 0 ]; then
         cmake "$dir" "$@" >/dev/null
     fi
