@@ -155,8 +155,8 @@ bool WebPlot::drawThinLine(const Operation &op) const
     const long long dy = (long long)op.to.y - op.from.y;
     // An axis-parallel line is the exact rectangle of its pixels, at any ratio.
     if (dx == 0 || dy == 0) {
-        Span xs = dx == 0 ? Span{op.from.x, 1} : pixelSpan(op.from.x, op.to.x);
-        Span ys = dy == 0 ? Span{op.from.y, 1} : pixelSpan(op.from.y, op.to.y);
+        const Span xs = dx == 0 ? Span{op.from.x, 1} : pixelSpan(op.from.x, op.to.x);
+        const Span ys = dy == 0 ? Span{op.from.y, 1} : pixelSpan(op.from.y, op.to.y);
         const long long left = std::max(xs.first, 0LL);
         const long long right = std::min(xs.first + xs.count, (long long)size.width);
         const long long top = std::max(ys.first, 0LL);
@@ -167,31 +167,10 @@ bool WebPlot::drawThinLine(const Operation &op) const
             double(left), double(top), double(right - left), double(bottom - top), op.colour);
         return true;
     }
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    if (m_ratio == 1) {
-        // One pixel for each step along the longer axis, from the start up to the end, leaving
-        // out the steps that lie outside the bitmap.
-        const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-        const long long extent = xMajor ? size.width : size.height;
-        const long long start = xMajor ? op.from.x : op.from.y;
-        const long long sign = (xMajor ? dx : dy) > 0 ? 1 : -1;
-        const long long firstInside = sign > 0 ? -start : start - (extent - 1);
-        const long long lastInside = sign > 0 ? extent - 1 - start : start;
-        bool painted = false;
-        for (long long i = std::max(firstInside, 0LL); i <= std::min(lastInside, steps - 1); ++i) {
-            const double t = double(i) / double(steps);
-            const long long x = xMajor ? start + sign * i : std::llround(op.from.x + t * dx);
-            const long long y = xMajor ? std::llround(op.from.y + t * dy) : start + sign * i;
-            if (x < 0 || y < 0 || x >= size.width || y >= size.height)
-                continue;
-            page::fill(double(x), double(y), 1, 1, op.colour);
-            painted = true;
-        }
-        return painted;
-    }
-    // From the far edge of the start pixel to the near edge of the end pixel, along the line
-    // through the pixels' middles: half a pixel back along the longer axis at both ends.
-    const double longer = double(xMajor ? std::llabs(dx) : std::llabs(dy));
+    // Any other 1-pixel line (the program draws none) is the band over the pixels it would paint,
+    // antialiased: from the far edge of the start pixel to the near edge of the end pixel, along
+    // the line through the pixels' middles, half a pixel back along the longer axis at both ends.
+    const double longer = double(std::max(std::llabs(dx), std::llabs(dy)));
     const double backX = double(dx) / (2 * longer);
     const double backY = double(dy) / (2 * longer);
     Segment s{op.from.x + 0.5 - backX, op.from.y + 0.5 - backY, op.to.x + 0.5 - backX,

@@ -8,11 +8,12 @@
 // The page's plot area: a canvas that the program's rules draw on in the plot's own pixels (561 x
 // 577 as designed), at as many device pixels for each as the page shows it with.
 //
-// At one device pixel per plot pixel a 1-pixel line paints its start pixel and never its end
-// pixel, exactly; a wider pen has round ends and joins and is centred on the grid points it joins,
-// antialiased. At any other ratio the same picture is drawn at device resolution: a plot pixel
-// (x, y) is the square from (x, y) to (x + 1, y + 1), and a 1-pixel line is the band over the
-// pixels it would paint. Anything outside the bitmap is clipped; a zero-length line paints nothing.
+// A plot pixel (x, y) is the square from (x, y) to (x + 1, y + 1), drawn at device resolution. A
+// 1-pixel line is the band over the pixels it paints, its start pixel and not its end pixel: for
+// the axis-parallel lines the program draws, exactly that rectangle of pixels, so that at one
+// device pixel per plot pixel they are exact. A wider pen has round ends and joins and is centred
+// on the grid points it joins, antialiased. Anything outside the bitmap is clipped; a zero-length
+// line paints nothing.
 //
 // The drawing since the last fill of the whole area is kept, so that a change of ratio draws the
 // picture again sharp.
@@ -21,7 +22,6 @@ class WebPlot : public PlotSurface
 public:
     // Device pixels for each plot pixel; a change draws the picture again.
     void setRatio(double ratio);
-    double ratio() const { return m_ratio; }
     bool hasBitmap() const { return m_hasBitmap; }
     bool isShown() const { return m_shown; }
 
@@ -50,7 +50,6 @@ public:
     // change of ratio rescales the bitmap instead. An endless spiral keeps only the pieces that
     // show, a few hundred for a = 20.
     static constexpr std::size_t HistoryLimit = 1 << 15;
-    bool keepsWholeHistory() const { return m_historyWhole; }
 
 private:
     void ensureBitmap();
