@@ -19,5 +19,7 @@ if [ "${1:-}" = "--web" ]; then
 fi
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}"
-build_project build
+# Only the program itself: the tests and benchmarks are test.sh's.
+configure_project build
+cmake --build build --target spirala
 exec ./build/shell/spirala "$@"

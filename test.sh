@@ -12,18 +12,19 @@ ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
     file clang libclang-rt-14-dev "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr
 command -v npm >/dev/null || ensure_packages nodejs npm
-build_project build -DSPIRALA_WERROR=ON
+# A folder of its own, so that run.sh's build in build/ stays as it is.
+build_project build-ci -DSPIRALA_WERROR=ON
 
 echo "== clang-format"
 git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== tests"
-ctest --test-dir build --output-on-failure
+ctest --test-dir build-ci --output-on-failure
 
 echo "== the web edition in Chromium and Firefox ESR"
 build_web -DSPIRALA_WERROR=ON
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_VERTEX_TABLE="$PWD/build/tests/spirala_vertex_table" \
+SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_VERTEX_TABLE="$PWD/build-ci/tests/spirala_vertex_table" \
     node --test --test-concurrency=1 web/tests/*.test.js
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer"

@@ -29,9 +29,10 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds a build folder: build_project <folder> [cmake arguments of the first
-# configure...]. CC and CXX choose the compiler of a new folder.
-build_project() {
+# Configures a build folder, once; with cmake arguments, also applies them to a folder that is
+# already configured: configure_project <folder> [cmake arguments...]. CC and CXX choose the
+# compiler of a new folder.
+configure_project() {
     local root dir
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     dir="$root/$1"
@@ -41,7 +42,13 @@ build_project() {
     elif [ $# -gt 0 ]; then
         cmake "$dir" "$@" >/dev/null
     fi
-    cmake --build "$dir"
+}
+
+# Configures (once) and builds everything in a build folder: build_project <folder> [cmake
+# arguments of the first configure...].
+build_project() {
+    configure_project "$@"
+    cmake --build "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1"
 }
 
 # Configures (once) and builds the web edition in build-wasm/ with Debian's emscripten: the page is

@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto code = answerInformationOption(argc, argv, stdout))
+    if (const auto code = answerCommandLine(argc, argv, stdout, stderr))
         return *code;
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     if (!app)

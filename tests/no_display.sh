@@ -55,15 +55,16 @@ expect_qt_reason "QT_QPA_PLATFORM names a platform that is not installed" \
 expect_qt_reason "-platform names a platform that is not installed" \
     'Could not find the Qt platform plugin "nosuchplatform"' \
     env -u QT_QPA_PLATFORM "$program" -platform nosuchplatform
-# --help and --version answer on standard output and succeed, without any display.
-for option in --help --version; do
+# --help and --version, and their short forms, answer on standard output and succeed, without any
+# display.
+for option in --help --version -h -v; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform xcb "$option" 2>"${TMPDIR:-/tmp}/spirala-err.$$")
     rc=$?
     err=$(cat "${TMPDIR:-/tmp}/spirala-err.$$")
     rm -f "${TMPDIR:-/tmp}/spirala-err.$$"
     case $option in
-        --help) want='Použití: spirala' ;;
-        --version) want='spirala [0-9]' ;;
+        --help | -h) want='Použití: spirala' ;;
+        --version | -v) want='spirala [0-9]' ;;
     esac
     if [ $rc -ne 0 ] || [ -n "$err" ] || ! grep -q "^$want" <<<"$out"; then
         echo "FAIL ($option): exit $rc, stdout: $out, stderr: $err"
@@ -72,4 +73,21 @@ for option in --help --version; do
         echo "ok ($option): $(head -n 1 <<<"$out")"
     fi
 done
+# An unknown option is named in one line on standard error, without any display, and the program
+# ends with 2; Qt's own options are not unknown.
+for option in --bogus -x; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -style fusion "$option" 2>"${TMPDIR:-/tmp}/spirala-err.$$")
+    rc=$?
+    err=$(cat "${TMPDIR:-/tmp}/spirala-err.$$")
+    rm -f "${TMPDIR:-/tmp}/spirala-err.$$"
+    if [ $rc -ne 2 ] || [ -n "$out" ] || [ "$(wc -l <<<"$err")" -ne 1 ] || ! grep -qF "„$option“" <<<"$err" \
+        || ! grep -qF -- 'spirala --help' <<<"$err"; then
+        echo "FAIL ($option): exit $rc, stdout: $out, stderr: $err"
+        status=1
+    else
+        echo "ok ($option): exit $rc: $err"
+    fi
+done
+expect_sentence "Qt's own options go on to the display" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -style fusion -reverse
 exit $status

@@ -12,7 +12,7 @@ export const coefficientMessage =
     "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
 
 const vertexTable = resolve(process.env.SPIRALA_VERTEX_TABLE
-    ?? new URL("../../build/tests/spirala_vertex_table", import.meta.url).pathname);
+    ?? new URL("../../build-ci/tests/spirala_vertex_table", import.meta.url).pathname);
 
 // SpiralPoint(n) for n from first to last, from the native build of the core.
 export function nativeVertices(a, first, last, cx = 280, cy = 288) {
