@@ -20,18 +20,25 @@ function svg(tag, attributes, ...children) {
     return node;
 }
 
-// The stop and question signs of the boxes, with their text alternatives.
+// The stop, warning and question signs of the boxes, with their text alternatives.
+const signs = {
+    stop: { name: "Chyba", shapes: () => [
+        svg("circle", { cx: 16, cy: 16, r: 15, fill: "#d32f2f" }),
+        svg("path", { d: "M10 10 22 22M22 10 10 22", stroke: "#fff", "stroke-width": 3.5,
+            "stroke-linecap": "round" })] },
+    warning: { name: "Upozornění", shapes: () => [
+        svg("path", { d: "M16 2 31 29H1Z", fill: "#f2b600", "stroke-linejoin": "round" }),
+        svg("path", { d: "M16 11v9M16 24.5v.5", stroke: "#000", "stroke-width": 3.2,
+            "stroke-linecap": "round" })] },
+    question: { name: "Otázka", shapes: () => [
+        svg("circle", { cx: 16, cy: 16, r: 15, fill: "#1e6fd0" }),
+        svg("text", { x: 16, y: 23, "text-anchor": "middle", "font-size": 21,
+            "font-weight": "bold", "font-family": "sans-serif", fill: "#fff" }, "?")] },
+};
+
 function icon(kind) {
-    const sign = kind === "stop"
-        ? [svg("circle", { cx: 16, cy: 16, r: 15, fill: "#d32f2f" }),
-            svg("path", { d: "M10 10 22 22M22 10 10 22", stroke: "#fff", "stroke-width": 3.5,
-                "stroke-linecap": "round" })]
-        : [svg("circle", { cx: 16, cy: 16, r: 15, fill: "#1e6fd0" }),
-            svg("text", { x: 16, y: 23, "text-anchor": "middle", "font-size": 21,
-                "font-weight": "bold", "font-family": "sans-serif", fill: "#fff" }, "?")];
-    const image = svg("svg", { class: "icon", viewBox: "0 0 32 32", role: "img",
-        "aria-label": kind === "stop" ? "Chyba" : "Otázka" }, ...sign);
-    return image;
+    return svg("svg", { class: "icon", viewBox: "0 0 32 32", role: "img",
+        "aria-label": signs[kind].name }, ...signs[kind].shapes());
 }
 
 // A modal box of the page: a title, an optional icon, the text and its buttons. Resolves with the
@@ -100,21 +107,15 @@ function showErrorReport(title, text) {
 }
 
 function showWarning(title, text) {
-    return showBox({ title, text, iconKind: "stop",
+    return showBox({ title, text, iconKind: "warning",
         buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
 }
 
 class Page {
-    constructor(core, design) {
-        this.core = core;
+    constructor(design) {
         this.design = design;
         this.controls = new Map();
-        this.layoutScale = 1;
         this.context = null;
-    }
-
-    text(pointer) {
-        return this.core.UTF8ToString(pointer);
     }
 
     // What the core draws with and reads from.
@@ -245,7 +246,7 @@ async function start(createCore) {
     const page = {};
     const core = await createCore({ page });
     const design = JSON.parse(core.UTF8ToString(core._spirala_form()));
-    const form = new Page(core, design);
+    const form = new Page(design);
     Object.assign(page, form.bridge());
     form.build();
     new Program(core, form, design);

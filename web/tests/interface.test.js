@@ -209,6 +209,23 @@ describe("the picture", () => {
         });
 });
 
+it("says so with a warning when the browser refuses the clipboard", async () => {
+    const { context, page } = await openProgram(browser);
+    await enter(page, "60", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+    await page.evaluate(() => {
+        navigator.clipboard.write = () => Promise.reject(new Error("odmítnuto"));
+    });
+    await controls(page).plot.click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Kopírovat obrázek" }).click();
+    const box = page.getByRole("dialog", { name: "Spirala" });
+    await box.getByText("Obrázek se nepodařilo zkopírovat do schránky: odmítnuto").waitFor();
+    assert.equal(await box.getByRole("img", { name: "Upozornění" }).count(), 1);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog"));
+    await context.close();
+});
+
 it("follows a dark colour scheme for the window's face, not for the plot", async () => {
     const faces = {};
     for (const colorScheme of ["light", "dark"]) {
