@@ -190,7 +190,9 @@ describe("End", () => {
             page.evaluate((url) => { window.open(url); }, page.url())]);
         await program.getByRole("button", { name: "Konec" }).click();
         await program.getByRole("dialog").waitFor();
-        await Promise.all([program.waitForEvent("close"), program.keyboard.press("Enter")]);
+        // The page may be gone before the key press has been told it is done.
+        await Promise.all([program.waitForEvent("close"),
+            program.keyboard.press("Enter").catch(() => {})]);
         await context.close();
     });
 });

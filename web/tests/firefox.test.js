@@ -133,7 +133,7 @@ describe("Firefox ESR", { skip }, () => {
         await waitForBox(page, "Opravdu chcete skončit?");
         // A page that the automation opened is one that Firefox lets a script close.
         const closed = new Promise((resolve) => page.once("close", () => resolve("closed")));
-        await page.keyboard.press("Enter");
+        await page.keyboard.press("Enter").catch(() => {});
         const ending = await Promise.race([closed, page.waitForSelector(
             aria("heading", "Program Spirála skončil.")).then(() => "notice", () => closed)]);
         assert.ok(["closed", "notice"].includes(ending));
