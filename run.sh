@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Spirála.
+# Installs what is missing, builds, and starts Spirála. With --web: builds the web edition,
+# build-wasm/web/spirala.html, and opens it in the default browser when there is a display.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+
+if [ "${1:-}" = "--web" ]; then
+    ensure_packages "${SPIRALA_WEB_PACKAGES[@]}"
+    configure_web
+    cmake --build build-wasm --target spirala_html
+    page="$PWD/build-wasm/web/spirala.html"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then
+        echo "Opening $page"
+        exec xdg-open "$page"
+    fi
+    echo "The web edition is ready: $page"
+    echo "Open it in any browser, or copy the one file wherever it is needed."
+    exit 0
+fi
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}"
 # Only the program itself: the tests and benchmarks are test.sh's.

@@ -2,16 +2,18 @@
 # Installs what is missing, builds with warnings as errors, checks the formatting and runs every
 # test headless; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and
 # the software extended arithmetic, and runs the whole suite there, with the fuzzer of the number
-# conversion for a bounded time; then builds the core's tests for WebAssembly and runs them under
-# node, comparing their checksums with both native builds'. Exits non-zero on any failure.
+# conversion for a bounded time; then builds the core's tests and the web edition with emscripten,
+# runs the core's tests under node, comparing their checksums with both native builds', and the web
+# edition's tests in Chromium and Firefox ESR. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev emscripten dbus-daemon at-spi2-core python3-pyatspi
-command -v node >/dev/null || ensure_packages nodejs
+    file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
+    "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr
+command -v npm >/dev/null || ensure_packages nodejs npm
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON
 
@@ -27,11 +29,11 @@ CC=clang CXX=clang++ build_project build-asan -DSPIRALA_WERROR=ON -DSPIRALA_SANI
 ctest --test-dir build-asan --output-on-failure
 
 echo "== the core's tests in WebAssembly, and their checksums against both native builds"
-# emscripten's own scripts need node to find Debian's node modules.
-wasm=(env NODE_PATH=/usr/share/nodejs)
-if [ ! -f build-wasm/build.ninja ]; then
-    "${wasm[@]}" emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSPIRALA_WERROR=ON "-DSPIRALA_NATIVE_BUILDS=$PWD/build-ci;$PWD/build-asan"
-fi
-"${wasm[@]}" cmake --build build-wasm
+configure_web -DSPIRALA_WERROR=ON "-DSPIRALA_NATIVE_BUILDS=$PWD/build-ci;$PWD/build-asan"
+cmake --build build-wasm
 ctest --test-dir build-wasm --output-on-failure
+
+echo "== the web edition in Chromium and Firefox ESR"
+(cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_VERTEX_TABLE="$PWD/build-ci/tests/spirala_vertex_table" \
+    node --test --test-concurrency=1 web/tests/*.test.js

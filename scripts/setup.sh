@@ -5,6 +5,9 @@
 SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
     qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev)
 
+# Packages needed to build the web edition, spirala.html.
+SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3)
+
 # Installs whichever of the given packages are not installed yet.
 ensure_packages() {
     local missing=()
@@ -46,4 +49,19 @@ configure_project() {
 build_project() {
     configure_project "$@"
     cmake --build "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1"
+}
+
+# Configures (once) the emscripten build folder, build-wasm/: the web edition and the core's tests
+# in WebAssembly. Debian's emscripten runs its JavaScript tools with node, which finds their
+# modules only in Debian's folder; NODE_PATH stays set for the builds that follow.
+configure_web() {
+    local root dir
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    dir="$root/build-wasm"
+    export NODE_PATH=/usr/share/nodejs
+    if [ ! -f "$dir/build.ninja" ]; then
+        emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "$@"
+    elif [ $# -gt 0 ]; then
+        cmake "$dir" "$@" >/dev/null
+    fi
 }

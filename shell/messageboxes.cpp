@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
 #include "apptitle.h"
+#include "boxtexts.h"
 #include "placement.h"
 #include "plotcommands.h"
 
@@ -74,8 +75,8 @@ void showWarning(QWidget *parent, const QString &text)
 
 bool confirmQuit(QWidget *parent)
 {
-    ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-        QStringLiteral("Opravdu chcete skončit?"), QMessageBox::Yes | QMessageBox::No, parent);
+    ScreenCentredBox box(QMessageBox::Question, QString::fromUtf8(QuitTitle),
+        QString::fromUtf8(QuitQuestion), QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

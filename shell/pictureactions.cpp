@@ -1,5 +1,6 @@
 #include "pictureactions.h"
 
+#include "formdesign.h"
 #include "messageboxes.h"
 #include "plotdescription.h"
 #include "plotimage.h"
@@ -29,8 +30,8 @@ PictureActions::PictureActions(QWidget &window, PlotImage &image, const SpiralSt
     , m_window(window)
     , m_image(image)
     , m_state(state)
-    , m_copy(new QAction(QStringLiteral("Kopírovat obrázek"), this))
-    , m_save(new QAction(QStringLiteral("Uložit obrázek jako…"), this))
+    , m_copy(new QAction(QString::fromUtf8(CopyPictureText), this))
+    , m_save(new QAction(QString::fromUtf8(SavePictureText), this))
 {
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

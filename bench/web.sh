@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the web edition and measures it in headless Chromium: the size of spirala.html and the
+# time from navigation to a ready page (median of 11). Usage: bench/web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+ensure_packages "${SPIRALA_WEB_PACKAGES[@]}" chromium
+command -v npm >/dev/null || ensure_packages nodejs npm
+build_web
+(cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+node bench/web_startup.mjs build-wasm/web/spirala.html

@@ -1,0 +1,81 @@
+#include "formdesign.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Positions are left, top within the parent; sizes are those the labels take for their text.
+// clang-format off
+const ControlDesign controls[] = {
+    // name       parent       left, top, width, height  text  own point size  colour
+    {"Image1",    nullptr,     {416, 40, 561, 577}, "", 0, FontColor::WindowText},
+    {"Label2",    nullptr,     {8, 41, 398, 16}, "Rovnice popisující pohyb po Archimédově spirále je dána vztahem", 10, FontColor::WindowText},
+    {"Label3",    nullptr,     {160, 64, 52, 24}, "r = a*fi", 14, FontColor::WindowText},
+    {"Label6",    nullptr,     {16, 605, 137, 16}, "Program Spirála", 10, FontColor::WindowText},
+    {"Label5",    nullptr,     {24, 368, 366, 13}, "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení.", 0, FontColor::WindowText},
+    {"GroupBox1", nullptr,     {16, 144, 385, 209}, "Pohyb po spirále", 12, FontColor::WindowText},
+    {"Label1",    "GroupBox1", {24, 32, 320, 16}, "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních", 10, FontColor::Red},
+    {"Label4",    "GroupBox1", {32, 120, 99, 20}, "Zadejte a [20]", 0, FontColor::WindowText},
+    {"Edit1",     "GroupBox1", {120, 64, 97, 28}, "", 0, FontColor::WindowText},
+    {"Button1",   "GroupBox1", {184, 168, 75, 25}, "OK", 12, FontColor::WindowText},
+    {"Button3",   "GroupBox1", {24, 168, 129, 25}, "Nové zadání", 0, FontColor::WindowText},
+    {"Edit2",     "GroupBox1", {152, 118, 73, 28}, "", 0, FontColor::WindowText},
+    {"Button2",   nullptr,     {304, 392, 97, 33}, "Konec", 12, FontColor::WindowText},
+};
+// clang-format on
+
+// On the window GroupBox1 comes first, then Button2; inside the group box the angle field, OK and
+// New input come before the coefficient field.
+const char *const tabChain[] = {"Edit1", "Button1", "Button3", "Edit2", "Button2"};
+
+// clang-format off
+const ControlAccessibility accessibility[] = {
+    {"Image1",    "Obrázek spirály", nullptr},
+    {"Label2",    nullptr, "Úvod k rovnici Archimédovy spirály."},
+    {"Label3",    nullptr, "Rovnice spirály: poloměr r je koeficient a krát úhel fi."},
+    {"Label6",    nullptr, "Název programu."},
+    {"Label5",    nullptr, "Vysvětlivka k hodnotě a v hranatých závorkách."},
+    {"GroupBox1", nullptr, "Zadání úhlu a koeficientu a spirály."},
+    {"Label1",    nullptr, "Popisek pole pro úhel pootočení."},
+    {"Label4",    nullptr, "Popisek pole pro koeficient a."},
+    {"Edit1",     nullptr, "Úhel pootočení spirály ve stupních, například 800."},
+    {"Button1",   nullptr, "Nakreslí osy a začne kreslit spirálu podle zadaných hodnot."},
+    {"Button3",   nullptr, "Vymaže obě pole i obrázek pro nové zadání."},
+    {"Edit2",     nullptr, "Koeficient a spirály v pixelech na radián, pro první kreslení 20."},
+    {"Button2",   nullptr, "Po potvrzení ukončí program."},
+};
+// clang-format on
+
+const Buddy buddies[] = {{"Label1", "Edit1"}, {"Label4", "Edit2"}};
+
+} // namespace
+
+std::span<const ControlDesign> formControls()
+{
+    return controls;
+}
+
+const ControlDesign &controlDesign(std::string_view name)
+{
+    for (const ControlDesign &c : controls) {
+        if (c.name == name)
+            return c;
+    }
+    throw std::invalid_argument(std::string(name));
+}
+
+std::span<const char *const> formTabChain()
+{
+    return tabChain;
+}
+
+std::span<const ControlAccessibility> formAccessibility()
+{
+    return accessibility;
+}
+
+std::span<const Buddy> formBuddies()
+{
+    return buddies;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The main window as designed, as plain data that every front end lays out from: the controls with
+// their places, texts and fonts, the tab order, what screen readers say of each, and the texts of
+// the plot's commands.
+
+enum class FontColor { WindowText, Red };
+
+// Left and top within the parent's client area, in pixels at 96 dpi.
+struct DesignedRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// One control: its place within its parent, its text and its own font size in points (0 where it
+// takes its parent's font).
+struct ControlDesign
+{
+    const char *name;
+    const char *parent; // nullptr for the window itself
+    DesignedRect geometry;
+    const char *text;
+    int pointSize;
+    FontColor color;
+};
+
+// The controls in creation order.
+std::span<const ControlDesign> formControls();
+
+// A control by its name; throws std::invalid_argument for a name the form does not have.
+const ControlDesign &controlDesign(std::string_view name);
+
+// The controls that take the keyboard focus, in tab order.
+std::span<const char *const> formTabChain();
+
+// What a screen reader says of a control: its name (nullptr where its own text, or for a field its
+// label's text, serves) and a description (nullptr for the plot, whose description follows what
+// it shows).
+struct ControlAccessibility
+{
+    const char *name;
+    const char *accessibleName;
+    const char *description;
+};
+std::span<const ControlAccessibility> formAccessibility();
+
+// Labels and the fields they name.
+struct Buddy
+{
+    const char *label;
+    const char *field;
+};
+std::span<const Buddy> formBuddies();
+
+// The window as designed: caption, font, outer size and the interval of the animation timer.
+inline constexpr const char *WindowCaption = "Archimédova spirála";
+inline constexpr int WindowPointSize = 8;
+inline constexpr int WindowOuterWidth = 1003;
+inline constexpr int WindowOuterHeight = 670;
+inline constexpr int TimerIntervalMs = 100;
+
+// The plot's two picture commands, in its context menu.
+inline constexpr const char *CopyPictureText = "Kopírovat obrázek";
+inline constexpr const char *SavePictureText = "Uložit obrázek jako…";

@@ -1,0 +1,151 @@
+// What the page calls: the program's commands and tick, run by the core on the page's fields and
+// canvas, and what the page shows of them. Every function runs to its end on the page's one
+// thread; OK stops at each report and goes on when the page calls okResume once the user has
+// closed it.
+#include "formjson.h"
+#include "plotcommands.h"
+#include "plotdescription.h"
+#include "spiral.h"
+#include "spiraltick.h"
+#include "webfields.h"
+#include "webplot.h"
+
+#include <emscripten/emscripten.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace {
+
+SpiralState spiral;
+WebFields fields;
+WebPlot plot;
+std::optional<OkCommand> okCommand;
+// The report of the command under way, and the text handed to the page last, each valid until it is
+// replaced.
+std::string reportText;
+std::string text;
+
+enum ReportKind { NoReport = 0, Message = 1, ErrorReport = 2 };
+
+int handOver(const std::optional<Report> &report)
+{
+    if (!report) {
+        okCommand.reset();
+        return NoReport;
+    }
+    reportText = report->text;
+    return report->kind == Report::Kind::Message ? Message : ErrorReport;
+}
+
+// Errors never leave a command into the page: they become the one error report, and the command
+// ends there.
+template<typename Step>
+int guarded(Step step)
+{
+    try {
+        return step();
+    } catch (const std::exception &error) {
+        okCommand.reset();
+        reportText = error.what();
+        return ErrorReport;
+    }
+}
+
+const char *handOverText(std::string value)
+{
+    text = std::move(value);
+    return text.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char *spirala_form()
+{
+    return handOverText(formJson());
+}
+
+// OK: runs the command up to its first report. Returns the report's kind (0 when the command ran to
+// its end); spirala_report_text() then holds the report's text.
+EMSCRIPTEN_KEEPALIVE int spirala_ok()
+{
+    return guarded([] {
+        okCommand.emplace(spiral, fields, plot);
+        return handOver(okCommand->resume());
+    });
+}
+
+// Goes on with OK once the user has closed its report, up to the next one.
+EMSCRIPTEN_KEEPALIVE int spirala_ok_resume()
+{
+    return guarded([] { return okCommand ? handOver(okCommand->resume()) : NoReport; });
+}
+
+EMSCRIPTEN_KEEPALIVE int spirala_new_input()
+{
+    return guarded([] {
+        newInputCommand(spiral, fields, plot);
+        return NoReport;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int spirala_tick()
+{
+    return guarded([] {
+        spiralTick(spiral, plot);
+        return NoReport;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char *spirala_report_text()
+{
+    return reportText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void spirala_set_ratio(double ratio)
+{
+    plot.setRatio(ratio);
+}
+
+// Whether the plot shows a picture to copy or save: it is visible and has been drawn into.
+EMSCRIPTEN_KEEPALIVE int spirala_picture_shown()
+{
+    return plot.isShown() && plot.hasBitmap();
+}
+
+// Whether a spiral is under way or drawn: leaving the page would lose it.
+EMSCRIPTEN_KEEPALIVE int spirala_spiral_drawn()
+{
+    return plot.isShown() && plot.hasBitmap() && spiral.step > 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *spirala_description()
+{
+    const bool shown = plot.isShown();
+    return handOverText(plotDescription(spiral, shown, shown && plot.hasBitmap()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *spirala_file_name()
+{
+    return handOverText(pictureFileName(spiral));
+}
+
+// The drawing kept since the last fill of the whole plot, as JSON: for each operation its kind
+// ("line" or "fill"), pen width, colour 0xRRGGBB and its two points.
+EMSCRIPTEN_KEEPALIVE const char *spirala_drawing()
+{
+    std::string json = "[";
+    for (const WebPlot::Operation &op : plot.keptDrawing()) {
+        if (json.size() > 1)
+            json += ',';
+        json += "[\"" + std::string(op.kind == WebPlot::Operation::Line ? "line" : "fill") + "\","
+            + std::to_string(op.width) + "," + std::to_string(unsigned(op.colour)) + ","
+            + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ","
+            + std::to_string(op.to.x) + "," + std::to_string(op.to.y) + "]";
+    }
+    return handOverText(json + "]");
+}
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Puts the page together into one self-contained file: the template with its style sheet, the
+core's script (the WebAssembly inlined) and the page's module written into it, and a content
+security policy that allows exactly these three and the module's compilation, nothing from
+anywhere else. Fails when the file grows beyond its size budget."""
+
+import argparse
+import base64
+import hashlib
+import re
+import sys
+
+SIZE_BUDGET = 250_000  # bytes
+
+
+def source_hash(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
+
+
+def inline_script(text):
+    # A script element ends at the first "</script" whatever the script means by it.
+    return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    for name in ("template", "style", "core", "script", "output"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+
+    def read(path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    style = read(args.style)
+    core = inline_script(read(args.core))
+    script = inline_script(read(args.script))
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",
+        f"style-src {source_hash(style)}",
+        # The module reads its WebAssembly from its own data: address.
+        "connect-src data:",
+        "img-src blob: data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script}
+    page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], read(args.template))
+
+    data = page.encode("utf-8")
+    if len(data) > SIZE_BUDGET:
+        sys.exit(f"{args.output}: {len(data)} bytes, beyond the budget of {SIZE_BUDGET}")
+    with open(args.output, "wb") as f:
+        f.write(data)
+    print(f"{args.output}: {len(data)} bytes (budget {SIZE_BUDGET})")
+
+
+if __name__ == "__main__":
+    main()

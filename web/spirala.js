@@ -1,0 +1,509 @@
+// The page of the web edition: builds the designed form from the core's description of it, hands
+// the core the canvas and the fields, and shows what the core reports. The rules, the numbers, the
+// texts of the commands and the order of their steps are all the core's.
+
+const Field = { Angle: 0, Coefficient: 1 };
+const Report = { None: 0, Message: 1, ErrorReport: 2 };
+const svgNamespace = "http://www.w3.org/2000/svg";
+
+function element(tag, properties = {}, ...children) {
+    const node = document.createElement(tag);
+    Object.assign(node, properties);
+    node.append(...children);
+    return node;
+}
+
+function svg(tag, attributes, ...children) {
+    const node = document.createElementNS(svgNamespace, tag);
+    for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
+    node.append(...children);
+    return node;
+}
+
+// The stop, warning and question signs of the boxes, with their text alternatives.
+const signs = {
+    stop: { name: "Chyba", shapes: () => [
+        svg("circle", { cx: 16, cy: 16, r: 15, fill: "#d32f2f" }),
+        svg("path", { d: "M10 10 22 22M22 10 10 22", stroke: "#fff", "stroke-width": 3.5,
+            "stroke-linecap": "round" })] },
+    warning: { name: "Upozornění", shapes: () => [
+        svg("path", { d: "M16 2 31 29H1Z", fill: "#f2b600", "stroke-linejoin": "round" }),
+        svg("path", { d: "M16 11v9M16 24.5v.5", stroke: "#000", "stroke-width": 3.2,
+            "stroke-linecap": "round" })] },
+    question: { name: "Otázka", shapes: () => [
+        svg("circle", { cx: 16, cy: 16, r: 15, fill: "#1e6fd0" }),
+        svg("text", { x: 16, y: 23, "text-anchor": "middle", "font-size": 21,
+            "font-weight": "bold", "font-family": "sans-serif", fill: "#fff" }, "?")] },
+};
+
+function icon(kind) {
+    return svg("svg", { class: "icon", viewBox: "0 0 32 32", role: "img",
+        "aria-label": signs[kind].name }, ...signs[kind].shapes());
+}
+
+// A modal box of the page: a title, an optional icon, the text and its buttons. Resolves with the
+// name of the button pressed; Esc presses the cancel button. A button's accelerator letter, shown
+// underlined, presses it too.
+function showBox({ title, text, iconKind, buttons, cancel }) {
+    return new Promise((resolve) => {
+        const id = `box${++showBox.count}`;
+        const dialog = element("dialog", { className: "box" });
+        dialog.setAttribute("aria-labelledby", `${id}-title`);
+        dialog.setAttribute("aria-describedby", `${id}-text`);
+        const heading = element("h2", { id: `${id}-title` }, title);
+        const body = element("div", { className: "body" });
+        if (iconKind) body.append(icon(iconKind));
+        body.append(element("p", { id: `${id}-text` }, text));
+        const row = element("div", { className: "buttons" });
+        const accelerators = new Map();
+        for (const button of buttons) {
+            const node = element("button", { type: "button", value: button.name });
+            if (button.accelerator) {
+                const at = button.label.indexOf(button.accelerator);
+                node.append(button.label.slice(0, at), element("u", {}, button.accelerator),
+                    button.label.slice(at + 1));
+                node.setAttribute("aria-keyshortcuts", button.accelerator);
+                accelerators.set(button.accelerator.toLowerCase(), button.name);
+            } else {
+                node.append(button.label);
+            }
+            node.addEventListener("click", () => dialog.close(button.name));
+            if (button.isDefault) node.autofocus = true;
+            row.append(node);
+        }
+        dialog.append(heading, body, row);
+        dialog.addEventListener("cancel", (event) => {
+            event.preventDefault();
+            dialog.close(cancel);
+        });
+        dialog.addEventListener("keydown", (event) => {
+            const pressed = accelerators.get(event.key.toLowerCase());
+            if (pressed && !event.ctrlKey && !event.metaKey) {
+                event.preventDefault();
+                dialog.close(pressed);
+            }
+        });
+        dialog.addEventListener("close", () => {
+            dialog.remove();
+            resolve(dialog.returnValue || cancel);
+        }, { once: true });
+        document.body.append(dialog);
+        dialog.showModal();
+    });
+}
+showBox.count = 0;
+
+function showMessage(title, text) {
+    return showBox({ title, text,
+        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+}
+
+// The report of an error that ended a command: the stop sign and the error's text, with a closing
+// full stop.
+function showErrorReport(title, text) {
+    const sentence = text && text.at(-1) > "." ? `${text}.` : text;
+    return showBox({ title, text: sentence, iconKind: "stop",
+        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+}
+
+function showWarning(title, text) {
+    return showBox({ title, text, iconKind: "warning",
+        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+}
+
+class Page {
+    constructor(design) {
+        this.design = design;
+        this.controls = new Map();
+        this.context = null;
+    }
+
+    // What the core draws with and reads from.
+    bridge() {
+        const plot = () => this.controls.get("Image1");
+        return {
+            plotWidth: () => plot().offsetWidth,
+            plotHeight: () => plot().offsetHeight,
+            makeBitmap: (width, height, ratio, keep) => this.makeBitmap(width, height, ratio, keep),
+            fill: (left, top, width, height, rgb) => {
+                this.context.fillStyle = colour(rgb);
+                this.context.fillRect(left, top, width, height);
+            },
+            stroke: (x0, y0, x1, y1, width, flat, rgb) => {
+                const c = this.context;
+                c.strokeStyle = colour(rgb);
+                c.lineWidth = width;
+                c.lineCap = flat ? "butt" : "round";
+                c.lineJoin = "round";
+                c.beginPath();
+                c.moveTo(x0, y0);
+                c.lineTo(x1, y1);
+                c.stroke();
+            },
+            setPlotVisible: (visible) => plot().classList.toggle("hidden", !visible),
+            fieldText: (field) => this.field(field).value,
+            setFieldText: (field, text) => { this.field(field).value = text; },
+            focusField: (field) => this.field(field).focus(),
+        };
+    }
+
+    field(field) {
+        return this.controls.get(field === Field.Angle ? "Edit1" : "Edit2");
+    }
+
+    makeBitmap(width, height, ratio, keep) {
+        const canvas = this.controls.get("Image1");
+        const before = keep && this.context ? copyOf(canvas) : null;
+        canvas.width = Math.ceil(width * ratio);
+        canvas.height = Math.ceil(height * ratio);
+        this.context = canvas.getContext("2d");
+        const c = this.context;
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        if (before) {
+            c.imageSmoothingQuality = "high";
+            c.drawImage(before, 0, 0, canvas.width, canvas.height);
+        } else {
+            c.fillStyle = "#ffffff";
+            c.fillRect(0, 0, canvas.width, canvas.height);
+        }
+        c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    }
+
+    build() {
+        const form = element("main", { className: "form", id: "Form1" });
+        document.title = this.design.caption;
+        const descriptions = element("div", { hidden: true });
+        for (const c of this.design.controls) {
+            const control = this.control(c);
+            control.id = c.name;
+            // Labels take at least their designed size, more where the font runs wider.
+            const size = control.classList.contains("label") ? ["minWidth", "minHeight"]
+                : ["width", "height"];
+            Object.assign(control.style, { left: `${c.left}px`, top: `${c.top}px`,
+                [size[0]]: `${c.width}px`, [size[1]]: `${c.height}px` });
+            if (c.pointSize) control.style.fontSize = `${c.pointSize}pt`;
+            if (c.red) control.classList.add("red");
+            const parent = c.parent ? this.controls.get(c.parent) : form;
+            parent.append(control);
+            this.controls.set(c.name, control);
+        }
+        for (const { label, field } of this.design.buddies) this.controls.get(label).htmlFor = field;
+        for (const a of this.design.accessibility) {
+            const control = this.controls.get(a.name);
+            if (a.accessibleName) control.setAttribute("aria-label", a.accessibleName);
+            const description = element("span", { id: `${a.name}-description` }, a.description ?? "");
+            descriptions.append(description);
+            control.setAttribute("aria-describedby", description.id);
+        }
+        // Tab follows the document's order: each control of the chain goes after the others of
+        // its parent, in the chain's order.
+        for (const name of this.design.tabChain) {
+            const control = this.controls.get(name);
+            control.parentElement.append(control);
+        }
+        const extent = this.design.controls.filter((c) => !c.parent);
+        this.width = Math.max(...extent.map((c) => c.left + c.width));
+        this.height = Math.max(...extent.map((c) => c.top + c.height));
+        Object.assign(form.style, { width: `${this.width}px`, height: `${this.height}px` });
+        document.body.prepend(form, descriptions);
+        this.form = form;
+    }
+
+    control(c) {
+        const kind = c.name.replace(/[0-9]+$/, "");
+        if (kind === "Image") {
+            const canvas = element("canvas", { className: "plot", width: 0, height: 0 });
+            canvas.setAttribute("role", "img");
+            return canvas;
+        }
+        if (kind === "GroupBox") {
+            return element("fieldset", { className: "group" }, element("legend", {}, c.text));
+        }
+        if (kind === "Edit") {
+            // Any text, however long; the browser selects the whole text when Tab enters a field.
+            return element("input", { type: "text", value: c.text, spellcheck: false,
+                autocomplete: "off" });
+        }
+        if (kind === "Button") return element("button", { type: "button" }, c.text);
+        const isBuddy = this.design.buddies.some((b) => b.label === c.name);
+        return element(isBuddy ? "label" : "p", { className: "label" }, c.text);
+    }
+}
+
+function colour(rgb) {
+    return `#${rgb.toString(16).padStart(6, "0")}`;
+}
+
+function copyOf(canvas) {
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    copy.getContext("2d").drawImage(canvas, 0, 0);
+    return copy;
+}
+
+async function start(createCore) {
+    const page = {};
+    const core = await createCore({ page });
+    const design = JSON.parse(core.UTF8ToString(core._spirala_form()));
+    const form = new Page(design);
+    Object.assign(page, form.bridge());
+    form.build();
+    new Program(core, form, design);
+    // What has been drawn since the plot was last wiped, as the core keeps it: for the tests.
+    globalThis.spirala = Object.freeze({
+        drawing: () => JSON.parse(core.UTF8ToString(core._spirala_drawing())),
+    });
+    performance.mark("spirala-ready");
+}
+
+// The program's window on the page: its handlers, its timer and the picture commands.
+class Program {
+    constructor(core, form, design) {
+        this.core = core;
+        this.form = form;
+        this.design = design;
+        this.modal = false;
+        this.running = false;
+        this.ended = false;
+        const c = (name) => form.controls.get(name);
+        this.Image1 = c("Image1");
+        this.Edit1 = c("Edit1");
+        this.Button1 = c("Button1");
+        this.Button3 = c("Button3");
+        this.Button2 = c("Button2");
+        this.Button1.addEventListener("click", () => this.dispatch(() => this.Button1Click()));
+        this.Button3.addEventListener("click", () => this.dispatch(() => this.Button3Click()));
+        this.Button2.addEventListener("click", () => this.dispatch(() => this.Button2Click()));
+        this.onBeforeUnload = (event) => {
+            if (this.core._spirala_spiral_drawn()) event.preventDefault();
+        };
+        window.addEventListener("beforeunload", this.onBeforeUnload);
+        this.setUpPictureCommands();
+        this.followScreen();
+        this.updatePlotState();
+        this.Edit1.focus();
+        this.Timer2 = setInterval(() => this.Timer2Timer(), design.timerInterval);
+    }
+
+    // Runs one handler at a time, as the desktop's event loop does: a button pressed while a
+    // command waits between its boxes starts nothing.
+    async dispatch(handler) {
+        if (this.ended || this.running) return;
+        this.running = true;
+        try {
+            await handler();
+        } finally {
+            this.running = false;
+        }
+        this.updatePlotState();
+    }
+
+    async modalBox(show) {
+        this.closeMenu();
+        this.modal = true;
+        try {
+            return await show();
+        } finally {
+            this.modal = false;
+        }
+    }
+
+    async showReport(kind) {
+        const text = this.core.UTF8ToString(this.core._spirala_report_text());
+        await this.modalBox(() => kind === Report.Message
+            ? showMessage(this.design.applicationTitle, text)
+            : showErrorReport(this.design.applicationTitle, text));
+    }
+
+    Timer2Timer() {
+        const kind = this.core._spirala_tick();
+        if (kind !== Report.None && !this.modal) this.showReport(kind);
+        this.updatePlotState();
+    }
+
+    // OK stops at each report until the user has closed it; the timer goes on meanwhile.
+    async Button1Click() {
+        let kind = this.core._spirala_ok();
+        while (kind !== Report.None) {
+            this.updatePlotState();
+            await this.showReport(kind);
+            kind = this.core._spirala_ok_resume();
+        }
+    }
+
+    async Button3Click() {
+        const kind = this.core._spirala_new_input();
+        if (kind !== Report.None) await this.showReport(kind);
+    }
+
+    async Button2Click() {
+        if (await this.FormCloseQuery()) this.end();
+    }
+
+    async FormCloseQuery() {
+        const answer = await this.modalBox(() => showBox({
+            title: this.design.quitTitle, text: this.design.quitQuestion, iconKind: "question",
+            buttons: [{ name: "yes", label: "Yes", accelerator: "Y", isDefault: true },
+                { name: "no", label: "No", accelerator: "N" }],
+            cancel: "no",
+        }));
+        return answer === "yes";
+    }
+
+    // The program ends: the timer stops and the page closes where the browser lets it; where it
+    // does not, the page says that the program has ended and how to start it again.
+    end() {
+        this.ended = true;
+        clearInterval(this.Timer2);
+        window.removeEventListener("beforeunload", this.onBeforeUnload);
+        window.close();
+        const again = element("button", { type: "button" }, "Spustit znovu");
+        again.addEventListener("click", () => location.reload());
+        const notice = element("main", { className: "ended" },
+            element("h1", {}, "Program Spirála skončil."),
+            element("p", {}, "Znovu jej spustíte tlačítkem níže, obnovením stránky (F5) nebo ",
+                "novým otevřením souboru."),
+            again);
+        document.body.replaceChildren(notice);
+        document.title = `${this.design.caption} (ukončeno)`;
+        again.focus();
+    }
+
+    // What depends on the picture: whether it can be copied and saved, and what a screen reader
+    // says of it.
+    updatePlotState() {
+        const available = Boolean(this.core._spirala_picture_shown());
+        if (available !== this.pictureAvailable) {
+            this.pictureAvailable = available;
+            for (const item of this.menuItems) item.setAttribute("aria-disabled", String(!available));
+        }
+        const description = this.core.UTF8ToString(this.core._spirala_description());
+        const node = document.getElementById("Image1-description");
+        if (node.textContent !== description) node.textContent = description;
+    }
+
+    setUpPictureCommands() {
+        this.menuItems = [
+            this.menuItem(this.design.copyPicture, "Ctrl+Shift+C", () => this.copyPicture()),
+            this.menuItem(this.design.savePicture, "Ctrl+S", () => this.savePicture()),
+        ];
+        this.Image1.addEventListener("contextmenu", (event) => {
+            event.preventDefault();
+            this.openMenu(event.clientX, event.clientY);
+        });
+        document.addEventListener("keydown", (event) => {
+            if (this.ended || this.running || this.modal || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+            const key = event.key.toLowerCase();
+            if (key === "s" && !event.shiftKey) {
+                event.preventDefault();
+                this.savePicture();
+            } else if (key === "c" && event.shiftKey) {
+                event.preventDefault();
+                this.copyPicture();
+            }
+        });
+        document.addEventListener("pointerdown", (event) => {
+            if (this.menu && !this.menu.contains(event.target)) this.closeMenu();
+        });
+    }
+
+    menuItem(label, shortcut, command) {
+        const item = element("button", { type: "button", tabIndex: -1 }, label);
+        item.setAttribute("role", "menuitem");
+        item.setAttribute("aria-keyshortcuts", shortcut.replace("Ctrl", "Control"));
+        item.addEventListener("click", () => {
+            if (item.getAttribute("aria-disabled") === "true") return;
+            this.closeMenu();
+            command();
+        });
+        return item;
+    }
+
+    openMenu(x, y) {
+        this.closeMenu();
+        const menu = element("div", { className: "menu" }, ...this.menuItems);
+        menu.setAttribute("role", "menu");
+        menu.setAttribute("aria-label", "Obrázek");
+        menu.style.left = `${x}px`;
+        menu.style.top = `${y}px`;
+        menu.addEventListener("keydown", (event) => {
+            const items = this.menuItems;
+            const at = items.indexOf(document.activeElement);
+            if (event.key === "Escape" || event.key === "Tab") {
+                event.preventDefault();
+                this.closeMenu();
+            } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+                event.preventDefault();
+                const step = event.key === "ArrowDown" ? 1 : items.length - 1;
+                items[(at + step) % items.length].focus();
+            }
+        });
+        this.returnFocus = document.activeElement;
+        document.body.append(menu);
+        this.menu = menu;
+        this.menuItems[0].focus();
+    }
+
+    closeMenu() {
+        if (!this.menu) return;
+        this.menu.remove();
+        this.menu = null;
+        this.returnFocus?.focus();
+    }
+
+    // The picture as the plot shows it, at the resolution it is shown in.
+    pictureBlob() {
+        return new Promise((resolve, reject) => this.Image1.toBlob(
+            (blob) => (blob ? resolve(blob) : reject(new Error("prázdný obrázek"))), "image/png"));
+    }
+
+    async savePicture() {
+        if (!this.pictureAvailable) return;
+        const name = this.core.UTF8ToString(this.core._spirala_file_name());
+        try {
+            const url = URL.createObjectURL(await this.pictureBlob());
+            const link = element("a", { href: url, download: name });
+            link.click();
+            setTimeout(() => URL.revokeObjectURL(url), 60000);
+        } catch (error) {
+            await this.modalBox(() => showWarning(this.design.applicationTitle,
+                `Obrázek se nepodařilo uložit do souboru „${name}“: ${error.message}`));
+        }
+    }
+
+    async copyPicture() {
+        if (!this.pictureAvailable) return;
+        try {
+            await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
+        } catch (error) {
+            await this.modalBox(() => showWarning(this.design.applicationTitle,
+                `Obrázek se nepodařilo zkopírovat do schránky: ${error.message}`));
+        }
+    }
+
+    // The form fits the page's width, never scaled up; the plot is drawn at as many device pixels
+    // as the page shows each of its pixels with, again whenever that changes (another screen, the
+    // browser's zoom, a narrower window).
+    followScreen() {
+        const fit = () => {
+            const available = document.documentElement.clientWidth;
+            const scale = Math.min(1, available / this.form.width);
+            this.form.form.style.transform = scale < 1 ? `scale(${scale})` : "";
+            this.form.form.style.marginBottom = `${(scale - 1) * this.form.height}px`;
+            this.core._spirala_set_ratio(window.devicePixelRatio * scale);
+        };
+        const watchRatio = () => {
+            const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+            query.addEventListener("change", () => {
+                fit();
+                watchRatio();
+            }, { once: true });
+        };
+        window.addEventListener("resize", fit);
+        watchRatio();
+        fit();
+    }
+}
+
+start(globalThis.createSpiralaCore);

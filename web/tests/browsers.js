@@ -1,0 +1,45 @@
+// The browsers the tests drive, both Debian's own: Chromium through playwright-core, and
+// Firefox ESR through puppeteer-core's WebDriver BiDi. Nothing is downloaded; the page is opened
+// from its file.
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+export const chromiumPath = "/usr/bin/chromium";
+export const firefoxPath = "/usr/bin/firefox-esr";
+
+// The page as built: SPIRALA_HTML, or the web build's output beside the sources.
+export const pagePath = resolve(process.env.SPIRALA_HTML
+    ?? new URL("../../build-wasm/web/spirala.html", import.meta.url).pathname);
+export const pageUrl = pathToFileURL(pagePath).href;
+
+// Without the background-networking switches Chromium keeps trying to reach its services.
+const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--font-render-hinting=none"];
+
+// A Chromium of its own; playwright gives each launch a fresh profile, removed when it closes.
+export async function launchChromium() {
+    const { chromium } = await import("playwright-core");
+    return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
+}
+
+export function haveFirefox() {
+    return existsSync(firefoxPath);
+}
+
+export async function launchFirefox() {
+    const puppeteer = await import("puppeteer-core");
+    const profile = mkdtempSync(join(tmpdir(), "spirala-firefox-"));
+    const browser = await puppeteer.launch({
+        browser: "firefox", executablePath: firefoxPath, headless: true, userDataDir: profile,
+        protocol: "webDriverBiDi",
+        extraPrefsFirefox: { "network.proxy.type": 0, "browser.shell.checkDefaultBrowser": false },
+    });
+    const close = async () => {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, close };
+}

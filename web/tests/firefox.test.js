@@ -1,0 +1,159 @@
+// The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
+// the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
+// ratio, OK's messages, New input, End with No and Yes, and the keyboard.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { haveFirefox, launchFirefox, pageUrl } from "./browsers.js";
+import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, nativeVertices,
+    pixelsAround, white, yellow } from "./helpers.js";
+
+const skip = haveFirefox() ? false : "Firefox ESR is not installed";
+let firefox;
+before(async () => { if (!skip) firefox = await launchFirefox(); });
+after(async () => { await firefox?.close(); });
+
+const aria = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`;
+
+async function openProgram(ratio = 1) {
+    const page = await firefox.browser.newPage();
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
+    await page.goto(pageUrl);
+    await page.waitForSelector(aria("button", "OK"));
+    return page;
+}
+
+async function enter(page, angle, coefficient) {
+    for (const [label, text] of [[angleLabel, angle], [coefficientLabel, coefficient]]) {
+        const field = await page.waitForSelector(aria("textbox", label));
+        await field.evaluate((e) => { e.value = ""; });
+        await field.type(text);
+    }
+    await (await page.waitForSelector(aria("button", "OK"))).click();
+}
+
+const description = (page) =>
+    page.evaluate(() => document.getElementById("Image1-description").textContent);
+
+async function waitForDescription(page, text) {
+    await page.waitForFunction((expected) =>
+        document.getElementById("Image1-description").textContent === expected, {}, text);
+}
+
+async function waitForBox(page, text) {
+    await page.waitForFunction((expected) => {
+        const box = document.querySelector("dialog[open]");
+        return box && box.textContent.includes(expected) && document.activeElement.closest("dialog");
+    }, {}, text);
+}
+
+function pixels(page, points) {
+    return page.evaluate((points) => {
+        const canvas = document.querySelector("canvas[role=img]");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        return points.map(([x, y]) => [...data.slice((y * canvas.width + x) * 4,
+            (y * canvas.width + x) * 4 + 3)]);
+    }, points);
+}
+
+const spiralLines = (page) => page.evaluate(() => globalThis.spirala.drawing()
+    .filter(([kind, width]) => kind === "line" && width === 2));
+
+describe("Firefox ESR", { skip }, () => {
+    for (const ratio of [1, 2]) {
+        it(`draws 800 and 20 with the desktop's vertices and exact axes at ratio ${ratio}`,
+            async () => {
+                const page = await openProgram(ratio);
+                await enter(page, "-100", "20");
+                await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
+                const r = ratio;
+                const axis = [[11 * r, 288 * r], [551 * r, 288 * r + r - 1], [280 * r, 11 * r],
+                    [280 * r + r - 1, 567 * r], [400 * r, 288 * r]];
+                const beside = [[10 * r, 288 * r], [552 * r, 288 * r], [280 * r, 10 * r],
+                    [280 * r, 568 * r], [400 * r, 288 * r - 1], [400 * r, 289 * r]];
+                assert.deepEqual(await pixels(page, [...axis, ...beside]),
+                    [...axis.map(() => yellow), ...beside.map(() => white)]);
+                await enter(page, "800", "20");
+                await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+                const vertices = nativeVertices(20, 0, 134);
+                const lines = await spiralLines(page);
+                assert.deepEqual(lines.map(([, , , x0, y0, x1, y1]) => [[x0, y0], [x1, y1]]),
+                    vertices.slice(0, -1).map((v, n) => [v, vertices[n + 1]]));
+                const around = vertices.flatMap((v) => pixelsAround(v, ratio));
+                (await pixels(page, around)).forEach((p, i) =>
+                    assert.ok(dark(p), `pixel ${around[i]}: ${p}`));
+                await page.close();
+            });
+    }
+
+    it("draws the picture again when the ratio changes", async () => {
+        const page = await openProgram(1);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 2 });
+        await page.waitForFunction(() => document.querySelector("canvas[role=img]").width === 1122);
+        const around = nativeVertices(20, 0, 10).flatMap((v) => pixelsAround(v, 2));
+        (await pixels(page, around)).forEach((p, i) => assert.ok(dark(p), `pixel ${around[i]}`));
+        await page.close();
+    });
+
+    it("shows OK's messages in turn, closed by Enter and Esc, then the axes", async () => {
+        const page = await openProgram();
+        await enter(page, "", "");
+        await waitForBox(page, angleMessage);
+        assert.equal(await page.$eval("dialog h2", (e) => e.textContent), "Spirala");
+        await page.keyboard.press("Enter");
+        await waitForBox(page, coefficientMessage);
+        await page.keyboard.press("Escape");
+        await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
+        assert.equal(await page.$("dialog"), null);
+        await page.close();
+    });
+
+    it("New input empties the fields and hides the plot", async () => {
+        const page = await openProgram();
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        await (await page.waitForSelector(aria("button", "Nové zadání"))).click();
+        assert.equal(await description(page), "Obrázek je skrytý.");
+        assert.deepEqual(await page.evaluate(() => [document.getElementById("Edit1").value,
+            document.getElementById("Edit2").value, document.activeElement.id]), ["", "", "Edit1"]);
+        await page.close();
+    });
+
+    it("End: No keeps the animation going, Yes ends the program", async () => {
+        const page = await openProgram();
+        await enter(page, "800", "20");
+        const end = await page.waitForSelector(aria("button", "Konec"));
+        await end.click();
+        await waitForBox(page, "Opravdu chcete skončit?");
+        const before = (await spiralLines(page)).length;
+        await page.keyboard.press("n");
+        await page.waitForFunction((n) => globalThis.spirala.drawing().length > n + 2, {}, before);
+        await end.click();
+        await waitForBox(page, "Opravdu chcete skončit?");
+        // A page that the automation opened is one that Firefox lets a script close.
+        const closed = new Promise((resolve) => page.once("close", () => resolve("closed")));
+        await page.keyboard.press("Enter").catch(() => {});
+        const ending = await Promise.race([closed, page.waitForSelector(
+            aria("heading", "Program Spirála skončil.")).then(() => "notice", () => closed)]);
+        assert.ok(["closed", "notice"].includes(ending));
+        if (!page.isClosed()) await page.close();
+    });
+
+    it("Tab runs angle, OK, New input, coefficient, End; Enter in a field starts nothing",
+        async () => {
+            const page = await openProgram();
+            const order = [];
+            for (let i = 0; i < 5; ++i) {
+                order.push(await page.evaluate(() => document.activeElement.id));
+                await page.keyboard.press("Tab");
+            }
+            assert.deepEqual(order, ["Edit1", "Button1", "Button3", "Edit2", "Button2"]);
+            await page.focus("#Edit1");
+            await page.keyboard.press("Enter");
+            await page.keyboard.press("Escape");
+            assert.equal(await page.$("dialog"), null);
+            assert.deepEqual(await page.evaluate(() => globalThis.spirala.drawing()), []);
+            await page.close();
+        });
+});

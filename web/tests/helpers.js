@@ -1,0 +1,111 @@
+// What the Chromium tests share: a page of the program at a given size and ratio, found by roles
+// and labels as a user finds things, with the plot's pixels and the core's kept drawing to read.
+import { execFileSync } from "node:child_process";
+import { resolve } from "node:path";
+import { pageUrl } from "./browsers.js";
+
+export const angleLabel = "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních";
+export const coefficientLabel = "Zadejte a [20]";
+export const angleMessage =
+    "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+export const coefficientMessage =
+    "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+
+const vertexTable = resolve(process.env.SPIRALA_VERTEX_TABLE
+    ?? new URL("../../build-ci/tests/spirala_vertex_table", import.meta.url).pathname);
+
+// SpiralPoint(n) for n from first to last, from the native build of the core.
+export function nativeVertices(a, first, last, cx = 280, cy = 288) {
+    return JSON.parse(execFileSync(vertexTable, [String(a), String(first), String(last),
+        String(cx), String(cy)], { encoding: "utf8" }));
+}
+
+// A fresh page of the program, ready when its OK button is there.
+export async function openProgram(browser, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+        deviceScaleFactor: 1, acceptDownloads: true, ...options });
+    const page = await context.newPage();
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(pageUrl);
+    await page.getByRole("button", { name: "OK", exact: true }).waitFor();
+    return { context, page, requests, errors };
+}
+
+export function controls(page) {
+    return {
+        angle: page.getByLabel(angleLabel),
+        coefficient: page.getByLabel(coefficientLabel),
+        ok: page.getByRole("button", { name: "OK", exact: true }),
+        newInput: page.getByRole("button", { name: "Nové zadání" }),
+        end: page.getByRole("button", { name: "Konec" }),
+        plot: page.getByRole("img", { name: "Obrázek spirály" }),
+        dialog: page.getByRole("dialog"),
+    };
+}
+
+export async function plotDescription(page) {
+    return page.evaluate(() => {
+        const plot = document.querySelector("canvas[role=img]");
+        return document.getElementById(plot.getAttribute("aria-describedby")).textContent;
+    });
+}
+
+// Waits until the plot's description, as a screen reader hears it, is `text`.
+export async function waitForDescription(page, text, timeout = 30000) {
+    await page.waitForFunction((expected) => {
+        const plot = document.querySelector("canvas[role=img]");
+        return document.getElementById(plot.getAttribute("aria-describedby")).textContent
+            === expected;
+    }, text, { timeout });
+}
+
+export async function enter(page, angle, coefficient) {
+    const c = controls(page);
+    await c.angle.fill(angle);
+    await c.coefficient.fill(coefficient);
+    await c.ok.click();
+}
+
+// The core's drawing since the plot was last wiped: lines and fills as
+// [kind, width, colour, x0, y0, x1, y1].
+export function drawing(page) {
+    return page.evaluate(() => globalThis.spirala.drawing());
+}
+
+export function spiralLines(ops) {
+    return ops.filter(([kind, width]) => kind === "line" && width === 2);
+}
+
+// Pixels of the canvas's bitmap, in device pixels, as [r, g, b] for each of `points`.
+export function pixels(page, points) {
+    return page.evaluate((points) => {
+        const canvas = document.querySelector("canvas[role=img]");
+        const c = canvas.getContext("2d");
+        const image = c.getImageData(0, 0, canvas.width, canvas.height).data;
+        return points.map(([x, y]) => {
+            const i = (y * canvas.width + x) * 4;
+            return [image[i], image[i + 1], image[i + 2]];
+        });
+    }, points);
+}
+
+export function bitmapSize(page) {
+    return page.evaluate(() => {
+        const canvas = document.querySelector("canvas[role=img]");
+        return [canvas.width, canvas.height];
+    });
+}
+
+// The grid points around which the pixels at `ratio` device pixels a plot pixel lie.
+export function pixelsAround([x, y], ratio) {
+    const dx = x * ratio;
+    const dy = y * ratio;
+    return [[dx - 1, dy - 1], [dx, dy - 1], [dx - 1, dy], [dx, dy]];
+}
+
+export const white = [255, 255, 255];
+export const yellow = [255, 255, 0];
+export const dark = ([r, g, b]) => r + g + b < 3 * 128;
