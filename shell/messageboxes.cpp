@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,11 +26,11 @@ public:
         setTextFormat(Qt::PlainText);
         // The buttons keep their designed captions in every language, and plain, as the text says
         // nothing that icons would add to.
-        const std::pair<StandardButton, const char *> captions[]
-            = {{Ok, "OK"}, {Yes, "&Yes"}, {No, "&No"}};
+        const std::pair<StandardButton, std::string_view> captions[]
+            = {{Ok, OkCaption}, {Yes, YesCaption}, {No, NoCaption}};
         for (const auto &[which, caption] : captions) {
             if (QAbstractButton *captioned = button(which))
-                captioned->setText(QString::fromLatin1(caption));
+                captioned->setText(QString::fromUtf8(caption));
         }
         for (QAbstractButton *button : this->buttons())
             button->setIcon(QIcon());

@@ -86,6 +86,8 @@ std::string formJson()
         + "," + member("accessibility", "[" + accessibility + "]") + ","
         + member("buddies", "[" + buddies + "]") + "," + member("quitTitle", quoted(QuitTitle))
         + "," + member("quitQuestion", quoted(QuitQuestion)) + ","
+        + member("okCaption", quoted(OkCaption)) + "," + member("yesCaption", quoted(YesCaption))
+        + "," + member("noCaption", quoted(NoCaption)) + ","
         + member("copyPicture", quoted(CopyPictureText)) + ","
         + member("savePicture", quoted(SavePictureText)) + "}";
 }

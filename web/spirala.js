@@ -42,8 +42,8 @@ function icon(kind) {
 }
 
 // A modal box of the page: a title, an optional icon, the text and its buttons. Resolves with the
-// name of the button pressed; Esc presses the cancel button. A button's accelerator letter, shown
-// underlined, presses it too.
+// name of the button pressed; Esc presses the cancel button. A button's caption marks its
+// accelerator letter with "&" ("&Yes"); the letter, shown underlined, presses it too.
 function showBox({ title, text, iconKind, buttons, cancel }) {
     return new Promise((resolve) => {
         const id = `box${++showBox.count}`;
@@ -58,14 +58,15 @@ function showBox({ title, text, iconKind, buttons, cancel }) {
         const accelerators = new Map();
         for (const button of buttons) {
             const node = element("button", { type: "button", value: button.name });
-            if (button.accelerator) {
-                const at = button.label.indexOf(button.accelerator);
-                node.append(button.label.slice(0, at), element("u", {}, button.accelerator),
-                    button.label.slice(at + 1));
-                node.setAttribute("aria-keyshortcuts", button.accelerator);
-                accelerators.set(button.accelerator.toLowerCase(), button.name);
+            const at = button.caption.indexOf("&");
+            if (at >= 0 && at + 1 < button.caption.length) {
+                const accelerator = button.caption[at + 1];
+                node.append(button.caption.slice(0, at), element("u", {}, accelerator),
+                    button.caption.slice(at + 2));
+                node.setAttribute("aria-keyshortcuts", accelerator);
+                accelerators.set(accelerator.toLowerCase(), button.name);
             } else {
-                node.append(button.label);
+                node.append(button.caption);
             }
             node.addEventListener("click", () => dialog.close(button.name));
             if (button.isDefault) node.autofocus = true;
@@ -93,22 +94,24 @@ function showBox({ title, text, iconKind, buttons, cancel }) {
 }
 showBox.count = 0;
 
-function showMessage(title, text) {
-    return showBox({ title, text,
-        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+// A box with one button that Enter and Esc both press; `design` gives its title and caption.
+function showOkBox(design, text, iconKind) {
+    return showBox({ title: design.applicationTitle, text, iconKind,
+        buttons: [{ name: "ok", caption: design.okCaption, isDefault: true }], cancel: "ok" });
+}
+
+function showMessage(design, text) {
+    return showOkBox(design, text);
 }
 
 // The report of an error that ended a command: the stop sign and the error's text, with a closing
 // full stop.
-function showErrorReport(title, text) {
-    const sentence = text && text.at(-1) > "." ? `${text}.` : text;
-    return showBox({ title, text: sentence, iconKind: "stop",
-        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+function showErrorReport(design, text) {
+    return showOkBox(design, text && text.at(-1) > "." ? `${text}.` : text, "stop");
 }
 
-function showWarning(title, text) {
-    return showBox({ title, text, iconKind: "warning",
-        buttons: [{ name: "ok", label: "OK", isDefault: true }], cancel: "ok" });
+function showWarning(design, text) {
+    return showOkBox(design, text, "warning");
 }
 
 class Page {
@@ -312,8 +315,8 @@ class Program {
     async showReport(kind) {
         const text = this.core.UTF8ToString(this.core._spirala_report_text());
         await this.modalBox(() => kind === Report.Message
-            ? showMessage(this.design.applicationTitle, text)
-            : showErrorReport(this.design.applicationTitle, text));
+            ? showMessage(this.design, text)
+            : showErrorReport(this.design, text));
     }
 
     Timer2Timer() {
@@ -344,8 +347,8 @@ class Program {
     async FormCloseQuery() {
         const answer = await this.modalBox(() => showBox({
             title: this.design.quitTitle, text: this.design.quitQuestion, iconKind: "question",
-            buttons: [{ name: "yes", label: "Yes", accelerator: "Y", isDefault: true },
-                { name: "no", label: "No", accelerator: "N" }],
+            buttons: [{ name: "yes", caption: this.design.yesCaption, isDefault: true },
+                { name: "no", caption: this.design.noCaption }],
             cancel: "no",
         }));
         return answer === "yes";
@@ -467,7 +470,7 @@ class Program {
             link.click();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         } catch (error) {
-            await this.modalBox(() => showWarning(this.design.applicationTitle,
+            await this.modalBox(() => showWarning(this.design,
                 `Obrázek se nepodařilo uložit do souboru „${name}“: ${error.message}`));
         }
     }
@@ -477,7 +480,7 @@ class Program {
         try {
             await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
         } catch (error) {
-            await this.modalBox(() => showWarning(this.design.applicationTitle,
+            await this.modalBox(() => showWarning(this.design,
                 `Obrázek se nepodařilo zkopírovat do schránky: ${error.message}`));
         }
     }
