@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPen>
 #include <QtMath>
 
 #include <algorithm>
@@ -18,31 +19,19 @@ QImage whiteBitmap(QSize size, qreal ratio)
     return image;
 }
 
-// Cuts a line to the part inside `rect` (Liang and Barsky). False when none of it is inside.
-bool clipLine(QLineF &line, const QRectF &rect)
+QPoint qPoint(PixelPoint p)
 {
-    const QPointF d = line.p2() - line.p1();
-    qreal t0 = 0;
-    qreal t1 = 1;
-    const qreal p[] = {-d.x(), d.x(), -d.y(), d.y()};
-    const qreal q[] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
-        rect.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const qreal t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    line = QLineF(line.pointAt(t0), line.pointAt(t1));
-    return true;
+    return {p.x, p.y};
+}
+
+PixelPoint pixelPoint(QPoint p)
+{
+    return {p.x(), p.y()};
+}
+
+Colour colour(const QColor &color)
+{
+    return Colour(color.rgb() & 0xFFFFFF);
 }
 
 } // namespace
@@ -60,8 +49,8 @@ void PlotCanvas::setRatio(qreal ratio)
     const QImage before = m_image;
     m_ratio = ratio;
     m_image = whiteBitmap(m_size, ratio);
-    if (m_historyWhole) {
-        for (const Operation &op : std::as_const(m_history))
+    if (m_kept.whole()) {
+        for (const PlotOperation &op : m_kept.operations())
             draw(op);
     } else {
         m_image = before.scaled(m_image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -74,12 +63,12 @@ void PlotCanvas::setRatio(qreal ratio)
 
 void PlotCanvas::lineTo(QPoint to)
 {
-    const Operation op{
-        Operation::Line, quint8(std::clamp(m_penWidth, 1, 255)), m_penColor.rgb(), m_pos, to};
+    const PlotOperation op{PlotOperation::Line, quint8(std::clamp(m_penWidth, 1, 255)),
+        colour(m_penColor), pixelPoint(m_pos), pixelPoint(to)};
     m_pos = to;
     if (draw(op)) {
-        record(op);
-        changed(op.from, op.to, op.width);
+        m_kept.record(op);
+        changed(qPoint(op.from), qPoint(op.to), op.width);
     }
 }
 
@@ -88,107 +77,97 @@ void PlotCanvas::fillRect(int left, int top, int right, int bottom)
     const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect({}, m_size);
     if (area.isEmpty())
         return;
-    const Operation op{
-        Operation::Fill, 0, m_brushColor.rgb(), area.topLeft(), area.bottomRight() + QPoint(1, 1)};
-    if (area == QRect({}, m_size)) {
-        // Whatever was drawn before is covered: the picture starts again from here.
-        m_history.clear();
-        m_historyWhole = true;
-    }
+    const PlotOperation op{PlotOperation::Fill, 0, colour(m_brushColor), pixelPoint(area.topLeft()),
+        pixelPoint(area.bottomRight() + QPoint(1, 1))};
+    if (area == QRect({}, m_size))
+        m_kept.restart();
     draw(op);
-    record(op);
+    m_kept.record(op);
     if (m_changed)
         m_changed(area);
 }
 
 // Draws one operation into the bitmap at the current ratio; false when it painted nothing.
-bool PlotCanvas::draw(const Operation &op)
+bool PlotCanvas::draw(const PlotOperation &op)
 {
-    if (op.kind == Operation::Fill)
+    if (op.kind == PlotOperation::Fill)
         return drawFill(op);
     // Nothing to paint: a thin line never paints its end pixel, and QPainter gives a wide
     // zero-length line no dot.
-    if (op.from == op.to)
+    if (op.from.x == op.to.x && op.from.y == op.to.y)
         return false;
     return m_ratio == 1 ? drawExactLine(op) : drawDeviceLine(op);
 }
 
-// The bitmap's area with room for a pen's width, and for the half-pixel shift of a thin line.
-QRectF PlotCanvas::nearBitmap(int penWidth) const
+// Cuts a line to the bitmap's area with room for a pen's width, and for the half-pixel shift of a
+// thin line. False when none of it is near.
+bool PlotCanvas::clipNearBitmap(Segment &line, int penWidth) const
 {
-    const qreal margin = penWidth + 1;
-    return QRectF(QPointF(0, 0), m_size).adjusted(-margin, -margin, margin, margin);
+    const double margin = penWidth + 1;
+    return clipSegment(line, -margin, -margin, m_size.width() + margin, m_size.height() + margin);
 }
 
-bool PlotCanvas::drawExactLine(const Operation &op)
+bool PlotCanvas::drawExactLine(const PlotOperation &op)
 {
     // A line that passes nowhere near the bitmap paints nothing and is not kept.
-    QLineF near(op.from, op.to);
-    if (!clipLine(near, nearBitmap(op.width)))
+    Segment near{double(op.from.x), double(op.from.y), double(op.to.x), double(op.to.y)};
+    if (!clipNearBitmap(near, op.width))
         return false;
     const bool thin = op.width <= 1;
-    const QColor color = QColor::fromRgb(op.color);
+    const QColor color = QColor::fromRgb(op.colour);
+    const QPoint from = qPoint(op.from);
+    const QPoint to = qPoint(op.to);
     // QPainter leaves out whichever end of a thin line comes last in its own drawing order, which
     // is the start when the line runs left or up. Paint the start, and give the end back its
     // colour.
     const QRect bounds = m_image.rect();
-    const bool endInside = thin && bounds.contains(op.to);
-    const QRgb endColor = endInside ? m_image.pixel(op.to) : 0;
+    const bool endInside = thin && bounds.contains(to);
+    const QRgb endColor = endInside ? m_image.pixel(to) : 0;
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(
             QPen(color, op.width, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
         // Floating-point coordinates: far points would overflow integer line arithmetic.
-        painter.drawLine(QLineF(op.from, op.to));
+        painter.drawLine(QLineF(from, to));
     }
-    if (thin && bounds.contains(op.from))
-        m_image.setPixel(op.from, color.rgb());
+    if (thin && bounds.contains(from))
+        m_image.setPixel(from, color.rgb());
     if (endInside)
-        m_image.setPixel(op.to, endColor);
+        m_image.setPixel(to, endColor);
     return true;
 }
 
-bool PlotCanvas::drawDeviceLine(const Operation &op)
+bool PlotCanvas::drawDeviceLine(const PlotOperation &op)
 {
     const bool thin = op.width <= 1;
-    QLineF line(op.from, op.to);
+    Segment line{double(op.from.x), double(op.from.y), double(op.to.x), double(op.to.y)};
     if (thin) {
         // From the far edge of the start pixel to the near edge of the end pixel, along the line
         // through the pixels' middles: half a pixel back along the longer axis at both ends.
-        const QPointF d = line.p2() - line.p1();
-        const QPointF back = d / (2 * std::max(std::abs(d.x()), std::abs(d.y())));
-        line.translate(QPointF(0.5, 0.5) - back);
+        const double dx = line.x1 - line.x0;
+        const double dy = line.y1 - line.y0;
+        const double longer = 2 * std::max(std::abs(dx), std::abs(dy));
+        const double shiftX = 0.5 - dx / longer;
+        const double shiftY = 0.5 - dy / longer;
+        line = {line.x0 + shiftX, line.y0 + shiftY, line.x1 + shiftX, line.y1 + shiftY};
     }
-    // Only the part near the bitmap is drawn: the rasteriser works in fixed point, which far
-    // points would overflow. A line that passes nowhere near it is not kept.
-    if (!clipLine(line, nearBitmap(op.width)))
+    // Only the part near the bitmap is drawn. A line that passes nowhere near it is not kept.
+    if (!clipNearBitmap(line, op.width))
         return false;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor::fromRgb(op.color), op.width, Qt::SolidLine,
+    painter.setPen(QPen(QColor::fromRgb(op.colour), op.width, Qt::SolidLine,
         thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(line);
+    painter.drawLine(QLineF(line.x0, line.y0, line.x1, line.y1));
     return true;
 }
 
-bool PlotCanvas::drawFill(const Operation &op)
+bool PlotCanvas::drawFill(const PlotOperation &op)
 {
-    QPainter(&m_image).fillRect(QRect(op.from, op.to - QPoint(1, 1)), QColor::fromRgb(op.color));
+    QPainter(&m_image).fillRect(
+        QRect(qPoint(op.from), qPoint(op.to) - QPoint(1, 1)), QColor::fromRgb(op.colour));
     return true;
-}
-
-void PlotCanvas::record(const Operation &op)
-{
-    if (!m_historyWhole)
-        return;
-    if (m_history.size() == HistoryLimit) {
-        m_history.clear();
-        m_history.squeeze();
-        m_historyWhole = false;
-        return;
-    }
-    m_history.append(op);
 }
 
 void PlotCanvas::changed(QPoint from, QPoint to, int margin)

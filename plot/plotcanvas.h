@@ -1,5 +1,8 @@
 #pragma once
 
+#include "clipsegment.h"
+#include "keptdrawing.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -54,27 +57,16 @@ public:
     }
 
     // The drawing kept to draw the picture again at another ratio: everything since the last fill
-    // of the whole area, as long as that is at most this many operations. An endless spiral keeps
-    // only the pieces that show, so it stays well within this unless its coefficient is tiny.
-    static constexpr qsizetype HistoryLimit = 1 << 15;
-    bool keepsWholeHistory() const { return m_historyWhole; }
+    // of the whole area, up to a bound.
+    static constexpr qsizetype HistoryLimit = KeptDrawing::Limit;
+    bool keepsWholeHistory() const { return m_kept.whole(); }
 
 private:
-    struct Operation
-    {
-        enum Kind : quint8 { Line, Fill } kind;
-        quint8 width;
-        QRgb color;
-        QPoint from; // the rectangle's top left for a fill
-        QPoint to; // its bottom right, exclusive
-    };
-
-    bool draw(const Operation &op);
-    bool drawExactLine(const Operation &op);
-    bool drawDeviceLine(const Operation &op);
-    bool drawFill(const Operation &op);
-    QRectF nearBitmap(int penWidth) const;
-    void record(const Operation &op);
+    bool draw(const PlotOperation &op);
+    bool drawExactLine(const PlotOperation &op);
+    bool drawDeviceLine(const PlotOperation &op);
+    bool drawFill(const PlotOperation &op);
+    bool clipNearBitmap(Segment &line, int penWidth) const;
     void changed(QPoint from, QPoint to, int margin);
 
     QSize m_size;
@@ -85,6 +77,5 @@ private:
     QColor m_brushColor = Qt::white;
     QPoint m_pos;
     std::function<void(const QRect &)> m_changed;
-    QList<Operation> m_history;
-    bool m_historyWhole = true;
+    KeptDrawing m_kept;
 };

@@ -138,10 +138,10 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_file_name()
 EMSCRIPTEN_KEEPALIVE const char *spirala_drawing()
 {
     std::string json = "[";
-    for (const WebPlot::Operation &op : plot.keptDrawing()) {
+    for (const PlotOperation &op : plot.keptDrawing()) {
         if (json.size() > 1)
             json += ',';
-        json += "[\"" + std::string(op.kind == WebPlot::Operation::Line ? "line" : "fill") + "\","
+        json += "[\"" + std::string(op.kind == PlotOperation::Line ? "line" : "fill") + "\","
             + std::to_string(op.width) + "," + std::to_string(unsigned(op.colour)) + ","
             + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ","
             + std::to_string(op.to.x) + "," + std::to_string(op.to.y) + "]";

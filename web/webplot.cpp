@@ -1,5 +1,6 @@
 #include "webplot.h"
 
+#include "clipsegment.h"
 #include "pagecalls.h"
 
 #include <algorithm>
@@ -7,39 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct Segment
-{
-    double x0, y0, x1, y1;
-};
-
-// Cuts a segment to the part inside the rectangle (Liang and Barsky). False when none of it is
-// inside.
-bool clipSegment(Segment &s, double left, double top, double right, double bottom)
-{
-    const double dx = s.x1 - s.x0;
-    const double dy = s.y1 - s.y0;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x0 - left, right - s.x0, s.y0 - top, bottom - s.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    s = {s.x0 + t0 * dx, s.y0 + t0 * dy, s.x0 + t1 * dx, s.y0 + t1 * dy};
-    return true;
-}
 
 // The span of pixels a 1-pixel line covers along one axis: from its start up to, not including,
 // its end. Coordinates are held within 2^30 of the centre, so the span fits a long long.
@@ -66,9 +34,9 @@ void WebPlot::setRatio(double ratio)
     if (!m_hasBitmap)
         return;
     const PixelSize size = clientSize();
-    page::makeBitmap(size.width, size.height, m_ratio, !m_historyWhole);
-    if (m_historyWhole) {
-        for (const Operation &op : m_history)
+    page::makeBitmap(size.width, size.height, m_ratio, !m_kept.whole());
+    if (m_kept.whole()) {
+        for (const PlotOperation &op : m_kept.operations())
             draw(op);
     }
 }
@@ -103,28 +71,26 @@ void WebPlot::setBrush(Colour colour)
 void WebPlot::lineTo(PixelPoint to)
 {
     ensureBitmap();
-    const Operation op{
-        Operation::Line, std::uint8_t(std::clamp(m_penWidth, 1, 255)), m_penColour, m_pos, to};
+    const PlotOperation op{
+        PlotOperation::Line, std::uint8_t(std::clamp(m_penWidth, 1, 255)), m_penColour, m_pos, to};
     m_pos = to;
     if (draw(op))
-        record(op);
+        m_kept.record(op);
 }
 
 void WebPlot::fillRect(int left, int top, int right, int bottom)
 {
     ensureBitmap();
     const PixelSize size = clientSize();
-    const Operation op{Operation::Fill, 0, m_brushColour, {std::max(left, 0), std::max(top, 0)},
+    const PlotOperation op{PlotOperation::Fill, 0, m_brushColour,
+        {std::max(left, 0), std::max(top, 0)},
         {std::min(right, size.width), std::min(bottom, size.height)}};
     if (op.to.x <= op.from.x || op.to.y <= op.from.y)
         return;
-    if (op.from.x == 0 && op.from.y == 0 && op.to.x == size.width && op.to.y == size.height) {
-        // Whatever was drawn before is covered: the picture starts again from here.
-        m_history.clear();
-        m_historyWhole = true;
-    }
+    if (op.from.x == 0 && op.from.y == 0 && op.to.x == size.width && op.to.y == size.height)
+        m_kept.restart();
     draw(op);
-    record(op);
+    m_kept.record(op);
 }
 
 void WebPlot::setVisible(bool visible)
@@ -137,9 +103,9 @@ void WebPlot::setVisible(bool visible)
 void WebPlot::refresh() { }
 
 // Draws one operation at the current ratio; false when it painted nothing.
-bool WebPlot::draw(const Operation &op) const
+bool WebPlot::draw(const PlotOperation &op) const
 {
-    if (op.kind == Operation::Fill) {
+    if (op.kind == PlotOperation::Fill) {
         page::fill(op.from.x, op.from.y, op.to.x - op.from.x, op.to.y - op.from.y, op.colour);
         return true;
     }
@@ -148,7 +114,7 @@ bool WebPlot::draw(const Operation &op) const
     return op.width <= 1 ? drawThinLine(op) : drawWideLine(op);
 }
 
-bool WebPlot::drawThinLine(const Operation &op) const
+bool WebPlot::drawThinLine(const PlotOperation &op) const
 {
     const PixelSize size = clientSize();
     const long long dx = (long long)op.to.x - op.from.x;
@@ -181,7 +147,7 @@ bool WebPlot::drawThinLine(const Operation &op) const
     return true;
 }
 
-bool WebPlot::drawWideLine(const Operation &op) const
+bool WebPlot::drawWideLine(const PlotOperation &op) const
 {
     const PixelSize size = clientSize();
     // Only the part near the bitmap is drawn: the canvas has no use for far points, and a line
@@ -192,17 +158,4 @@ bool WebPlot::drawWideLine(const Operation &op) const
         return false;
     page::stroke(s.x0, s.y0, s.x1, s.y1, op.width, false, op.colour);
     return true;
-}
-
-void WebPlot::record(const Operation &op)
-{
-    if (!m_historyWhole)
-        return;
-    if (m_history.size() == HistoryLimit) {
-        m_history.clear();
-        m_history.shrink_to_fit();
-        m_historyWhole = false;
-        return;
-    }
-    m_history.push_back(op);
 }

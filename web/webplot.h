@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keptdrawing.h"
 #include "plotsurface.h"
 
 #include <cstdint>
@@ -34,29 +35,13 @@ public:
     void setVisible(bool visible) override;
     void refresh() override;
 
-    // One drawing operation as kept: a line from `from` to `to`, or a fill whose top left is `from`
-    // and bottom right, exclusive, `to`.
-    struct Operation
-    {
-        enum Kind : std::uint8_t { Line, Fill } kind;
-        std::uint8_t width;
-        Colour colour;
-        PixelPoint from;
-        PixelPoint to;
-    };
-    const std::vector<Operation> &keptDrawing() const { return m_history; }
-
-    // At most this many operations are kept (768 KiB); beyond that the drawing is dropped and a
-    // change of ratio rescales the bitmap instead. An endless spiral keeps only the pieces that
-    // show, a few hundred for a = 20.
-    static constexpr std::size_t HistoryLimit = 1 << 15;
+    const std::vector<PlotOperation> &keptDrawing() const { return m_kept.operations(); }
 
 private:
     void ensureBitmap();
-    bool draw(const Operation &op) const;
-    bool drawThinLine(const Operation &op) const;
-    bool drawWideLine(const Operation &op) const;
-    void record(const Operation &op);
+    bool draw(const PlotOperation &op) const;
+    bool drawThinLine(const PlotOperation &op) const;
+    bool drawWideLine(const PlotOperation &op) const;
 
     double m_ratio = 1;
     bool m_hasBitmap = false;
@@ -65,6 +50,5 @@ private:
     int m_penWidth = 1;
     Colour m_brushColour = clWhite;
     PixelPoint m_pos{0, 0};
-    std::vector<Operation> m_history;
-    bool m_historyWhole = true;
+    KeptDrawing m_kept;
 };

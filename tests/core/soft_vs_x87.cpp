@@ -4,6 +4,7 @@
 // zeros. Usage: soft_vs_x87 [operations] [seed]; the seed is printed, and the same seed and count
 // repeat the same run.
 #include "soft_extended.h"
+#include "splitmix.h"
 #include "x87.h"
 
 #include <cinttypes>
@@ -17,21 +18,7 @@ namespace {
 
 using softextended::Bits;
 
-struct Random
-{
-    std::uint64_t state;
-
-    // splitmix64: the same sequence on every platform.
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-    unsigned below(unsigned n) { return unsigned(next() % n); }
-    bool chance(unsigned oneIn) { return below(oneIn) == 0; }
-};
+using Random = SplitMix;
 
 // Significands with structure: few bits set (exact products and ties), runs of ones (carries),
 // values next to a power of two, and plain random bits.
