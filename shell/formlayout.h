@@ -4,16 +4,16 @@
 
 #include <QRect>
 
-// One control of the main window as designed, with its place as a rectangle.
-struct ControlLayout
-{
-    const char *name;
-    const char *parent; // nullptr for the window itself
-    QRect geometry;
-    const char *text;
-    int pointSize;
-    FontColor color;
-};
+#include <string_view>
 
-// A control of the window as designed, by its name.
-const ControlLayout &controlLayout(const char *name);
+// A control's designed place and size within its parent's client area, at 96 dpi.
+inline QRect designedGeometry(const ControlDesign &control)
+{
+    const DesignedRect &g = control.geometry;
+    return {g.left, g.top, g.width, g.height};
+}
+
+inline QRect designedGeometry(std::string_view name)
+{
+    return designedGeometry(controlDesign(name));
+}

@@ -180,13 +180,13 @@ TForm1::TForm1(QWidget *parent)
 template<typename T>
 T *TForm1::place(const char *name)
 {
-    const ControlLayout &layout = controlLayout(name);
+    const ControlDesign &layout = controlDesign(name);
     QWidget *parent
         = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
     T *control = new T(parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(
-        QTransform::fromScale(m_layoutScale, m_layoutScale).mapRect(layout.geometry));
+        QTransform::fromScale(m_layoutScale, m_layoutScale).mapRect(designedGeometry(layout)));
     if constexpr (std::is_same_v<T, PlotImage>)
         control->setLayoutScale(m_layoutScale);
     setUpControl(control, QString::fromUtf8(layout.text));

@@ -44,7 +44,7 @@ void tst_FontDensity::controlsGrowWithTheFonts()
     TForm1 form;
     QWidget *control = form.findChild<QWidget *>(name);
     QVERIFY(control);
-    const QRect designed = controlLayout(qPrintable(name)).geometry;
+    const QRect designed = designedGeometry(name.toStdString());
     const QRect doubled(designed.topLeft() * 2, designed.size() * 2);
     if (qobject_cast<QLabel *>(control)) {
         QCOMPARE(control->pos(), doubled.topLeft());

@@ -103,17 +103,17 @@ void tst_Form::layout()
     QFETCH(QColor, color);
 
     TForm1 form;
-    const ControlLayout &designed = controlLayout(QTest::currentDataTag());
+    const ControlDesign &designed = controlDesign(QTest::currentDataTag());
+    const QRect geometry = designedGeometry(designed);
     QWidget *w = control(form, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w);
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     if (className == QLatin1String("QLabel")) {
-        QCOMPARE(w->pos(), designed.geometry.topLeft());
-        QVERIFY(
-            w->width() >= designed.geometry.width() && w->height() >= designed.geometry.height());
+        QCOMPARE(w->pos(), geometry.topLeft());
+        QVERIFY(w->width() >= geometry.width() && w->height() >= geometry.height());
     } else {
-        QCOMPARE(w->geometry(), designed.geometry);
+        QCOMPARE(w->geometry(), geometry);
     }
     QString shown;
     if (auto *label = qobject_cast<QLabel *>(w))
