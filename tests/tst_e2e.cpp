@@ -41,8 +41,9 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The window manager's frame is part of the designed outer size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QTRY_VERIFY(form.frameGeometry().size() != form.size());
-    QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
+    // The window manager takes its time, more of it under the sanitizers on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(form.frameGeometry().size() != form.size(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().size(), QSize(1003, 670), 30000);
     // Centred on the 1280 x 800 screen of the test's X server; the window manager applies the
     // move after the resize, in its own time.
     QCOMPARE(screen.size(), QSize(1280, 800));
