@@ -132,22 +132,6 @@ public:
     {
         return Extended(-m_v);
     }
-    constexpr Extended &operator+=(Extended b)
-    {
-        return *this = *this + b;
-    }
-    constexpr Extended &operator-=(Extended b)
-    {
-        return *this = *this - b;
-    }
-    constexpr Extended &operator*=(Extended b)
-    {
-        return *this = *this * b;
-    }
-    constexpr Extended &operator/=(Extended b)
-    {
-        return *this = *this / b;
-    }
 
     // IEEE comparisons: a NaN is unordered with everything, itself included; -0 equals +0.
     friend constexpr bool operator==(Extended a, Extended b)

@@ -154,13 +154,3 @@ SinCos sinCos(Extended x)
         sine = -sine;
     return {rounded(sine), rounded(cosine)};
 }
-
-Extended sin(Extended x)
-{
-    return sinCos(x).sin;
-}
-
-Extended cos(Extended x)
-{
-    return sinCos(x).cos;
-}

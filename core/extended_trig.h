@@ -14,5 +14,3 @@ struct SinCos
 };
 
 SinCos sinCos(Extended x);
-Extended sin(Extended x);
-Extended cos(Extended x);

@@ -120,13 +120,9 @@ TEST_CASE("arithmetic rounds and propagates as the x87 unit")
     }
 }
 
-TEST_CASE("compound assignment and negation")
+TEST_CASE("a chain of operations and negation")
 {
-    Extended x = 10;
-    x += 5;
-    x *= 3;
-    x -= 1;
-    x /= 4;
+    const Extended x = ((Extended(10) + 5) * 3 - 1) / 4;
     CHECK(hex(x) == hex(ExtendedBits{0x4002, 0xB000000000000000})); // 11
     CHECK(hex(-x) == hex(ExtendedBits{0xC002, 0xB000000000000000}));
     CHECK(hex(-quietNaN5.value()) == hex(minusQuietNaN5));

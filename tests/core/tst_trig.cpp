@@ -64,8 +64,6 @@ TEST_CASE("sine and cosine are correctly rounded")
         const SinCos both = sinCos(row.x.value());
         CHECK(hex(both.sin) == hex(row.sin));
         CHECK(hex(both.cos) == hex(row.cos));
-        CHECK(hex(sin(row.x.value())) == hex(row.sin));
-        CHECK(hex(cos(row.x.value())) == hex(row.cos));
     }
 }
 
@@ -73,23 +71,24 @@ TEST_CASE("sine is odd and cosine even, at every size of argument")
 {
     for (const TrigRow &row : trigRows) {
         INFO("row: " << row.name);
-        const Extended x = row.x.value();
-        CHECK(hex(sin(-x)) == hex(-sin(x)));
-        CHECK(hex(cos(-x)) == hex(cos(x)));
+        const SinCos plus = sinCos(row.x.value());
+        const SinCos minus = sinCos(-row.x.value());
+        CHECK(hex(minus.sin) == hex(-plus.sin));
+        CHECK(hex(minus.cos) == hex(plus.cos));
     }
 }
 
 TEST_CASE("signed zeros, infinities and NaNs")
 {
-    CHECK(hex(sin(Extended(0))) == hex(ExtendedBits{0x0000, 0}));
-    CHECK(hex(sin(Extended(-0.0))) == hex(ExtendedBits{0x8000, 0}));
-    CHECK(hex(cos(Extended(-0.0))) == hex(ExtendedBits{0x3FFF, 0x8000000000000000}));
+    CHECK(hex(sinCos(Extended(0)).sin) == hex(ExtendedBits{0x0000, 0}));
+    CHECK(hex(sinCos(Extended(-0.0)).sin) == hex(ExtendedBits{0x8000, 0}));
+    CHECK(hex(sinCos(Extended(-0.0)).cos) == hex(ExtendedBits{0x3FFF, 0x8000000000000000}));
     const Extended nonFinite[] = {Extended::infinity(), -Extended::infinity(),
         Extended::fromBits(0x7FFF, 0xC000000000000005),
         Extended::fromBits(0xFFFF, 0x8000000000000001)};
     for (Extended x : nonFinite) {
         INFO(hex(x));
-        CHECK(hex(sin(x)) == hex(realIndefinite));
-        CHECK(hex(cos(x)) == hex(realIndefinite));
+        CHECK(hex(sinCos(x).sin) == hex(realIndefinite));
+        CHECK(hex(sinCos(x).cos) == hex(realIndefinite));
     }
 }
