@@ -7,7 +7,6 @@
 #include "pictureactions.h"
 #include "placement.h"
 #include "plotcommands.h"
-#include "plotdescription.h"
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "windowfont.h"
@@ -288,21 +287,14 @@ void TForm1::dispatch(void (TForm1::*handler)())
 }
 
 // What follows the plot: the scrollable extent, which reaches the plot only while it shows;
-// whether the picture can be copied and saved; and what a screen reader says of it. They change
-// only when the drawing or the plot's visibility does, so a tick of a complete spiral does nothing
-// here.
+// whether the picture can be copied and saved; and what a screen reader says of it.
 void TForm1::updatePlotState()
 {
-    const bool shown = !Image1->isHidden();
-    const PlotState now{spiral.fi, spiral.step, shown, shown && Image1->hasBitmap()};
-    if (now == m_plotState)
+    if (!m_plotStatus.update(spiral, !Image1->isHidden(), Image1->hasBitmap()))
         return;
-    if (!m_plotState || m_plotState->shown != now.shown)
-        updateScrollExtent();
-    m_plotState = now;
-    m_pictureActions->setAvailable(now.drawn);
-    Image1->setAccessibleDescription(
-        QString::fromStdString(plotDescription(spiral, now.shown, now.drawn)));
+    updateScrollExtent();
+    m_pictureActions->setAvailable(m_plotStatus.pictureAvailable());
+    Image1->setAccessibleDescription(QString::fromStdString(m_plotStatus.description()));
 }
 
 // The scrollable extent reaches the right and bottom edges of the visible controls: 977 x 621

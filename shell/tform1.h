@@ -1,10 +1,9 @@
 #pragma once
 
+#include "plotstatus.h"
 #include "spiral.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class PictureActions;
 class PlotImage;
@@ -66,16 +65,7 @@ private:
     QWidget *m_client;
     PictureActions *m_pictureActions;
     WindowPlacer *m_placer;
-    // What the state that follows the plot was last made from.
-    struct PlotState
-    {
-        double fi = 0;
-        double step = 0;
-        bool shown = false;
-        bool drawn = false;
-        bool operator==(const PlotState &) const = default;
-    };
-    std::optional<PlotState> m_plotState;
+    PlotStatus m_plotStatus;
     qreal m_layoutScale = 1;
     bool m_quitConfirmed = false;
     // The quit question is open.

@@ -5,6 +5,7 @@
 #include "formjson.h"
 #include "plotcommands.h"
 #include "plotdescription.h"
+#include "plotstatus.h"
 #include "spiral.h"
 #include "spiraltick.h"
 #include "webfields.h"
@@ -21,6 +22,7 @@ namespace {
 SpiralState spiral;
 WebFields fields;
 WebPlot plot;
+PlotStatus status;
 std::optional<OkCommand> okCommand;
 // The report of the command under way, and the text handed to the page last, each valid until it is
 // replaced.
@@ -110,22 +112,28 @@ EMSCRIPTEN_KEEPALIVE void spirala_set_ratio(double ratio)
     plot.setRatio(ratio);
 }
 
+// Takes the plot as it is after a command or a tick: 1 when the picture's availability or its
+// description changed, and the page reads them anew.
+EMSCRIPTEN_KEEPALIVE int spirala_plot_changed()
+{
+    return status.update(spiral, plot.isShown(), plot.hasBitmap());
+}
+
 // Whether the plot shows a picture to copy or save: it is visible and has been drawn into.
 EMSCRIPTEN_KEEPALIVE int spirala_picture_shown()
 {
-    return plot.isShown() && plot.hasBitmap();
+    return status.pictureAvailable();
 }
 
 // Whether a spiral is under way or drawn: leaving the page would lose it.
 EMSCRIPTEN_KEEPALIVE int spirala_spiral_drawn()
 {
-    return plot.isShown() && plot.hasBitmap() && spiral.step > 0;
+    return status.pictureAvailable() && spiral.step > 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *spirala_description()
 {
-    const bool shown = plot.isShown();
-    return handOverText(plotDescription(spiral, shown, shown && plot.hasBitmap()));
+    return status.description().c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char *spirala_file_name()

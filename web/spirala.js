@@ -374,16 +374,16 @@ class Program {
     }
 
     // What depends on the picture: whether it can be copied and saved, and what a screen reader
-    // says of it.
+    // says of it, read anew only when the core says they changed.
     updatePlotState() {
+        if (!this.core._spirala_plot_changed()) return;
         const available = Boolean(this.core._spirala_picture_shown());
         if (available !== this.pictureAvailable) {
             this.pictureAvailable = available;
             for (const item of this.menuItems) item.setAttribute("aria-disabled", String(!available));
         }
         const description = this.core.UTF8ToString(this.core._spirala_description());
-        const node = document.getElementById("Image1-description");
-        if (node.textContent !== description) node.textContent = description;
+        document.getElementById("Image1-description").textContent = description;
     }
 
     setUpPictureCommands() {

@@ -5,6 +5,7 @@
 #include "numbertext.h"
 #include "plotcommands.h"
 #include "plotdescription.h"
+#include "plotstatus.h"
 #include "recordingplot.h"
 #include "spiral.h"
 #include "spiraltick.h"
@@ -272,6 +273,46 @@ TEST_CASE("what the plot shows, in a sentence")
     for (const Row &row : rows) {
         INFO(row.name);
         CHECK(plotDescription(row.state, row.shown, row.drawn) == row.sentence);
+    }
+}
+
+// Taken after every command and tick, the plot's status changes with the drawing and the plot's
+// visibility only: a tick of a complete spiral leaves it as it was.
+TEST_CASE("the plot's status follows the drawing and the visibility")
+{
+    struct Row
+    {
+        const char *name;
+        SpiralState state;
+        bool shown;
+        bool hasBitmap;
+        bool changed;
+        bool available;
+        const char *description;
+    };
+    const std::vector<Row> rows = {
+        {"at start", {}, true, false, true, false, "Prázdná plocha pro obrázek spirály."},
+        {"a tick with nothing to draw", {}, true, false, false, false,
+            "Prázdná plocha pro obrázek spirály."},
+        {"the axes", {800, 20, 0}, true, true, true, true,
+            "Žluté osy, spirála zatím není nakreslena."},
+        {"a piece", {800, 20, 1}, true, true, true, true,
+            "Spirála nakreslená do 6° z požadovaných 800°."},
+        {"complete", {800, 20, 134}, true, true, true, true,
+            "Spirála je hotová, nakreslená do 804°."},
+        {"a tick of the complete spiral", {800, 20, 134}, true, true, false, true,
+            "Spirála je hotová, nakreslená do 804°."},
+        {"hidden", {0, 0, 0}, false, true, true, false, "Obrázek je skrytý."},
+        {"hidden, a coefficient alone changes nothing", {0, 5, 0}, false, true, false, false,
+            "Obrázek je skrytý."},
+    };
+    PlotStatus status;
+    for (const Row &row : rows) {
+        INFO(row.name);
+        CHECK(status.update(row.state, row.shown, row.hasBitmap) == row.changed);
+        CHECK(status.shown() == row.shown);
+        CHECK(status.pictureAvailable() == row.available);
+        CHECK(status.description() == row.description);
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "spiral.h"
+
+#include <optional>
+#include <string>
+
+// What follows the plot besides its picture: whether the picture can be copied and saved (the plot
+// shows and has been drawn into) and what a screen reader says of it. Both change only when the
+// drawing or the plot's visibility does, so a tick of a complete spiral leaves them as they are and
+// costs nothing here.
+class PlotStatus
+{
+public:
+    // Takes the plot as it is now. True when anything above changed since the last time, and the
+    // front end shows it anew.
+    bool update(const SpiralState &state, bool shown, bool hasBitmap);
+
+    bool shown() const { return m_seen && m_seen->shown; }
+    bool pictureAvailable() const { return m_seen && m_seen->drawn; }
+    // UTF-8.
+    const std::string &description() const { return m_description; }
+
+private:
+    struct Seen
+    {
+        double fi;
+        double step;
+        bool shown;
+        bool drawn;
+        bool operator==(const Seen &) const = default;
+    };
+    std::optional<Seen> m_seen;
+    std::string m_description;
+};
