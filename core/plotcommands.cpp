@@ -5,6 +5,14 @@
 #include "plotsurface.h"
 #include "spiral.h"
 
+Report errorReport(std::string_view what)
+{
+    std::string text(what);
+    if (!text.empty() && text.back() > '.')
+        text += '.';
+    return {Report::Kind::ErrorReport, text};
+}
+
 OkCommand::OkCommand(SpiralState &state, const InputFields &fields, PlotSurface &plot)
     : m_state(state)
     , m_fields(fields)
@@ -43,9 +51,9 @@ std::optional<Report> OkCommand::readField(double &variable, Field field, std::s
         variable = StoreDouble(result.value);
         if (result.ErrorPos != 0)
             return Report{Report::Kind::Message, std::string(message)};
-    } catch (const FloatOverflow &) {
+    } catch (const FloatOverflow &overflow) {
         m_next = Stage::Done;
-        return Report{Report::Kind::ErrorReport, std::string(OverflowReport)};
+        return errorReport(overflow.what());
     }
     return std::nullopt;
 }

@@ -13,9 +13,6 @@ inline constexpr std::string_view AngleMessage
     = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
 inline constexpr std::string_view CoefficientMessage
     = "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
-// The default report of an arithmetic overflow, which ends the command it happens in.
-inline constexpr std::string_view OverflowReport = "Floating point overflow.";
-
 // What a command hands to the front end to show before it goes on. A message is a plain box with
 // one "OK" button; an error report is the platform's report of an error, with the stop icon.
 struct Report
@@ -24,6 +21,11 @@ struct Report
     Kind kind;
     std::string text; // UTF-8
 };
+
+// The report of an error that ended a command (an arithmetic overflow: "Floating point overflow."):
+// the error's text with a closing full stop, unless its last character already sorts at or before
+// one.
+Report errorReport(std::string_view what);
 
 // OK: reads fi and a from the fields, shows the plot area and draws the yellow axes. It neither
 // clears the plot nor resets step, so the spiral carries on from its tip.

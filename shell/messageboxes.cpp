@@ -83,20 +83,9 @@ bool confirmQuit(QWidget *parent)
     return box.exec() == QMessageBox::Yes;
 }
 
-void showErrorReport(QWidget *parent, const QString &message)
-{
-    QString text = message;
-    // Ends with a full stop, unless the last character already sorts at or before one.
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    showOkBox(parent, QMessageBox::Critical, text);
-}
-
 void showReport(QWidget *parent, const Report &report)
 {
-    const QString text = QString::fromStdString(report.text);
-    if (report.kind == Report::Kind::Message)
-        ShowMessage(parent, text);
-    else
-        showErrorReport(parent, text);
+    showOkBox(parent,
+        report.kind == Report::Kind::Message ? QMessageBox::NoIcon : QMessageBox::Critical,
+        QString::fromStdString(report.text));
 }

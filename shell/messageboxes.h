@@ -15,9 +15,6 @@ bool confirmQuit(QWidget *parent);
 // A warning with one "OK" button, titled with the application title and centred on the screen.
 void showWarning(QWidget *parent, const QString &text);
 
-// The report of an error that ended a command: a stop icon and the error's text, which gets a
-// closing full stop if it lacks one.
-void showErrorReport(QWidget *parent, const QString &message);
-
-// A command's report: a message as ShowMessage shows it, an error report as showErrorReport does.
+// A command's report: a message as ShowMessage shows it; an error report with the stop icon and
+// one "OK" button, titled with the application title and centred on the screen.
 void showReport(QWidget *parent, const Report &report);

@@ -281,7 +281,7 @@ void TForm1::dispatch(void (TForm1::*handler)())
     try {
         (this->*handler)();
     } catch (const std::exception &error) {
-        showErrorReport(this, QString::fromUtf8(error.what()));
+        showReport(this, errorReport(error.what()));
         updatePlotState();
     }
 }

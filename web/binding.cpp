@@ -50,8 +50,7 @@ int guarded(Step step)
         return step();
     } catch (const std::exception &error) {
         okCommand.reset();
-        reportText = error.what();
-        return ErrorReport;
+        return handOver(errorReport(error.what()));
     }
 }
 

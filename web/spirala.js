@@ -104,10 +104,9 @@ function showMessage(design, text) {
     return showOkBox(design, text);
 }
 
-// The report of an error that ended a command: the stop sign and the error's text, with a closing
-// full stop.
+// The report of an error that ended a command: the stop sign and the core's text.
 function showErrorReport(design, text) {
-    return showOkBox(design, text && text.at(-1) > "." ? `${text}.` : text, "stop");
+    return showOkBox(design, text, "stop");
 }
 
 function showWarning(design, text) {

@@ -94,6 +94,28 @@ TEST_CASE("OK: what is stored, reported and drawn")
     }
 }
 
+TEST_CASE("an error report ends with a full stop")
+{
+    struct Row
+    {
+        const char *what;
+        const char *text;
+    };
+    const std::vector<Row> rows = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"std::bad_alloc", "std::bad_alloc."},
+        {"already one.", "already one."},
+        {"a mark that sorts before it!", "a mark that sorts before it!"},
+        {"", ""},
+    };
+    for (const Row &row : rows) {
+        INFO(row.what);
+        const Report report = errorReport(row.what);
+        CHECK(report.kind == Report::Kind::ErrorReport);
+        CHECK(report.text == row.text);
+    }
+}
+
 // While the angle's message is open the animation ticks with the new fi and the old a; the
 // coefficient's text is read only once the message is closed.
 TEST_CASE("OK waits at each message with the values stored so far")
