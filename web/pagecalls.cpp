@@ -8,11 +8,11 @@ EM_JS(int, page_plot_height, (), { return Module.page.plotHeight(); });
 EM_JS(void, page_make_bitmap, (int width, int height, double ratio, bool keep), {
     Module.page.makeBitmap(width, height, ratio, keep);
 });
-EM_JS(void, page_fill, (double left, double top, double width, double height, unsigned rgb), {
+EM_JS(void, page_fill, (double left, double top, double width, double height, std::uint32_t rgb), {
     Module.page.fill(left, top, width, height, rgb);
 });
 EM_JS(void, page_stroke, (double x0, double y0, double x1, double y1, int width, bool flat,
-    unsigned rgb), {
+    std::uint32_t rgb), {
     Module.page.stroke(x0, y0, x1, y1, width, flat, rgb);
 });
 EM_JS(void, page_set_plot_visible, (bool visible), { Module.page.setPlotVisible(visible); });
@@ -27,57 +27,3 @@ EM_JS(void, page_set_field_text, (int field, const char *text, int length), {
 });
 EM_JS(void, page_focus_field, (int field), { Module.page.focusField(field); });
 // clang-format on
-
-namespace page {
-
-int plotWidth()
-{
-    return page_plot_width();
-}
-
-int plotHeight()
-{
-    return page_plot_height();
-}
-
-void makeBitmap(int width, int height, double ratio, bool keep)
-{
-    page_make_bitmap(width, height, ratio, keep);
-}
-
-void fill(double left, double top, double width, double height, std::uint32_t rgb)
-{
-    page_fill(left, top, width, height, rgb);
-}
-
-void stroke(double x0, double y0, double x1, double y1, int width, bool flat, std::uint32_t rgb)
-{
-    page_stroke(x0, y0, x1, y1, width, flat, rgb);
-}
-
-void setPlotVisible(bool visible)
-{
-    page_set_plot_visible(visible);
-}
-
-int fieldTextLength(int field)
-{
-    return page_field_text_length(field);
-}
-
-void copyFieldText(int field, char *buffer, int length)
-{
-    page_copy_field_text(field, buffer, length);
-}
-
-void setFieldText(int field, const char *text, int length)
-{
-    page_set_field_text(field, text, length);
-}
-
-void focusField(int field)
-{
-    page_focus_field(field);
-}
-
-} // namespace page

@@ -3,25 +3,25 @@
 #include <cstdint>
 
 // What the page's script does for the core: the plot's canvas and the two fields. Each call goes
-// to a function of the page object handed to the module when it was made.
-namespace page {
+// to a function of the page object handed to the module when it was made (pagecalls.cpp).
+extern "C" {
 
-int plotWidth();
-int plotHeight();
+int page_plot_width();
+int page_plot_height();
 // Makes the bitmap of the plot's size at the ratio, white; with `keep`, the picture it held is
 // scaled onto it instead.
-void makeBitmap(int width, int height, double ratio, bool keep);
+void page_make_bitmap(int width, int height, double ratio, bool keep);
 // A rectangle of plot pixels, in plot coordinates.
-void fill(double left, double top, double width, double height, std::uint32_t rgb);
+void page_fill(double left, double top, double width, double height, std::uint32_t rgb);
 // A line between two points of the plot, `width` plot pixels wide, antialiased; round ends unless
 // `flat`.
-void stroke(double x0, double y0, double x1, double y1, int width, bool flat, std::uint32_t rgb);
-void setPlotVisible(bool visible);
+void page_stroke(
+    double x0, double y0, double x1, double y1, int width, bool flat, std::uint32_t rgb);
+void page_set_plot_visible(bool visible);
 
 // A field's text, UTF-8, of `length` bytes, into `buffer`.
-int fieldTextLength(int field);
-void copyFieldText(int field, char *buffer, int length);
-void setFieldText(int field, const char *text, int length);
-void focusField(int field);
-
-} // namespace page
+int page_field_text_length(int field);
+void page_copy_field_text(int field, char *buffer, int length);
+void page_set_field_text(int field, const char *text, int length);
+void page_focus_field(int field);
+}

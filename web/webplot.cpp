@@ -34,7 +34,7 @@ void WebPlot::setRatio(double ratio)
     if (!m_hasBitmap)
         return;
     const PixelSize size = clientSize();
-    page::makeBitmap(size.width, size.height, m_ratio, !m_kept.whole());
+    page_make_bitmap(size.width, size.height, m_ratio, !m_kept.whole());
     if (m_kept.whole()) {
         for (const PlotOperation &op : m_kept.operations())
             draw(op);
@@ -43,7 +43,7 @@ void WebPlot::setRatio(double ratio)
 
 PixelSize WebPlot::clientSize() const
 {
-    return {page::plotWidth(), page::plotHeight()};
+    return {page_plot_width(), page_plot_height()};
 }
 
 void WebPlot::ensureBitmap()
@@ -51,7 +51,7 @@ void WebPlot::ensureBitmap()
     if (m_hasBitmap)
         return;
     const PixelSize size = clientSize();
-    page::makeBitmap(size.width, size.height, m_ratio, false);
+    page_make_bitmap(size.width, size.height, m_ratio, false);
     m_hasBitmap = true;
 }
 
@@ -96,7 +96,7 @@ void WebPlot::fillRect(int left, int top, int right, int bottom)
 void WebPlot::setVisible(bool visible)
 {
     m_shown = visible;
-    page::setPlotVisible(visible);
+    page_set_plot_visible(visible);
 }
 
 // The canvas shows every change at the next frame by itself.
@@ -106,7 +106,7 @@ void WebPlot::refresh() { }
 bool WebPlot::draw(const PlotOperation &op) const
 {
     if (op.kind == PlotOperation::Fill) {
-        page::fill(op.from.x, op.from.y, op.to.x - op.from.x, op.to.y - op.from.y, op.colour);
+        page_fill(op.from.x, op.from.y, op.to.x - op.from.x, op.to.y - op.from.y, op.colour);
         return true;
     }
     if (op.from.x == op.to.x && op.from.y == op.to.y)
@@ -129,8 +129,7 @@ bool WebPlot::drawThinLine(const PlotOperation &op) const
         const long long bottom = std::min(ys.first + ys.count, (long long)size.height);
         if (left >= right || top >= bottom)
             return false;
-        page::fill(
-            double(left), double(top), double(right - left), double(bottom - top), op.colour);
+        page_fill(double(left), double(top), double(right - left), double(bottom - top), op.colour);
         return true;
     }
     // Any other 1-pixel line (the program draws none) is the band over the pixels it would paint,
@@ -143,7 +142,7 @@ bool WebPlot::drawThinLine(const PlotOperation &op) const
         op.to.y + 0.5 - backY};
     if (!clipSegment(s, -2, -2, size.width + 2, size.height + 2))
         return false;
-    page::stroke(s.x0, s.y0, s.x1, s.y1, 1, true, op.colour);
+    page_stroke(s.x0, s.y0, s.x1, s.y1, 1, true, op.colour);
     return true;
 }
 
@@ -156,6 +155,6 @@ bool WebPlot::drawWideLine(const PlotOperation &op) const
     Segment s{double(op.from.x), double(op.from.y), double(op.to.x), double(op.to.y)};
     if (!clipSegment(s, -margin, -margin, size.width + margin, size.height + margin))
         return false;
-    page::stroke(s.x0, s.y0, s.x1, s.y1, op.width, false, op.colour);
+    page_stroke(s.x0, s.y0, s.x1, s.y1, op.width, false, op.colour);
     return true;
 }
