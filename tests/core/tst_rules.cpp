@@ -31,14 +31,17 @@ const std::string overflow = "Floating point overflow.";
 const Calls axes
     = {"show", "pen ffff00 1", "move 551 288", "line 10 288", "move 280 567", "line 280 10"};
 
-// Runs OK to its end as a front end does, noting each report the user would see.
+// Runs OK to its end as a front end does, noting each report the user would see with the values
+// stored while it is open; nothing is drawn before the last report is closed.
 std::vector<std::string> runOk(SpiralState &state, TestFields &fields, RecordingPlot &plot)
 {
     std::vector<std::string> seen;
     OkCommand command(state, fields, plot);
-    while (const std::optional<Report> report = command.resume())
+    while (const std::optional<Report> report = command.resume()) {
         seen.push_back((report->kind == Report::Kind::Message ? "message: " : "error report: ")
-            + report->text);
+            + report->text + " [fi " + plainNumber(state.fi) + ", a " + plainNumber(state.a) + "]");
+        CHECK(plot.calls.empty());
+    }
     // Once over, it stays over.
     CHECK(!command.resume());
     return seen;
@@ -59,23 +62,26 @@ TEST_CASE("OK: what is stored, reported and drawn")
         bool axesDrawn;
     };
     const SpiralState earlier{7, 3, 5};
+    const std::string angleMessageAt = "message: " + angleMessage;
+    const std::string coefficientMessageAt = "message: " + coefficientMessage;
+    const std::string overflowAt = "error report: " + overflow;
     const std::vector<Row> rows = {
         {"800 and 20", "800", "20", {}, 800, 20, true},
-        {"decimal comma: message, the digits before it", "2,5", "20", {"message: " + angleMessage},
-            2, 20, true},
+        {"decimal comma: message, the digits before it", "2,5", "20",
+            {angleMessageAt + " [fi 2, a 3]"}, 2, 20, true},
         {"negative angle: axes only", "-100", "20", {}, -100, 20, true},
-        {"bad coefficient keeps the digits read", "60", "2x5", {"message: " + coefficientMessage},
-            60, 2, true},
+        {"bad coefficient keeps the digits read, stored before its message", "60", "2x5",
+            {coefficientMessageAt + " [fi 60, a 2]"}, 60, 2, true},
         {"both empty: both messages in turn", "", "",
-            {"message: " + angleMessage, "message: " + coefficientMessage}, 0, 0, true},
+            {angleMessageAt + " [fi 0, a 3]", coefficientMessageAt + " [fi 0, a 0]"}, 0, 0, true},
         {"angle beyond a double: the report, nothing else", "1e400", "20",
-            {"error report: " + overflow}, 7, 3, false},
-        {"angle beyond the extended range", "1e5000", "2,5", {"error report: " + overflow}, 7, 3,
+            {overflowAt + " [fi 7, a 3]"}, 7, 3, false},
+        {"angle beyond the extended range", "1e5000", "2,5", {overflowAt + " [fi 7, a 3]"}, 7, 3,
             false},
         {"coefficient beyond a double: angle stored, no axes", "800", "-1e400",
-            {"error report: " + overflow}, 800, 3, false},
+            {overflowAt + " [fi 800, a 3]"}, 800, 3, false},
         {"angle message comes before the coefficient's overflow", "8x", "1e400",
-            {"message: " + angleMessage, "error report: " + overflow}, 8, 3, false},
+            {angleMessageAt + " [fi 8, a 3]", overflowAt + " [fi 8, a 3]"}, 8, 3, false},
         {"infinite angle and coefficient without a report", "1e5120", "-1e9999", {}, inf, -inf,
             true},
     };
@@ -144,22 +150,6 @@ TEST_CASE("OK waits at each message with the values stored so far")
     CHECK(state.a == 10);
     CHECK(state.step == 1);
     CHECK(plot.calls == axes);
-}
-
-TEST_CASE("the coefficient is stored before its message is shown")
-{
-    SpiralState state;
-    TestFields fields;
-    fields.angle = "800";
-    fields.coefficient = "40x";
-    RecordingPlot plot;
-    OkCommand command(state, fields, plot);
-    const std::optional<Report> report = command.resume();
-    REQUIRE(report);
-    CHECK(report->text == coefficientMessage);
-    CHECK(state.fi == 800);
-    CHECK(state.a == 40);
-    CHECK(plot.calls.empty());
 }
 
 TEST_CASE("New input empties, resets, whitens, repaints and hides, in that order")
