@@ -129,8 +129,7 @@ it("fits a narrow page by scaling the whole form, and is not scaled where it fit
             assert.deepEqual([end.x, end.y, end.width, end.height], [304, 392, 97, 33]);
         }
         await enter(page, "800", "20");
-        await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.", 5000)
-            .catch(() => {});
+        await page.waitForFunction(() => document.querySelector("canvas[role=img]").width > 0);
         const [bitmapWidth] = await bitmapSize(page);
         assert.equal(bitmapWidth, Math.ceil(561 * Math.min(1, width / 977)), `${width}`);
         await context.close();
