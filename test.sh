@@ -35,5 +35,6 @@ ctest --test-dir build-wasm --output-on-failure
 
 echo "== the web edition in Chromium and Firefox ESR"
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_VERTEX_TABLE="$PWD/build-ci/tests/spirala_vertex_table" \
+SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_TEST_HTML="$PWD/build-wasm/web/spirala-test.html" \
+    SPIRALA_CORE_TABLES="$PWD/build-ci/tests/spirala_core_tables" \
     node --test --test-concurrency=1 web/tests/*.test.js

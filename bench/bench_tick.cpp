@@ -29,7 +29,7 @@ void BM_TickDrawing(benchmark::State &state)
     setUpPlot(image, int(state.range(0)));
     SpiralState spiral{800, 20, 0};
     for (auto _ : state) {
-        spiralTick(spiral, image);
+        spiralTick(spiral, image.area());
         if (spiral.step >= 134) {
             state.PauseTiming();
             spiral.step = 0;
@@ -50,7 +50,7 @@ void BM_TickComplete(benchmark::State &state)
     setUpPlot(image, int(state.range(0)));
     SpiralState spiral{800, 20, 134};
     for (auto _ : state)
-        spiralTick(spiral, image);
+        spiralTick(spiral, image.area());
 }
 BENCHMARK(BM_TickComplete)->Arg(1)->Arg(2);
 

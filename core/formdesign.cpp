@@ -8,20 +8,20 @@ namespace {
 // Positions are left, top within the parent; sizes are those the labels take for their text.
 // clang-format off
 const ControlDesign controls[] = {
-    // name       parent       left, top, width, height  text  own point size  colour
-    {"Image1",    nullptr,     {416, 40, 561, 577}, "", 0, FontColor::WindowText},
-    {"Label2",    nullptr,     {8, 41, 398, 16}, "Rovnice popisující pohyb po Archimédově spirále je dána vztahem", 10, FontColor::WindowText},
-    {"Label3",    nullptr,     {160, 64, 52, 24}, "r = a*fi", 14, FontColor::WindowText},
-    {"Label6",    nullptr,     {16, 605, 137, 16}, "Program Spirála", 10, FontColor::WindowText},
-    {"Label5",    nullptr,     {24, 368, 366, 13}, "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení.", 0, FontColor::WindowText},
-    {"GroupBox1", nullptr,     {16, 144, 385, 209}, "Pohyb po spirále", 12, FontColor::WindowText},
-    {"Label1",    "GroupBox1", {24, 32, 320, 16}, "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních", 10, FontColor::Red},
-    {"Label4",    "GroupBox1", {32, 120, 99, 20}, "Zadejte a [20]", 0, FontColor::WindowText},
-    {"Edit1",     "GroupBox1", {120, 64, 97, 28}, "", 0, FontColor::WindowText},
-    {"Button1",   "GroupBox1", {184, 168, 75, 25}, "OK", 12, FontColor::WindowText},
-    {"Button3",   "GroupBox1", {24, 168, 129, 25}, "Nové zadání", 0, FontColor::WindowText},
-    {"Edit2",     "GroupBox1", {152, 118, 73, 28}, "", 0, FontColor::WindowText},
-    {"Button2",   nullptr,     {304, 392, 97, 33}, "Konec", 12, FontColor::WindowText},
+    // name      kind                   parent       left, top, width, height  text  own point size  colour
+    {"Image1",    ControlKind::Image,    nullptr,     {416, 40, 561, 577}, "", 0, FontColor::WindowText},
+    {"Label2",    ControlKind::Label,    nullptr,     {8, 41, 398, 16}, "Rovnice popisující pohyb po Archimédově spirále je dána vztahem", 10, FontColor::WindowText},
+    {"Label3",    ControlKind::Label,    nullptr,     {160, 64, 52, 24}, "r = a*fi", 14, FontColor::WindowText},
+    {"Label6",    ControlKind::Label,    nullptr,     {16, 605, 137, 16}, "Program Spirála", 10, FontColor::WindowText},
+    {"Label5",    ControlKind::Label,    nullptr,     {24, 368, 366, 13}, "Hodnota uvedená v hranaté závorce je pouze doporučená pro první kreslení.", 0, FontColor::WindowText},
+    {"GroupBox1", ControlKind::GroupBox, nullptr,     {16, 144, 385, 209}, "Pohyb po spirále", 12, FontColor::WindowText},
+    {"Label1",    ControlKind::Label,    "GroupBox1", {24, 32, 320, 16}, "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních", 10, FontColor::Red},
+    {"Label4",    ControlKind::Label,    "GroupBox1", {32, 120, 99, 20}, "Zadejte a [20]", 0, FontColor::WindowText},
+    {"Edit1",     ControlKind::Edit,     "GroupBox1", {120, 64, 97, 28}, "", 0, FontColor::WindowText},
+    {"Button1",   ControlKind::Button,   "GroupBox1", {184, 168, 75, 25}, "OK", 12, FontColor::WindowText},
+    {"Button3",   ControlKind::Button,   "GroupBox1", {24, 168, 129, 25}, "Nové zadání", 0, FontColor::WindowText},
+    {"Edit2",     ControlKind::Edit,     "GroupBox1", {152, 118, 73, 28}, "", 0, FontColor::WindowText},
+    {"Button2",   ControlKind::Button,   nullptr,     {304, 392, 97, 33}, "Konec", 12, FontColor::WindowText},
 };
 // clang-format on
 
@@ -78,4 +78,9 @@ std::span<const ControlAccessibility> formAccessibility()
 std::span<const Buddy> formBuddies()
 {
     return buddies;
+}
+
+const char *fieldControl(Field field)
+{
+    return field == Field::Angle ? "Edit1" : "Edit2";
 }

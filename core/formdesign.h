@@ -1,13 +1,18 @@
 #pragma once
 
+#include "inputfields.h"
+
 #include <span>
 #include <string_view>
 
 // The main window as designed, as plain data that every front end lays out from: the controls with
 // their places, texts and fonts, the tab order, what screen readers say of each, and the texts of
-// the plot's commands.
+// the fields the commands read.
 
 enum class FontColor { WindowText, Red };
+
+// What a control is: the plot area, a label, a group box, an edit field or a push button.
+enum class ControlKind { Image, Label, GroupBox, Edit, Button };
 
 // Left and top within the parent's client area, in pixels at 96 dpi.
 struct DesignedRect
@@ -23,6 +28,7 @@ struct DesignedRect
 struct ControlDesign
 {
     const char *name;
+    ControlKind kind;
     const char *parent; // nullptr for the window itself
     DesignedRect geometry;
     const char *text;
@@ -58,13 +64,12 @@ struct Buddy
 };
 std::span<const Buddy> formBuddies();
 
+// The edit field that holds each of the commands' fields: Edit1 the angle, Edit2 the coefficient.
+const char *fieldControl(Field field);
+
 // The window as designed: caption, font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";
 inline constexpr int WindowPointSize = 8;
 inline constexpr int WindowOuterWidth = 1003;
 inline constexpr int WindowOuterHeight = 670;
 inline constexpr int TimerIntervalMs = 100;
-
-// The plot's two picture commands, in its context menu.
-inline constexpr const char *CopyPictureText = "Kopírovat obrázek";
-inline constexpr const char *SavePictureText = "Uložit obrázek jako…";

@@ -1,27 +1,15 @@
 #pragma once
 
-#include "plotsurface.h"
+#include "plotoperation.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
-
-// One drawing operation on the plot: a line from `from` to `to` with a pen of `width`, or a fill
-// whose top left is `from` and bottom right, exclusive, `to`.
-struct PlotOperation
-{
-    enum Kind : std::uint8_t { Line, Fill } kind;
-    std::uint8_t width;
-    Colour colour;
-    PixelPoint from;
-    PixelPoint to;
-};
 
 // The drawing a plot keeps to draw its picture again at another resolution: every operation since
 // the last fill of the whole area, as long as that is at most `Limit` of them (768 KiB). Beyond
-// that the drawing is dropped, and a front end rescales its bitmap instead. An endless spiral keeps
-// only the pieces that show, a few hundred for a = 20, as the front ends keep only lines that
-// painted something.
+// that the drawing is dropped, and the bitmap is rescaled instead. An endless spiral keeps only
+// the pieces near the plot, a few hundred for a = 20, as lines that pass nowhere near it are never
+// drawn.
 class KeptDrawing
 {
 public:

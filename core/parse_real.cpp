@@ -1,13 +1,15 @@
 #include "parse_real.h"
 
 #include "pow10_tables.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 FloatOverflow::FloatOverflow()
-    : std::overflow_error("Floating point overflow")
+    : std::overflow_error(std::string(OverflowError))
 { }
 
 namespace {

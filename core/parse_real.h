@@ -22,6 +22,7 @@ struct ParseResult
 // Converts a field's text: optional leading blanks (code 32 only), an optional sign, digits with an
 // optional "." and fraction, an optional exponent, nothing after. ErrorPos is 0 on success, or the
 // 1-based position of the first character that does not fit (length + 1 for the end of the text);
+// positions count bytes, and any byte of a UTF-8 character beyond ASCII fits nowhere in a number;
 // on failure value is every digit read so far taken as one whole number, unsigned and unscaled.
 // Throws FloatOverflow when the value leaves the extended range while it is converted.
 ParseResult ParseReal(std::string_view text);

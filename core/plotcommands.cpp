@@ -1,19 +1,19 @@
 #include "plotcommands.h"
 
-#include "fieldtext.h"
 #include "parse_real.h"
-#include "plotsurface.h"
+#include "plotarea.h"
 #include "spiral.h"
+#include "texts.h"
 
 Report errorReport(std::string_view what)
 {
     std::string text(what);
-    if (!text.empty() && text.back() > '.')
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return {Report::Kind::ErrorReport, text};
 }
 
-OkCommand::OkCommand(SpiralState &state, const InputFields &fields, PlotSurface &plot)
+OkCommand::OkCommand(SpiralState &state, const InputFields &fields, PlotArea &plot)
     : m_state(state)
     , m_fields(fields)
     , m_plot(plot)
@@ -47,7 +47,7 @@ std::optional<Report> OkCommand::resume()
 std::optional<Report> OkCommand::readField(double &variable, Field field, std::string_view message)
 {
     try {
-        const ParseResult result = ParseReal(fieldText(m_fields.text(field)));
+        const ParseResult result = ParseReal(m_fields.text(field));
         variable = StoreDouble(result.value);
         if (result.ErrorPos != 0)
             return Report{Report::Kind::Message, std::string(message)};
@@ -70,7 +70,7 @@ void OkCommand::drawAxes()
     m_plot.lineTo({centre.x, 10});
 }
 
-void newInputCommand(SpiralState &state, InputFields &fields, PlotSurface &plot)
+void newInputCommand(SpiralState &state, InputFields &fields, PlotArea &plot)
 {
     fields.setText(Field::Angle, {});
     fields.setText(Field::Coefficient, {});
@@ -79,8 +79,8 @@ void newInputCommand(SpiralState &state, InputFields &fields, PlotSurface &plot)
     state.step = 0;
     // The fields were just emptied, so both values come out 0; the error position is of no
     // interest.
-    state.fi = StoreDouble(ParseReal(fieldText(fields.text(Field::Angle))).value);
-    state.a = StoreDouble(ParseReal(fieldText(fields.text(Field::Coefficient))).value);
+    state.fi = StoreDouble(ParseReal(fields.text(Field::Angle)).value);
+    state.a = StoreDouble(ParseReal(fields.text(Field::Coefficient)).value);
 
     plot.setBrush(clWhite);
     const PixelSize client = plot.clientSize();

@@ -6,25 +6,21 @@
 #include <string>
 #include <string_view>
 
-class PlotSurface;
+class PlotArea;
 struct SpiralState;
 
-inline constexpr std::string_view AngleMessage
-    = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
-inline constexpr std::string_view CoefficientMessage
-    = "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
 // What a command hands to the front end to show before it goes on. A message is a plain box with
 // one "OK" button; an error report is the platform's report of an error, with the stop icon.
 struct Report
 {
-    enum class Kind { Message, ErrorReport };
+    enum class Kind { Message = 1, ErrorReport = 2 };
     Kind kind;
     std::string text; // UTF-8
 };
 
 // The report of an error that ended a command (an arithmetic overflow: "Floating point overflow."):
-// the error's text with a closing full stop, unless its last character already sorts at or before
-// one.
+// the error's text with a closing full stop, unless its last byte already sorts at or before one
+// (a mark such as "!" or "."; a letter of any language gets one).
 Report errorReport(std::string_view what);
 
 // OK: reads fi and a from the fields, shows the plot area and draws the yellow axes. It neither
@@ -39,7 +35,7 @@ Report errorReport(std::string_view what);
 class OkCommand
 {
 public:
-    OkCommand(SpiralState &state, const InputFields &fields, PlotSurface &plot);
+    OkCommand(SpiralState &state, const InputFields &fields, PlotArea &plot);
 
     std::optional<Report> resume();
 
@@ -51,10 +47,10 @@ private:
 
     SpiralState &m_state;
     const InputFields &m_fields;
-    PlotSurface &m_plot;
+    PlotArea &m_plot;
     Stage m_next = Stage::Angle;
 };
 
 // New input: empties the fields, puts the focus in the angle field, resets the spiral, whitens the
 // plot, repaints it at once and hides it. It reports nothing.
-void newInputCommand(SpiralState &state, InputFields &fields, PlotSurface &plot);
+void newInputCommand(SpiralState &state, InputFields &fields, PlotArea &plot);

@@ -2,6 +2,7 @@
 
 #include "numbertext.h"
 #include "spiral.h"
+#include "texts.h"
 
 #include <cmath>
 
@@ -17,20 +18,20 @@ std::string degrees(double value)
 std::string plotDescription(const SpiralState &state, bool shown, bool drawn)
 {
     if (!shown)
-        return "Obrázek je skrytý.";
+        return std::string(PlotHidden);
     if (!drawn)
-        return "Prázdná plocha pro obrázek spirály.";
+        return std::string(PlotEmpty);
     if (state.step == 0)
-        return "Žluté osy, spirála zatím není nakreslena.";
+        return std::string(PlotAxes);
     const std::string reached = degrees(state.step * StepDegrees);
     if (!piecesRemain(state))
-        return "Spirála je hotová, nakreslená do " + reached + ".";
+        return fillIn(PlotComplete, {reached});
     if (std::isinf(state.fi))
-        return "Spirála nakreslená do " + reached + ", roste bez konce.";
-    return "Spirála nakreslená do " + reached + " z požadovaných " + degrees(state.fi) + ".";
+        return fillIn(PlotEndless, {reached});
+    return fillIn(PlotDrawing, {reached, degrees(state.fi)});
 }
 
 std::string pictureFileName(const SpiralState &state)
 {
-    return "spirala-" + plainNumber(state.fi) + "-" + plainNumber(state.a) + ".png";
+    return fillIn(PictureFileName, {plainNumber(state.fi), plainNumber(state.a)});
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class PlotArea;
+
 // What follows the plot besides its picture: whether the picture can be copied and saved (the plot
 // shows and has been drawn into) and what a screen reader says of it. Both change only when the
 // drawing or the plot's visibility does, so a tick of a complete spiral leaves them as they are and
@@ -14,9 +16,8 @@ class PlotStatus
 public:
     // Takes the plot as it is now. True when anything above changed since the last time, and the
     // front end shows it anew.
-    bool update(const SpiralState &state, bool shown, bool hasBitmap);
+    bool update(const SpiralState &state, const PlotArea &plot);
 
-    bool shown() const { return m_seen && m_seen->shown; }
     bool pictureAvailable() const { return m_seen && m_seen->drawn; }
     // UTF-8.
     const std::string &description() const { return m_description; }

@@ -1,9 +1,9 @@
 #include "spiraltick.h"
 
-#include "plotsurface.h"
+#include "plotarea.h"
 #include "spiral.h"
 
-void spiralTick(SpiralState &state, PlotSurface &plot)
+void spiralTick(SpiralState &state, PlotArea &plot)
 {
     if (!(state.fi > 0))
         return;

@@ -32,45 +32,20 @@ PixelSize PlotImage::clientSize() const
     return {qRound(width() / m_layoutScale), qRound(height() / m_layoutScale)};
 }
 
-void PlotImage::setPen(Colour colour, int width)
+void PlotImage::makeBitmap(PixelSize size, double ratio, bool rescale)
 {
-    PlotCanvas &c = canvas();
-    c.setPenColor(QColor::fromRgb(colour));
-    c.setPenWidth(width);
+    if (rescale && m_canvas)
+        m_canvas->rescale(ratio);
+    else
+        m_canvas = std::make_unique<PlotCanvas>(QSize(size.width, size.height), ratio);
+    update();
 }
 
-void PlotImage::setBrush(Colour colour)
+void PlotImage::paint(const PlotOperation &op)
 {
-    canvas().setBrushColor(QColor::fromRgb(colour));
-}
-
-void PlotImage::moveTo(PixelPoint to)
-{
-    canvas().moveTo({to.x, to.y});
-}
-
-void PlotImage::lineTo(PixelPoint to)
-{
-    canvas().lineTo({to.x, to.y});
-}
-
-void PlotImage::fillRect(int left, int top, int right, int bottom)
-{
-    canvas().fillRect(left, top, right, bottom);
-}
-
-PlotCanvas &PlotImage::canvas()
-{
-    if (!m_canvas) {
-        const PixelSize size = clientSize();
-        m_canvas = std::make_unique<PlotCanvas>(QSize(size.width, size.height), ratio());
-        m_canvas->setChangedHandler([this](const QRect &area) {
-            const QRectF scaled(area.topLeft() * m_layoutScale, area.size() * m_layoutScale);
-            update(scaled.toAlignedRect());
-        });
-        update();
-    }
-    return *m_canvas;
+    const QRect area = m_canvas->paint(op);
+    const QRectF scaled(area.topLeft() * m_layoutScale, area.size() * m_layoutScale);
+    update(scaled.toAlignedRect());
 }
 
 // The bitmap's device pixels go one to one onto the screen's. Where the screen's ratio is no
@@ -78,9 +53,9 @@ PlotCanvas &PlotImage::canvas()
 // changed), the picture is first drawn again at the screen's.
 void PlotImage::paintEvent(QPaintEvent *)
 {
+    m_area.followRatio();
     if (!m_canvas)
         return;
-    m_canvas->setRatio(ratio());
     const QImage &image = m_canvas->image();
     QPainter painter(this);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);

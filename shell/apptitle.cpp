@@ -1,15 +1,11 @@
 #include "apptitle.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "texts.h"
 
-QString applicationTitleFor(const QString &executablePath)
-{
-    const QString name = QFileInfo(executablePath).fileName().section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
+#include <QCoreApplication>
 
 QString applicationTitle()
 {
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
+    return QString::fromStdString(
+        ::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
 }

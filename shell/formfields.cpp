@@ -1,15 +1,16 @@
 #include "formfields.h"
 
+#include "formdesign.h"
+
 #include <QLineEdit>
 
-FormFields::FormFields(QLineEdit &angle, QLineEdit &coefficient)
-    : m_angle(angle)
-    , m_coefficient(coefficient)
+FormFields::FormFields(const QWidget &form)
+    : m_form(form)
 { }
 
 QLineEdit &FormFields::edit(Field field) const
 {
-    return field == Field::Angle ? m_angle : m_coefficient;
+    return *m_form.findChild<QLineEdit *>(QLatin1String(fieldControl(field)));
 }
 
 std::string FormFields::text(Field field) const
@@ -19,7 +20,7 @@ std::string FormFields::text(Field field) const
 
 void FormFields::setText(Field field, std::string_view text)
 {
-    edit(field).setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    edit(field).setText(QString::fromUtf8(text));
 }
 
 void FormFields::setFocus(Field field)

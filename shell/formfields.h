@@ -3,13 +3,14 @@
 #include "inputfields.h"
 
 class QLineEdit;
+class QWidget;
 
-// The window's two fields, Edit1 for the angle and Edit2 for the coefficient, as the commands read
-// and empty them.
+// The window's two fields, as the commands read and empty them: the edit fields that the designed
+// form names for the angle and the coefficient.
 class FormFields : public InputFields
 {
 public:
-    FormFields(QLineEdit &angle, QLineEdit &coefficient);
+    explicit FormFields(const QWidget &form);
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
@@ -18,6 +19,5 @@ public:
 private:
     QLineEdit &edit(Field field) const;
 
-    QLineEdit &m_angle;
-    QLineEdit &m_coefficient;
+    const QWidget &m_form;
 };

@@ -1,9 +1,9 @@
 #include "messageboxes.h"
 
 #include "apptitle.h"
-#include "boxtexts.h"
 #include "placement.h"
 #include "plotcommands.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -63,11 +63,6 @@ void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 }
 
 } // namespace
-
-void ShowMessage(QWidget *parent, const QString &text)
-{
-    showOkBox(parent, QMessageBox::NoIcon, text);
-}
 
 void showWarning(QWidget *parent, const QString &text)
 {

@@ -1,10 +1,10 @@
 #include "pictureactions.h"
 
-#include "formdesign.h"
 #include "messageboxes.h"
 #include "plotdescription.h"
 #include "plotimage.h"
 #include "plotpicture.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,8 +33,10 @@ PictureActions::PictureActions(QWidget &window, PlotImage &image, const SpiralSt
     , m_copy(new QAction(QString::fromUtf8(CopyPictureText), this))
     , m_save(new QAction(QString::fromUtf8(SavePictureText), this))
 {
-    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_copy->setShortcut(
+        QKeySequence(QString::fromUtf8(CopyPictureKeys), QKeySequence::PortableText));
+    m_save->setShortcut(
+        QKeySequence(QString::fromUtf8(SavePictureKeys), QKeySequence::PortableText));
     for (QAction *action : {m_copy, m_save}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
@@ -62,20 +64,20 @@ void PictureActions::copy()
 // with Qt's defaults: like every Qt program's, it keeps its history of folders in Qt's own file.
 void PictureActions::save()
 {
-    QFileDialog dialog(&m_window, QStringLiteral("Uložit obrázek jako"),
+    QFileDialog dialog(&m_window, QString::fromUtf8(SaveDialogTitle),
         m_folder.isEmpty() ? picturesFolder() : m_folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(QString::fromUtf8(PictureFileType));
+    dialog.setDefaultSuffix(QString::fromUtf8(PictureSuffix));
     dialog.selectFile(QString::fromStdString(pictureFileName(m_state)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (const auto failure = savePicture(plotPicture(m_image.canvas()), path)) {
         showWarning(&m_window,
-            QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“: %2")
-                .arg(QDir::toNativeSeparators(path), *failure));
+            QString::fromStdString(fillIn(SaveFailure,
+                {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()})));
         return;
     }
     m_folder = QFileInfo(path).absolutePath();

@@ -62,6 +62,22 @@ void setUpControl(QPushButton *button, const QString &text)
 
 void setUpControl(PlotImage *, const QString &) { }
 
+// The kind of control the designed form says each of the window's members is.
+template<typename T>
+constexpr ControlKind kindOf()
+{
+    if constexpr (std::is_same_v<T, PlotImage>)
+        return ControlKind::Image;
+    else if constexpr (std::is_same_v<T, QLabel>)
+        return ControlKind::Label;
+    else if constexpr (std::is_same_v<T, QGroupBox>)
+        return ControlKind::GroupBox;
+    else if constexpr (std::is_same_v<T, QLineEdit>)
+        return ControlKind::Edit;
+    else
+        return ControlKind::Button;
+}
+
 // Screen readers meet the window as a frame named by its caption, with the controls within it.
 QAccessibleInterface *windowAccessibility(const QString &className, QObject *object)
 {
@@ -180,6 +196,8 @@ template<typename T>
 T *TForm1::place(const char *name)
 {
     const ControlDesign &layout = controlDesign(name);
+    if (layout.kind != kindOf<T>())
+        qFatal("%s is not designed as the kind of control the window holds it as", name);
     QWidget *parent
         = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
     T *control = new T(parent);
@@ -208,15 +226,15 @@ T *TForm1::place(const char *name)
 
 void TForm1::Timer2Timer()
 {
-    spiralTick(spiral, *Image1);
+    spiralTick(spiral, Image1->area());
     updatePlotState();
 }
 
 // Each message waits for the user; the animation goes on ticking meanwhile.
 void TForm1::Button1Click()
 {
-    const FormFields fields(*Edit1, *Edit2);
-    OkCommand command(spiral, fields, *Image1);
+    const FormFields fields(*m_client);
+    OkCommand command(spiral, fields, Image1->area());
     while (const std::optional<Report> report = command.resume())
         showReport(this, *report);
     updatePlotState();
@@ -224,8 +242,8 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
-    FormFields fields(*Edit1, *Edit2);
-    newInputCommand(spiral, fields, *Image1);
+    FormFields fields(*m_client);
+    newInputCommand(spiral, fields, Image1->area());
     updatePlotState();
 }
 
@@ -290,7 +308,7 @@ void TForm1::dispatch(void (TForm1::*handler)())
 // whether the picture can be copied and saved; and what a screen reader says of it.
 void TForm1::updatePlotState()
 {
-    if (!m_plotStatus.update(spiral, !Image1->isHidden(), Image1->hasBitmap()))
+    if (!m_plotStatus.update(spiral, Image1->area()))
         return;
     updateScrollExtent();
     m_pictureActions->setAvailable(m_plotStatus.pictureAvailable());

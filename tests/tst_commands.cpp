@@ -1,5 +1,8 @@
+// OK and New input in the window: its controls reach the core's commands, a report shows as a box
+// of the window, the boxes wait while the animation goes on, and New input wipes the plot.
 #include "apptitle.h"
 #include "modalboxes.h"
+#include "okcases.h"
 #include "plotcommands.h"
 #include "plotimage.h"
 #include "testwindow.h"
@@ -9,20 +12,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include <limits>
-
-Q_DECLARE_METATYPE(SpiralState)
-
 namespace {
 
-const double inf = std::numeric_limits<double>::infinity();
 const QRgb white = qRgb(255, 255, 255);
 const QRgb yellow = qRgb(255, 255, 0);
 const QRgb black = qRgb(0, 0, 0);
-const QString overflowReport = QStringLiteral("Floating point overflow.");
-const QString angleMessage = QString::fromUtf8(AngleMessage.data(), AngleMessage.size());
-const QString coefficientMessage
-    = QString::fromUtf8(CoefficientMessage.data(), CoefficientMessage.size());
+const QString angleMessage
+    = QString::fromStdString(okCase("empty angle: message, zero").reports[0].text);
 
 // The 561 x 577 plot with nothing but the two axes: the horizontal one drawn from x = 551 towards
 // x = 10 and the vertical one from y = 567 towards y = 10, neither painting its end pixel.
@@ -37,15 +33,6 @@ QImage axesOnWhite()
     return image;
 }
 
-bool anyBlack(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == black)
-                return true;
-    return false;
-}
-
 } // namespace
 
 class tst_Commands : public QObject
@@ -55,105 +42,64 @@ class tst_Commands : public QObject
 private slots:
     void ok_data();
     void ok();
+    void spiralOf800And20();
     void messageBoxes();
     void okTwiceDoesNotRedrawTheSpiral();
     void newInputWipesEverything();
     void newCoefficientContinuesFromTheTip();
     void ticksDuringTheAngleMessageUseTheEarlierCoefficient();
     void ticksDuringTheCoefficientMessageUseTheReturnedValue();
-    void nonAsciiAndTabsAreBadCharacters_data();
-    void nonAsciiAndTabsAreBadCharacters();
 };
 
+// A few of OK's cases, each from the core's table: what the window shows, stores and draws.
 void tst_Commands::ok_data()
 {
-    QTest::addColumn<bool>("newInputFirst");
-    QTest::addColumn<SpiralState>("before");
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("coefficient");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<double>("fi");
-    QTest::addColumn<double>("a");
-    QTest::addColumn<bool>("axes");
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<double>("step");
-
-    const SpiralState zero;
-    const SpiralState earlier{7, 3, 0};
-    const QStringList none;
-    // clang-format off
-    QTest::newRow("800 and 20 from a fresh start")
-        << false << zero << "800" << "20" << none << 800.0 << 20.0 << true << 140 << 134.0;
-    QTest::newRow("decimal comma: message, fi 2, one piece")
-        << false << zero << "2,5" << "20" << QStringList{angleMessage} << 2.0 << 20.0 << true << 5 << 1.0;
-    QTest::newRow("negative angle: axes only")
-        << false << zero << "-100" << "20" << none << -100.0 << 20.0 << true << 5 << 0.0;
-    QTest::newRow("empty angle: message, nothing drawn")
-        << false << zero << "" << "20" << QStringList{angleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
-    QTest::newRow("blanks only in the angle")
-        << false << zero << "   " << "20" << QStringList{angleMessage} << 0.0 << 20.0 << true << 5 << 0.0;
-    QTest::newRow("bad coefficient keeps the digits read")
-        << false << zero << "60" << "2x5" << QStringList{coefficientMessage} << 60.0 << 2.0 << true << 12 << 10.0;
-    QTest::newRow("New input, then OK with empty fields: both messages in turn")
-        << true << zero << "" << "" << QStringList{angleMessage, coefficientMessage} << 0.0 << 0.0 << true << 3 << 0.0;
-    QTest::newRow("angle beyond a double: report, nothing else")
-        << true << earlier << "1e400" << "20" << QStringList{overflowReport} << 7.0 << 3.0 << false << 0 << 0.0;
-    QTest::newRow("angle beyond the extended range")
-        << true << earlier << "1e5000" << "2,5" << QStringList{overflowReport} << 7.0 << 3.0 << false << 0 << 0.0;
-    QTest::newRow("coefficient beyond a double: angle stored, no axes")
-        << true << earlier << "800" << "-1e400" << QStringList{overflowReport} << 800.0 << 3.0 << false << 0 << 0.0;
-    QTest::newRow("bad angle message comes before the coefficient overflow")
-        << true << earlier << "8x" << "1e400" << QStringList{angleMessage, overflowReport} << 8.0 << 3.0 << false << 0 << 0.0;
-    QTest::newRow("infinite angle grows without end")
-        << false << zero << "1e5120" << "20" << none << inf << 20.0 << true << 200 << 200.0;
-    QTest::newRow("infinite coefficient")
-        << false << zero << "800" << "1e9999" << none << 800.0 << inf << true << 140 << 134.0;
-    // clang-format on
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"800 and 20", "both empty: both messages in turn",
+             "angle message comes before the coefficient's overflow",
+             "Czech letter after the angle's digits"})
+        QTest::newRow(name) << QString::fromUtf8(name);
 }
 
 void tst_Commands::ok()
 {
-    QFETCH(bool, newInputFirst);
-    QFETCH(SpiralState, before);
-    QFETCH(QString, angle);
-    QFETCH(QString, coefficient);
-    QFETCH(QStringList, boxes);
-    QFETCH(double, fi);
-    QFETCH(double, a);
-    QFETCH(bool, axes);
-    QFETCH(int, ticks);
-    QFETCH(double, step);
+    QFETCH(QString, name);
+    const OkCase &c = okCase(name.toStdString());
 
     TestWindow w;
-    if (newInputFirst)
-        w.form.Button3Click();
-    w.form.spiral = before;
-    const bool hadBitmap = w.form.Image1->hasBitmap();
-
-    BoxAnswerer answerer;
-    w.ok(angle, coefficient);
-    QCOMPARE(answerer.texts(), boxes);
-    if (!boxes.isEmpty() && boxes.last() == overflowReport)
-        QCOMPARE(answerer.seen.last().icon, QMessageBox::Critical);
-    QCOMPARE(w.form.spiral.fi, fi);
-    QCOMPARE(w.form.spiral.a, a);
-    QCOMPARE(w.form.spiral.step, before.step);
-
-    QCOMPARE(w.form.Image1->isVisible(), axes);
-    if (axes) {
-        QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), axesOnWhite());
-    } else {
-        QCOMPARE(w.form.Image1->hasBitmap(), hadBitmap);
-        if (hadBitmap)
-            QVERIFY(!anyBlack(w.bitmap()) && w.bitmap().pixel(551, 288) == white);
+    w.form.spiral = c.before;
+    QList<SpiralState> storedWhileOpen;
+    BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &) { storedWhileOpen << w.form.spiral; });
+    w.ok(QString::fromStdString(c.angle), QString::fromStdString(c.coefficient));
+    QCOMPARE(answerer.seen.size(), qsizetype(c.reports.size()));
+    for (std::size_t i = 0; i < c.reports.size(); ++i) {
+        const OkReport &expected = c.reports[i];
+        QCOMPARE(answerer.seen[i].text, QString::fromStdString(expected.text));
+        QCOMPARE(answerer.seen[i].icon,
+            expected.kind == Report::Kind::Message ? QMessageBox::NoIcon : QMessageBox::Critical);
+        QCOMPARE(storedWhileOpen[i].fi, expected.fi);
+        QCOMPARE(storedWhileOpen[i].a, expected.a);
     }
+    QCOMPARE(w.form.spiral.fi, c.fi);
+    QCOMPARE(w.form.spiral.a, c.a);
+    QCOMPARE(w.form.spiral.step, c.before.step);
 
-    w.ticks(ticks);
-    QCOMPARE(w.form.spiral.step, step);
-    if (axes)
-        QCOMPARE(anyBlack(w.bitmap()), step > 0 && a != 0);
-    if (fi == 800 && a == 20)
-        QCOMPARE(w.bitmap().pixel(309, 9), black);
+    // The plot shows from the start, with no picture until the axes are drawn.
+    QVERIFY(w.form.Image1->isVisible());
+    QCOMPARE(w.form.Image1->hasBitmap(), c.axes);
+    if (c.axes)
+        QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), axesOnWhite());
+}
+
+// The main job: the spiral from the centre, 134 pieces to 804 degrees, its tip at (309, 9).
+void tst_Commands::spiralOf800And20()
+{
+    TestWindow w;
+    w.ok("800", "20");
+    w.ticks(140);
+    QCOMPARE(w.form.spiral.step, 134.0);
+    QCOMPARE(w.bitmap().pixel(282, 288), black);
+    QCOMPARE(w.bitmap().pixel(309, 9), black);
 }
 
 void tst_Commands::messageBoxes()
@@ -285,33 +231,6 @@ void tst_Commands::ticksDuringTheCoefficientMessageUseTheReturnedValue()
     QCOMPARE(w.form.spiral.a, 40.0);
     const PixelPoint tip = SpiralPoint(2, 40, 280, 288);
     QCOMPARE(w.bitmap().pixel(tip.x, tip.y), black);
-}
-
-void tst_Commands::nonAsciiAndTabsAreBadCharacters_data()
-{
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<double>("fi");
-
-    QTest::newRow("tab before the number") << "\t60" << 0.0;
-    QTest::newRow("Czech letter after digits") << "60č" << 60.0;
-    QTest::newRow("full-width digit") << "6０" << 6.0;
-    QTest::newRow("emoji between digits") << "1\U0001F600"
-                                             "2"
-                                          << 1.0;
-    QTest::newRow("non-breaking space") << "\u00A012" << 0.0;
-}
-
-void tst_Commands::nonAsciiAndTabsAreBadCharacters()
-{
-    QFETCH(QString, angle);
-    QFETCH(double, fi);
-
-    TestWindow w;
-    BoxAnswerer answerer;
-    w.ok(angle, "20");
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().text, angleMessage);
-    QCOMPARE(w.form.spiral.fi, fi);
 }
 
 QTEST_MAIN(tst_Commands)

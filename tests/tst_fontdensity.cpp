@@ -44,7 +44,7 @@ void tst_FontDensity::controlsGrowWithTheFonts()
     TForm1 form;
     QWidget *control = form.findChild<QWidget *>(name);
     QVERIFY(control);
-    const QRect designed = designedGeometry(name.toStdString());
+    const QRect designed = designedGeometry(controlDesign(name.toStdString()));
     const QRect doubled(designed.topLeft() * 2, designed.size() * 2);
     if (qobject_cast<QLabel *>(control)) {
         QCOMPARE(control->pos(), doubled.topLeft());
@@ -77,7 +77,7 @@ void tst_FontDensity::plotKeepsItsPicture()
     PlotImage &image = *w.form.Image1;
     QCOMPARE(image.size(), QSize(1122, 1154));
     QCOMPARE(QSize(image.clientSize().width, image.clientSize().height), QSize(561, 577));
-    QCOMPARE(QPoint(plotCentre(image).x, plotCentre(image).y), QPoint(280, 288));
+    QCOMPARE(QPoint(plotCentre(image.area()).x, plotCentre(image.area()).y), QPoint(280, 288));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(134);
     QCOMPARE(image.ratio(), 2.0);

@@ -57,8 +57,6 @@ private slots:
     void oneQuestionForManyCloseRequests_data();
     void oneQuestionForManyCloseRequests();
     void animationGoesOnWhileQuitIsAsked();
-    void applicationTitle_data();
-    void applicationTitle();
     void accessibleNames_data();
     void accessibleNames();
     void windowIsAFrameNamedByItsCaption();
@@ -465,28 +463,6 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
     QTRY_VERIFY(form.spiral.step > stepWhenAnswered);
-}
-
-void tst_Form::applicationTitle_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("installed program") << "/usr/bin/spirala"
-                                       << "spirala";
-    QTest::newRow("capitals after the first letter") << "/opt/SPIRALA.EXE"
-                                                     << "Spirala";
-    QTest::newRow("cut at the first full stop") << "/x/My.App.bin"
-                                                << "My";
-    QTest::newRow("non-ASCII letters") << "/x/ÚHEL"
-                                       << "Úhel";
-}
-
-void tst_Form::applicationTitle()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(applicationTitleFor(path), title);
 }
 
 void tst_Form::accessibleNames_data()

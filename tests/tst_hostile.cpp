@@ -3,6 +3,7 @@
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "testwindow.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -125,11 +126,11 @@ void tst_Hostile::soakWithInfiniteAngle()
     image.resize(561, 577);
     SpiralState state{inf, 20, 0};
     for (int i = 0; i < 1000; ++i)
-        spiralTick(state, image);
+        spiralTick(state, image.area());
     const long before = residentBytes();
     QVERIFY(before > 0);
     for (int i = 0; i < 100000; ++i)
-        spiralTick(state, image);
+        spiralTick(state, image.area());
     const long growth = residentBytes() - before;
     qInfo("resident memory grew by %ld bytes over 100000 ticks", growth);
     QCOMPARE(state.step, 101000.0);

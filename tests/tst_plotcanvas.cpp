@@ -1,4 +1,6 @@
-#include "plotcanvas.h"
+// The pixels a line and a fill paint in the window's bitmap at one device pixel per plot pixel,
+// in every direction a line can run, which QPainter alone would paint otherwise.
+#include "canvasplot.h"
 
 #include <QTest>
 
@@ -18,15 +20,6 @@ QRect paintedArea(const QImage &image)
     return area;
 }
 
-// Sets the pen and draws one line from `from` to `to`.
-void drawLine(PlotCanvas &canvas, const QColor &color, int width, QPoint from, QPoint to)
-{
-    canvas.setPenColor(color);
-    canvas.setPenWidth(width);
-    canvas.moveTo(from);
-    canvas.lineTo(to);
-}
-
 } // namespace
 
 class tst_PlotCanvas : public QObject
@@ -40,8 +33,6 @@ private slots:
     void thinLineLeavesEndPixelAsItWas();
     void axisPixels_data();
     void axisPixels();
-    void zeroLengthLinePaintsNothing_data();
-    void zeroLengthLinePaintsNothing();
     void fillRectLeavesRightAndBottomEdge();
     void farLineIsClippedAtTheEdge_data();
     void farLineIsClippedAtTheEdge();
@@ -50,9 +41,9 @@ private slots:
 
 void tst_PlotCanvas::startsWhite()
 {
-    PlotCanvas canvas(QSize(561, 577));
-    QCOMPARE(canvas.image().size(), QSize(561, 577));
-    QVERIFY(paintedArea(canvas.image()).isNull());
+    CanvasPlot plot;
+    QCOMPARE(plot.image().size(), QSize(561, 577));
+    QVERIFY(paintedArea(plot.image()).isNull());
 }
 
 void tst_PlotCanvas::lineEnds_data()
@@ -74,23 +65,22 @@ void tst_PlotCanvas::lineEnds()
     QFETCH(int, width);
     QFETCH(QPoint, delta);
 
-    PlotCanvas canvas(QSize(21, 21));
+    CanvasPlot plot(QSize(21, 21));
     const QPoint from(10, 10);
     const QPoint to = from + delta;
-    drawLine(canvas, Qt::black, width, from, to);
+    plot.drawLine(clBlack, width, {from.x(), from.y()}, {to.x(), to.y()});
 
-    QCOMPARE(canvas.image().pixel(from), black);
-    QCOMPARE(canvas.image().pixel(to), width == 1 ? white : black);
-    QCOMPARE(canvas.penPos(), to);
+    QCOMPARE(plot.image().pixel(from), black);
+    QCOMPARE(plot.image().pixel(to), width == 1 ? white : black);
 }
 
 void tst_PlotCanvas::thinLineLeavesEndPixelAsItWas()
 {
-    PlotCanvas canvas(QSize(21, 21));
-    drawLine(canvas, Qt::black, 2, {15, 10}, {16, 10});
-    drawLine(canvas, Qt::yellow, 1, {2, 10}, {15, 10});
-    QCOMPARE(canvas.image().pixel(14, 10), yellow);
-    QCOMPARE(canvas.image().pixel(15, 10), black);
+    CanvasPlot plot(QSize(21, 21));
+    plot.drawLine(clBlack, 2, {15, 10}, {16, 10});
+    plot.drawLine(clYellow, 1, {2, 10}, {15, 10});
+    QCOMPARE(plot.image().pixel(14, 10), yellow);
+    QCOMPARE(plot.image().pixel(15, 10), black);
 }
 
 void tst_PlotCanvas::axisPixels_data()
@@ -113,44 +103,25 @@ void tst_PlotCanvas::axisPixels()
     QFETCH(QPoint, to);
     QFETCH(QRect, painted);
 
-    PlotCanvas canvas(QSize(561, 577));
-    drawLine(canvas, Qt::yellow, 1, from, to);
-    QCOMPARE(paintedArea(canvas.image()), painted);
+    CanvasPlot plot;
+    plot.drawLine(clYellow, 1, {from.x(), from.y()}, {to.x(), to.y()});
+    QCOMPARE(paintedArea(plot.image()), painted);
     for (int x = painted.left(); x <= painted.right(); ++x)
         for (int y = painted.top(); y <= painted.bottom(); ++y)
-            QCOMPARE(canvas.image().pixel(x, y), yellow);
-}
-
-void tst_PlotCanvas::zeroLengthLinePaintsNothing_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::newRow("1-pixel pen") << 1;
-    QTest::newRow("2-pixel pen") << 2;
-}
-
-void tst_PlotCanvas::zeroLengthLinePaintsNothing()
-{
-    QFETCH(int, width);
-
-    PlotCanvas canvas(QSize(21, 21));
-    int changes = 0;
-    canvas.setChangedHandler([&](const QRect &) { ++changes; });
-    drawLine(canvas, Qt::black, width, {10, 10}, {10, 10});
-    QVERIFY(paintedArea(canvas.image()).isNull());
-    QCOMPARE(changes, 0);
+            QCOMPARE(plot.image().pixel(x, y), yellow);
 }
 
 void tst_PlotCanvas::fillRectLeavesRightAndBottomEdge()
 {
-    PlotCanvas canvas(QSize(20, 20));
-    canvas.setBrushColor(Qt::black);
-    canvas.fillRect(3, 4, 10, 12);
-    QCOMPARE(paintedArea(canvas.image()), QRect(QPoint(3, 4), QPoint(9, 11)));
+    CanvasPlot plot(QSize(20, 20));
+    plot.area.setBrush(clBlack);
+    plot.area.fillRect(3, 4, 10, 12);
+    QCOMPARE(paintedArea(plot.image()), QRect(QPoint(3, 4), QPoint(9, 11)));
 
     // Filling white over everything, as New input does, wipes every pixel.
-    canvas.setBrushColor(Qt::white);
-    canvas.fillRect(0, 0, 20, 20);
-    QVERIFY(paintedArea(canvas.image()).isNull());
+    plot.area.setBrush(clWhite);
+    plot.area.fillRect(0, 0, 20, 20);
+    QVERIFY(paintedArea(plot.image()).isNull());
 }
 
 void tst_PlotCanvas::farLineIsClippedAtTheEdge_data()
@@ -159,7 +130,7 @@ void tst_PlotCanvas::farLineIsClippedAtTheEdge_data()
     QTest::addColumn<QPoint>("far");
     QTest::addColumn<QPoint>("edge");
 
-    const int bound = 1 << 30;
+    const int bound = OffsetBound;
     for (int width : {1, 2}) {
         QTest::addRow("width %d far right", width)
             << width << QPoint(280 + bound, 288) << QPoint(560, 288);
@@ -172,38 +143,38 @@ void tst_PlotCanvas::farLineIsClippedAtTheEdge_data()
     }
 }
 
+// The plot hands the bitmap only the part of a far line near it; painted, it reaches the edge.
 void tst_PlotCanvas::farLineIsClippedAtTheEdge()
 {
     QFETCH(int, width);
     QFETCH(QPoint, far);
     QFETCH(QPoint, edge);
 
-    PlotCanvas canvas(QSize(561, 577));
-    drawLine(canvas, Qt::black, width, {280, 288}, far);
-    QCOMPARE(canvas.image().pixel(edge), black);
+    CanvasPlot plot;
+    plot.drawLine(clBlack, width, {280, 288}, {far.x(), far.y()});
+    QCOMPARE(plot.image().pixel(edge), black);
     // Back from the far point to the centre: the far start is outside, the line still reaches the
     // edge.
-    PlotCanvas back(QSize(561, 577));
-    drawLine(back, Qt::black, width, far, {280, 288});
+    CanvasPlot back;
+    back.drawLine(clBlack, width, {far.x(), far.y()}, {280, 288});
     QCOMPARE(back.image().pixel(edge), black);
 }
 
 void tst_PlotCanvas::changedAreaCoversThePiece()
 {
-    PlotCanvas canvas(QSize(561, 577));
-    QRect changed;
-    canvas.setChangedHandler([&](const QRect &area) { changed |= area; });
-    drawLine(canvas, Qt::black, 2, {280, 288}, {289, 281});
-    const QRect painted = paintedArea(canvas.image());
-    QVERIFY(changed.contains(painted));
-    QVERIFY(changed.width() <= 14 && changed.height() <= 12);
+    CanvasPlot plot;
+    plot.changed = {};
+    plot.drawLine(clBlack, 2, {280, 288}, {289, 281});
+    const QRect painted = paintedArea(plot.image());
+    QVERIFY(plot.changed.contains(painted));
+    QVERIFY(plot.changed.width() <= 14 && plot.changed.height() <= 12);
 
-    changed = {};
-    canvas.lineTo({280 + (1 << 30), 281 - (1 << 30)});
-    QVERIFY(!changed.isEmpty());
-    QVERIFY(canvas.image().rect().contains(changed));
-    QVERIFY(changed.contains(paintedArea(canvas.image()) & QRect(289, 0, 272, 283)));
+    plot.changed = {};
+    plot.area.lineTo({280 + OffsetBound, 281 - OffsetBound});
+    QVERIFY(!plot.changed.isEmpty());
+    QVERIFY(plot.image().rect().contains(plot.changed));
+    QVERIFY(plot.changed.contains(paintedArea(plot.image()) & QRect(289, 0, 272, 283)));
 }
 
-QTEST_MAIN(tst_PlotCanvas)
+QTEST_GUILESS_MAIN(tst_PlotCanvas)
 #include "tst_plotcanvas.moc"

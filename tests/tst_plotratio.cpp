@@ -1,4 +1,7 @@
-#include "plotcanvas.h"
+// The plot's picture drawn at device resolution where a screen has more device pixels than plot
+// pixels: sharp, in the same places as at one device pixel per plot pixel, and drawn again sharp
+// when the ratio changes.
+#include "canvasplot.h"
 #include "spiral.h"
 
 #include <QTest>
@@ -7,32 +10,25 @@
 
 namespace {
 
-// Two 1-pixel lines across the middle of a 561 x 577 canvas, one each way.
-void drawAxes(PlotCanvas &canvas)
+// Two 1-pixel lines across the middle of a 561 x 577 plot, one each way.
+void drawAxes(CanvasPlot &plot)
 {
-    canvas.setPenColor(Qt::yellow);
-    canvas.setPenWidth(1);
-    canvas.moveTo({551, 288});
-    canvas.lineTo({10, 288});
-    canvas.moveTo({280, 567});
-    canvas.lineTo({280, 10});
+    plot.drawLine(clYellow, 1, {551, 288}, {10, 288});
+    plot.drawLine(clYellow, 1, {280, 567}, {280, 10});
 }
 
 // A picture with every kind of line the program draws: the axes, a spiral of 2-pixel pieces from
 // the centre (a = 20, to 804 degrees) and one far line clipped at the edge.
-void drawPicture(PlotCanvas &canvas)
+void drawPicture(CanvasPlot &plot)
 {
-    drawAxes(canvas);
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
+    drawAxes(plot);
+    plot.area.setPen(clBlack, 2);
     for (int n = 0; n < 134; ++n) {
-        const PixelPoint from = SpiralPoint(n, 20, 280, 288);
-        const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
-        canvas.moveTo({from.x, from.y});
-        canvas.lineTo({to.x, to.y});
+        plot.area.moveTo(SpiralPoint(n, 20, 280, 288));
+        plot.area.lineTo(SpiralPoint(n + 1, 20, 280, 288));
     }
-    canvas.moveTo({40, 500});
-    canvas.lineTo({40 - (1 << 30), 500 + (1 << 29)});
+    plot.area.moveTo({40, 500});
+    plot.area.lineTo({40 - (1 << 30), 500 + (1 << 29)});
 }
 
 // The ratios of common high-density screens.
@@ -109,7 +105,6 @@ private slots:
     void axisIsAnEvenBand_data();
     void axisIsAnEvenBand();
     void ratioChangeDrawsAgain();
-    void endlessSpiralKeepsOnlyWhatShows();
     void tooMuchDrawingIsRescaled();
 };
 
@@ -128,10 +123,10 @@ void tst_PlotRatio::deviceBitmapSize()
     QFETCH(qreal, ratio);
     QFETCH(QSize, size);
 
-    PlotCanvas canvas(QSize(561, 577), ratio);
-    QCOMPARE(canvas.image().size(), size);
-    QCOMPARE(canvas.image().devicePixelRatio(), ratio);
-    QCOMPARE(canvas.size(), QSize(561, 577));
+    CanvasPlot plot(QSize(561, 577), ratio);
+    QCOMPARE(plot.image().size(), size);
+    QCOMPARE(plot.image().devicePixelRatio(), ratio);
+    QCOMPARE(plot.canvas->size(), QSize(561, 577));
 }
 
 void tst_PlotRatio::samePlacesAsTheLogicalPicture_data()
@@ -145,9 +140,9 @@ void tst_PlotRatio::samePlacesAsTheLogicalPicture()
 {
     QFETCH(qreal, ratio);
 
-    PlotCanvas logical(QSize(561, 577));
+    CanvasPlot logical;
     drawPicture(logical);
-    PlotCanvas device(QSize(561, 577), ratio);
+    CanvasPlot device(QSize(561, 577), ratio);
     drawPicture(device);
 
     const InkMaps maps = inkMaps(device.image(), logical.image(), ratio);
@@ -160,9 +155,9 @@ void tst_PlotRatio::samePlacesAsTheLogicalPicture()
 // spiral's edge steps by single device pixels, with shades between ink and white.
 void tst_PlotRatio::spiralEdgeIsNotMadeOfBlocks()
 {
-    PlotCanvas canvas(QSize(561, 577), 2);
-    drawPicture(canvas);
-    const QImage &image = canvas.image();
+    CanvasPlot plot(QSize(561, 577), 2);
+    drawPicture(plot);
+    const QImage &image = plot.image();
     int inked = 0;
     int mixed = 0;
     QSet<QRgb> shades;
@@ -196,9 +191,9 @@ void tst_PlotRatio::axisIsAnEvenBand()
 {
     QFETCH(qreal, ratio);
 
-    PlotCanvas canvas(QSize(561, 577), ratio);
-    drawAxes(canvas);
-    const QImage &image = canvas.image();
+    CanvasPlot plot(QSize(561, 577), ratio);
+    drawAxes(plot);
+    const QImage &image = plot.image();
 
     auto column = [&](int x) {
         QList<QRgb> profile;
@@ -233,83 +228,42 @@ void tst_PlotRatio::axisIsAnEvenBand()
     }
 }
 
-// A canvas moved to another ratio shows exactly what one drawn there from the start shows, and
-// back at ratio 1 the exact bitmap again.
+// A plot moved to another ratio shows exactly what one drawn there from the start shows, and back
+// at ratio 1 the exact bitmap again; the whole area repaints.
 void tst_PlotRatio::ratioChangeDrawsAgain()
 {
-    PlotCanvas canvas(QSize(561, 577));
-    QRect changed;
-    canvas.setChangedHandler([&](const QRect &area) { changed |= area; });
-    drawPicture(canvas);
-    const QImage atOne = canvas.image().copy();
+    CanvasPlot plot;
+    drawPicture(plot);
+    const QImage atOne = plot.image().copy();
 
     for (qreal ratio : {2.0, 1.25}) {
-        changed = {};
-        canvas.setRatio(ratio);
-        QCOMPARE(changed, QRect(0, 0, 561, 577));
-        PlotCanvas fresh(QSize(561, 577), ratio);
+        plot.changed = {};
+        plot.setRatio(ratio);
+        QCOMPARE(plot.changed, QRect(0, 0, 561, 577));
+        CanvasPlot fresh(QSize(561, 577), ratio);
         drawPicture(fresh);
-        QCOMPARE(canvas.image(), fresh.image());
+        QCOMPARE(plot.image(), fresh.image());
     }
-    canvas.setRatio(1);
-    QCOMPARE(canvas.image(), atOne);
-    // The pen and its place stay as they were: the next piece carries on.
-    QCOMPARE(canvas.penPos(), QPoint(40 - (1 << 30), 500 + (1 << 29)));
+    plot.setRatio(1);
+    QCOMPARE(plot.image(), atOne);
 }
 
-// Pieces that lie wholly outside the plot are not kept, so an endless spiral can still be drawn
-// again sharply after any number of ticks.
-void tst_PlotRatio::endlessSpiralKeepsOnlyWhatShows()
-{
-    auto drawSpiral = [](PlotCanvas &canvas) {
-        canvas.setPenColor(Qt::black);
-        canvas.setPenWidth(2);
-        for (int n = 0; n < 3 * PlotCanvas::HistoryLimit; ++n) {
-            const PixelPoint from = SpiralPoint(n, 20, 280, 288);
-            const PixelPoint to = SpiralPoint(n + 1, 20, 280, 288);
-            canvas.moveTo({from.x, from.y});
-            canvas.lineTo({to.x, to.y});
-        }
-    };
-    PlotCanvas canvas(QSize(561, 577));
-    drawSpiral(canvas);
-    QVERIFY(canvas.keepsWholeHistory());
-    canvas.setRatio(2);
-    PlotCanvas fresh(QSize(561, 577), 2);
-    drawSpiral(fresh);
-    QCOMPARE(canvas.image(), fresh.image());
-}
-
-// Beyond the limit the drawing is no longer kept: the picture is rescaled instead, still in the
-// right places, until a fill of the whole area starts a new picture.
+// Beyond what the plot keeps, the picture is rescaled instead, still in the right places.
 void tst_PlotRatio::tooMuchDrawingIsRescaled()
 {
-    PlotCanvas canvas(QSize(561, 577));
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(2);
-    canvas.moveTo({100, 100});
-    for (qsizetype i = 0; i < PlotCanvas::HistoryLimit; ++i)
-        canvas.lineTo(i % 2 ? QPoint(100, 100) : QPoint(120, 110));
-    QVERIFY(canvas.keepsWholeHistory());
-    canvas.lineTo({300, 400});
-    QVERIFY(!canvas.keepsWholeHistory());
+    CanvasPlot plot;
+    plot.area.setPen(clBlack, 2);
+    plot.area.moveTo({100, 100});
+    for (std::size_t i = 0; i < KeptDrawing::Limit; ++i)
+        plot.area.lineTo(i % 2 ? PixelPoint{100, 100} : PixelPoint{120, 110});
+    plot.area.lineTo({300, 400});
 
-    canvas.setRatio(2);
-    QCOMPARE(canvas.image().size(), QSize(1122, 1154));
-    QVERIFY(ink(canvas.image().pixel(220, 210)));
-    QVERIFY(ink(canvas.image().pixel(400, 500)));
-    QVERIFY(!ink(canvas.image().pixel(900, 300)));
-
-    canvas.setBrushColor(Qt::white);
-    canvas.fillRect(0, 0, 561, 577);
-    QVERIFY(canvas.keepsWholeHistory());
-    canvas.lineTo({10, 10});
-    canvas.setRatio(1);
-    PlotCanvas fresh(QSize(561, 577));
-    fresh.setPenWidth(2);
-    fresh.moveTo({300, 400});
-    fresh.lineTo({10, 10});
-    QCOMPARE(canvas.image(), fresh.image());
+    plot.setRatio(2);
+    QCOMPARE(plot.image().size(), QSize(1122, 1154));
+    QCOMPARE(plot.image().devicePixelRatio(), 2.0);
+    QVERIFY(ink(plot.image().pixel(220, 210)));
+    QVERIFY(ink(plot.image().pixel(400, 500)));
+    QVERIFY(!ink(plot.image().pixel(900, 300)));
 }
 
 QTEST_GUILESS_MAIN(tst_PlotRatio)

@@ -13,11 +13,18 @@ const double inf = std::numeric_limits<double>::infinity();
 const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 
-// The plot area at its size in the window.
+// The plot area at its size in the window, with its bitmap made unless asked not to.
 struct Plot
 {
     PlotImage image;
-    Plot() { image.resize(561, 577); }
+    explicit Plot(bool withBitmap = true)
+    {
+        image.resize(561, 577);
+        if (withBitmap)
+            image.area().moveTo({0, 0});
+    }
+    void tick(SpiralState &state) { spiralTick(state, image.area()); }
+    const QImage &bitmap() const { return image.canvas().image(); }
     QPoint point(double n, double a) const
     {
         const PixelPoint p = SpiralPoint(n, a, 280, 288);
@@ -97,10 +104,10 @@ void tst_SpiralTick::ticks()
     Plot plot;
     SpiralState state{fi, a, 0};
     int drawing = 0;
-    QImage before = plot.image.canvas().image().copy();
+    QImage before = plot.bitmap().copy();
     for (int i = 0; i < ticks; ++i) {
-        spiralTick(state, plot.image);
-        const QImage &after = plot.image.canvas().image();
+        plot.tick(state);
+        const QImage &after = plot.bitmap();
         if (after != before) {
             ++drawing;
             before = after.copy();
@@ -123,10 +130,10 @@ void tst_SpiralTick::idleTicksNeverTouchTheBitmap()
 {
     QFETCH(double, fi);
 
-    Plot plot;
+    Plot plot(false);
     SpiralState state{fi, 20, 5};
     for (int i = 0; i < 50; ++i)
-        spiralTick(state, plot.image);
+        plot.tick(state);
     QVERIFY(!plot.image.hasBitmap());
     QCOMPARE(state.step, 5.0);
 }
@@ -135,13 +142,13 @@ void tst_SpiralTick::spiralOf800DegreesEndsAtItsTip()
 {
     Plot plot;
     SpiralState state{800, 20, 0};
-    spiralTick(state, plot.image);
-    const QImage &image = plot.image.canvas().image();
+    plot.tick(state);
+    const QImage &image = plot.bitmap();
     QCOMPARE(image.pixel(280, 288), black);
     QCOMPARE(image.pixel(282, 288), black);
     QCOMPARE(image.pixel(284, 288), white);
     for (int i = 1; i < 134; ++i)
-        spiralTick(state, plot.image);
+        plot.tick(state);
     QCOMPARE(state.step, 134.0);
     QCOMPARE(image.pixel(309, 9), black);
     // Piece 135 would end at (314, 8); the drawing stopped short of it.
@@ -155,31 +162,31 @@ void tst_SpiralTick::newCoefficientContinuesFromRecomputedTip()
     Plot plot;
     SpiralState state{800, 20, 0};
     for (int i = 0; i < 40; ++i)
-        spiralTick(state, plot.image);
-    const QImage before = plot.image.canvas().image().copy();
+        plot.tick(state);
+    const QImage before = plot.bitmap().copy();
     state.a = 40;
-    spiralTick(state, plot.image);
+    plot.tick(state);
     QCOMPARE(state.step, 41.0);
 
     const QPoint from = plot.point(40, 40);
     const QPoint to = plot.point(41, 40);
     const QRect piece = QRect(from, to).normalized().adjusted(-2, -2, 2, 2);
-    const QRect changed = changedArea(before, plot.image.canvas().image());
+    const QRect changed = changedArea(before, plot.bitmap());
     QVERIFY(!changed.isEmpty());
     QVERIFY2(piece.contains(changed), "the piece must run between the tips for a = 40");
-    QCOMPARE(plot.image.canvas().image().pixel(from), black);
-    QCOMPARE(plot.image.canvas().image().pixel(to), black);
+    QCOMPARE(plot.bitmap().pixel(from), black);
+    QCOMPARE(plot.bitmap().pixel(to), black);
 }
 
 void tst_SpiralTick::hiddenPlotStillDraws()
 {
-    Plot plot;
+    Plot plot(false);
     plot.image.hide();
     SpiralState state{30, 20, 0};
     for (int i = 0; i < 5; ++i)
-        spiralTick(state, plot.image);
+        plot.tick(state);
     QVERIFY(plot.image.hasBitmap());
-    QCOMPARE(plot.image.canvas().image().pixel(plot.point(5, 20)), black);
+    QCOMPARE(plot.bitmap().pixel(plot.point(5, 20)), black);
 }
 
 void tst_SpiralTick::hugeCoefficientsRunWithoutTrouble_data()
@@ -200,9 +207,9 @@ void tst_SpiralTick::hugeCoefficientsRunWithoutTrouble()
     Plot plot;
     SpiralState state{inf, a, 0};
     for (int i = 0; i < 500; ++i)
-        spiralTick(state, plot.image);
+        plot.tick(state);
     QCOMPARE(state.step, 500.0);
-    const QImage &image = plot.image.canvas().image();
+    const QImage &image = plot.bitmap();
     const QRect inner = image.rect().adjusted(1, 1, -1, -1);
     int edgePixels = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -213,7 +220,7 @@ void tst_SpiralTick::hugeCoefficientsRunWithoutTrouble()
 
 void tst_SpiralTick::tickRepaintsOnlyThePiece()
 {
-    Plot plot;
+    Plot plot(false);
     PaintRecorder recorder;
     plot.image.installEventFilter(&recorder);
     plot.image.show();
@@ -222,12 +229,12 @@ void tst_SpiralTick::tickRepaintsOnlyThePiece()
     SpiralState state{800, 20, 0};
     QTRY_VERIFY(!recorder.painted.isEmpty());
     recorder.painted = {};
-    spiralTick(state, plot.image); // creates the bitmap: the whole area turns white
+    plot.tick(state); // creates the bitmap: the whole area turns white
     QTRY_COMPARE(recorder.painted, QRegion(0, 0, 561, 577));
 
     for (int i = 0; i < 40; ++i) {
         recorder.painted = {};
-        spiralTick(state, plot.image);
+        plot.tick(state);
         QTRY_VERIFY(!recorder.painted.isEmpty());
         const QRect piece
             = QRect(plot.point(state.step - 1, 20), plot.point(state.step, 20)).normalized();
@@ -239,7 +246,7 @@ void tst_SpiralTick::tickRepaintsOnlyThePiece()
     // A zero-length tick changes nothing and repaints nothing.
     state.fi = 6 * state.step;
     recorder.painted = {};
-    spiralTick(state, plot.image);
+    plot.tick(state);
     QTest::qWait(50);
     QVERIFY(recorder.painted.isEmpty());
 }

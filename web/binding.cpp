@@ -3,13 +3,14 @@
 // thread; OK stops at each report and goes on when the page calls okResume once the user has
 // closed it.
 #include "formjson.h"
+#include "pagedevice.h"
+#include "plotarea.h"
 #include "plotcommands.h"
 #include "plotdescription.h"
 #include "plotstatus.h"
 #include "spiral.h"
 #include "spiraltick.h"
 #include "webfields.h"
-#include "webplot.h"
 
 #include <emscripten/emscripten.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 SpiralState spiral;
 WebFields fields;
-WebPlot plot;
+PlotArea plot(pageDevice());
 PlotStatus status;
 std::optional<OkCommand> okCommand;
 // The report of the command under way, and the text handed to the page last, each valid until it is
@@ -29,8 +30,7 @@ std::optional<OkCommand> okCommand;
 std::string reportText;
 std::string text;
 
-enum ReportKind { NoReport = 0, Message = 1, ErrorReport = 2 };
-
+// The report's kind as the page knows it from the designed form: NoReport when there is none.
 int handOver(const std::optional<Report> &report)
 {
     if (!report) {
@@ -38,7 +38,7 @@ int handOver(const std::optional<Report> &report)
         return NoReport;
     }
     reportText = report->text;
-    return report->kind == Report::Kind::Message ? Message : ErrorReport;
+    return int(report->kind);
 }
 
 // Errors never leave a command into the page: they become the one error report, and the command
@@ -106,16 +106,17 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_report_text()
     return reportText.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void spirala_set_ratio(double ratio)
+// The page shows the plot at another ratio: the picture is drawn again for it.
+EMSCRIPTEN_KEEPALIVE void spirala_follow_ratio()
 {
-    plot.setRatio(ratio);
+    plot.followRatio();
 }
 
 // Takes the plot as it is after a command or a tick: 1 when the picture's availability or its
 // description changed, and the page reads them anew.
 EMSCRIPTEN_KEEPALIVE int spirala_plot_changed()
 {
-    return status.update(spiral, plot.isShown(), plot.hasBitmap());
+    return status.update(spiral, plot);
 }
 
 // Whether the plot shows a picture to copy or save: it is visible and has been drawn into.
@@ -138,21 +139,5 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_description()
 EMSCRIPTEN_KEEPALIVE const char *spirala_file_name()
 {
     return handOverText(pictureFileName(spiral));
-}
-
-// The drawing kept since the last fill of the whole plot, as JSON: for each operation its kind
-// ("line" or "fill"), pen width, colour 0xRRGGBB and its two points.
-EMSCRIPTEN_KEEPALIVE const char *spirala_drawing()
-{
-    std::string json = "[";
-    for (const PlotOperation &op : plot.keptDrawing()) {
-        if (json.size() > 1)
-            json += ',';
-        json += "[\"" + std::string(op.kind == PlotOperation::Line ? "line" : "fill") + "\","
-            + std::to_string(op.width) + "," + std::to_string(unsigned(op.colour)) + ","
-            + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ","
-            + std::to_string(op.to.x) + "," + std::to_string(op.to.y) + "]";
-    }
-    return handOverText(json + "]");
 }
 }

@@ -1,93 +1,88 @@
 #include "formjson.h"
 
-#include "boxtexts.h"
 #include "formdesign.h"
-
-#include <cstdio>
-#include <string_view>
+#include "json.h"
+#include "plotcommands.h"
+#include "texts.h"
 
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 passed through.
-std::string quoted(std::string_view text)
+const char *kindName(ControlKind kind)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-            out += escape;
-        } else {
-            out += c;
-        }
+    switch (kind) {
+    case ControlKind::Image:
+        return "image";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::GroupBox:
+        return "groupBox";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::Button:
+        return "button";
     }
-    return out + '"';
+    return "label";
 }
-
-std::string quotedOrNull(const char *text)
-{
-    return text ? quoted(text) : "null";
-}
-
-std::string member(std::string_view name, const std::string &value)
-{
-    return quoted(name) + ":" + value;
-}
-
-// The title of the message boxes. The desktop takes it from its executable's name, every letter
-// after the first in lower case; the page's file may carry any name a download or a mail gave it,
-// so the page takes the program's own name as that rule writes it.
-constexpr const char *ApplicationTitle = "Spirala";
 
 } // namespace
 
 std::string formJson()
 {
-    std::string controls;
+    Joined controls = array();
     for (const ControlDesign &c : formControls()) {
-        if (!controls.empty())
-            controls += ',';
-        controls += "{" + member("name", quoted(c.name)) + ","
-            + member("parent", quotedOrNull(c.parent)) + ","
-            + member("left", std::to_string(c.geometry.left)) + ","
-            + member("top", std::to_string(c.geometry.top)) + ","
-            + member("width", std::to_string(c.geometry.width)) + ","
-            + member("height", std::to_string(c.geometry.height)) + ","
-            + member("text", quoted(c.text)) + ","
-            + member("pointSize", std::to_string(c.pointSize)) + ","
-            + member("red", c.color == FontColor::Red ? "true" : "false") + "}";
+        controls.add(object()
+                         .add("name", quoted(c.name))
+                         .add("kind", quoted(kindName(c.kind)))
+                         .add("parent", quotedOrNull(c.parent))
+                         .add("left", std::to_string(c.geometry.left))
+                         .add("top", std::to_string(c.geometry.top))
+                         .add("width", std::to_string(c.geometry.width))
+                         .add("height", std::to_string(c.geometry.height))
+                         .add("text", quoted(c.text))
+                         .add("pointSize", std::to_string(c.pointSize))
+                         .add("red", c.color == FontColor::Red ? "true" : "false")
+                         .text());
     }
-    std::string tabChain;
+    Joined tabChain = array();
     for (const char *name : formTabChain())
-        tabChain += (tabChain.empty() ? "" : ",") + quoted(name);
-    std::string accessibility;
+        tabChain.add(quoted(name));
+    Joined accessibility = array();
     for (const ControlAccessibility &a : formAccessibility()) {
-        if (!accessibility.empty())
-            accessibility += ',';
-        accessibility += "{" + member("name", quoted(a.name)) + ","
-            + member("accessibleName", quotedOrNull(a.accessibleName)) + ","
-            + member("description", quotedOrNull(a.description)) + "}";
+        accessibility.add(object()
+                              .add("name", quoted(a.name))
+                              .add("accessibleName", quotedOrNull(a.accessibleName))
+                              .add("description", quotedOrNull(a.description))
+                              .text());
     }
-    std::string buddies;
-    for (const Buddy &b : formBuddies()) {
-        if (!buddies.empty())
-            buddies += ',';
-        buddies += "{" + member("label", quoted(b.label)) + "," + member("field", quoted(b.field))
-            + "}";
+    Joined buddies = array();
+    for (const Buddy &b : formBuddies())
+        buddies.add(object().add("label", quoted(b.label)).add("field", quoted(b.field)).text());
+    // Indexed by the core's numbers for the fields.
+    Joined fields = array();
+    for (const Field field : {Field::Angle, Field::Coefficient}) {
+        static_assert(int(Field::Angle) == 0 && int(Field::Coefficient) == 1);
+        fields.add(quoted(fieldControl(field)));
     }
-    return "{" + member("caption", quoted(WindowCaption)) + ","
-        + member("applicationTitle", quoted(ApplicationTitle)) + ","
-        + member("pointSize", std::to_string(WindowPointSize)) + ","
-        + member("timerInterval", std::to_string(TimerIntervalMs)) + ","
-        + member("controls", "[" + controls + "]") + "," + member("tabChain", "[" + tabChain + "]")
-        + "," + member("accessibility", "[" + accessibility + "]") + ","
-        + member("buddies", "[" + buddies + "]") + "," + member("quitTitle", quoted(QuitTitle))
-        + "," + member("quitQuestion", quoted(QuitQuestion)) + ","
-        + member("okCaption", quoted(OkCaption)) + "," + member("yesCaption", quoted(YesCaption))
-        + "," + member("noCaption", quoted(NoCaption)) + ","
-        + member("copyPicture", quoted(CopyPictureText)) + ","
-        + member("savePicture", quoted(SavePictureText)) + "}";
+    const std::string reports
+        = object()
+              .add("none", std::to_string(NoReport))
+              .add("message", std::to_string(int(Report::Kind::Message)))
+              .add("errorReport", std::to_string(int(Report::Kind::ErrorReport)))
+              .text();
+    Joined texts = object();
+    for (const NamedText &t : namedTexts())
+        texts.add(t.name, quoted(t.text));
+    return object()
+        .add("caption", quoted(WindowCaption))
+        .add("applicationTitle", quoted(applicationTitle(ProgramName)))
+        .add("pointSize", std::to_string(WindowPointSize))
+        .add("timerInterval", std::to_string(TimerIntervalMs))
+        .add("controls", controls.text())
+        .add("tabChain", tabChain.text())
+        .add("accessibility", accessibility.text())
+        .add("buddies", buddies.text())
+        .add("fields", fields.text())
+        .add("reports", reports)
+        .add("texts", texts.text())
+        .text();
 }

@@ -5,8 +5,9 @@
 // clang-format off
 EM_JS(int, page_plot_width, (), { return Module.page.plotWidth(); });
 EM_JS(int, page_plot_height, (), { return Module.page.plotHeight(); });
-EM_JS(void, page_make_bitmap, (int width, int height, double ratio, bool keep), {
-    Module.page.makeBitmap(width, height, ratio, keep);
+EM_JS(double, page_plot_ratio, (), { return Module.page.plotRatio(); });
+EM_JS(void, page_make_bitmap, (int width, int height, double ratio, bool rescale), {
+    Module.page.makeBitmap(width, height, ratio, rescale);
 });
 EM_JS(void, page_fill, (double left, double top, double width, double height, std::uint32_t rgb), {
     Module.page.fill(left, top, width, height, rgb);

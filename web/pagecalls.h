@@ -8,9 +8,11 @@ extern "C" {
 
 int page_plot_width();
 int page_plot_height();
-// Makes the bitmap of the plot's size at the ratio, white; with `keep`, the picture it held is
+// Device pixels for each plot pixel, as the page shows the plot now.
+double page_plot_ratio();
+// Makes the bitmap of the plot's size at the ratio, white; with `rescale`, the picture it held is
 // scaled onto it instead.
-void page_make_bitmap(int width, int height, double ratio, bool keep);
+void page_make_bitmap(int width, int height, double ratio, bool rescale);
 // A rectangle of plot pixels, in plot coordinates.
 void page_fill(double left, double top, double width, double height, std::uint32_t rgb);
 // A line between two points of the plot, `width` plot pixels wide, antialiased; round ends unless

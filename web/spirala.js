@@ -1,9 +1,7 @@
 // The page of the web edition: builds the designed form from the core's description of it, hands
 // the core the canvas and the fields, and shows what the core reports. The rules, the numbers, the
-// texts of the commands and the order of their steps are all the core's.
+// texts and the order of the commands' steps are all the core's.
 
-const Field = { Angle: 0, Coefficient: 1 };
-const Report = { None: 0, Message: 1, ErrorReport: 2 };
 const svgNamespace = "http://www.w3.org/2000/svg";
 
 function element(tag, properties = {}, ...children) {
@@ -20,31 +18,48 @@ function svg(tag, attributes, ...children) {
     return node;
 }
 
-// The stop, warning and question signs of the boxes, with their text alternatives.
+// The stop, warning and question signs of the boxes; their text alternatives are the core's.
 const signs = {
-    stop: { name: "Chyba", shapes: () => [
+    stop: { name: "stopSignName", shapes: () => [
         svg("circle", { cx: 16, cy: 16, r: 15, fill: "#d32f2f" }),
         svg("path", { d: "M10 10 22 22M22 10 10 22", stroke: "#fff", "stroke-width": 3.5,
             "stroke-linecap": "round" })] },
-    warning: { name: "Upozornění", shapes: () => [
+    warning: { name: "warningSignName", shapes: () => [
         svg("path", { d: "M16 2 31 29H1Z", fill: "#f2b600", "stroke-linejoin": "round" }),
         svg("path", { d: "M16 11v9M16 24.5v.5", stroke: "#000", "stroke-width": 3.2,
             "stroke-linecap": "round" })] },
-    question: { name: "Otázka", shapes: () => [
+    question: { name: "questionSignName", shapes: () => [
         svg("circle", { cx: 16, cy: 16, r: 15, fill: "#1e6fd0" }),
         svg("text", { x: 16, y: 23, "text-anchor": "middle", "font-size": 21,
             "font-weight": "bold", "font-family": "sans-serif", fill: "#fff" }, "?")] },
 };
 
-function icon(kind) {
+function icon(kind, texts) {
     return svg("svg", { class: "icon", viewBox: "0 0 32 32", role: "img",
-        "aria-label": signs[kind].name }, ...signs[kind].shapes());
+        "aria-label": texts[signs[kind].name] }, ...signs[kind].shapes());
+}
+
+// A text of the core's with its "%1", "%2", ... filled in, in one pass.
+function fillIn(text, ...values) {
+    return text.replace(/%([1-9])/g, (mark, n) => values[n - 1] ?? mark);
+}
+
+// A key sequence as the core writes it ("Ctrl+Shift+C"), and whether a key press is it.
+function keySequence(text) {
+    const parts = text.split("+");
+    const key = parts.pop().toLowerCase();
+    return {
+        ariaKeyShortcuts: text.replace("Ctrl", "Control"),
+        matches: (event) => event.key.toLowerCase() === key
+            && (event.ctrlKey || event.metaKey) === parts.includes("Ctrl")
+            && event.shiftKey === parts.includes("Shift") && event.altKey === parts.includes("Alt"),
+    };
 }
 
 // A modal box of the page: a title, an optional icon, the text and its buttons. Resolves with the
 // name of the button pressed; Esc presses the cancel button. A button's caption marks its
 // accelerator letter with "&" ("&Yes"); the letter, shown underlined, presses it too.
-function showBox({ title, text, iconKind, buttons, cancel }) {
+function showBox({ title, text, iconKind, buttons, cancel, texts }) {
     return new Promise((resolve) => {
         const id = `box${++showBox.count}`;
         const dialog = element("dialog", { className: "box" });
@@ -52,7 +67,7 @@ function showBox({ title, text, iconKind, buttons, cancel }) {
         dialog.setAttribute("aria-describedby", `${id}-text`);
         const heading = element("h2", { id: `${id}-title` }, title);
         const body = element("div", { className: "body" });
-        if (iconKind) body.append(icon(iconKind));
+        if (iconKind) body.append(icon(iconKind, texts));
         body.append(element("p", { id: `${id}-text` }, text));
         const row = element("div", { className: "buttons" });
         const accelerators = new Map();
@@ -94,23 +109,11 @@ function showBox({ title, text, iconKind, buttons, cancel }) {
 }
 showBox.count = 0;
 
-// A box with one button that Enter and Esc both press; `design` gives its title and caption.
+// A box with one button that Enter and Esc both press, with the sign of `iconKind` if any;
+// `design` gives its title and caption.
 function showOkBox(design, text, iconKind) {
-    return showBox({ title: design.applicationTitle, text, iconKind,
-        buttons: [{ name: "ok", caption: design.okCaption, isDefault: true }], cancel: "ok" });
-}
-
-function showMessage(design, text) {
-    return showOkBox(design, text);
-}
-
-// The report of an error that ended a command: the stop sign and the core's text.
-function showErrorReport(design, text) {
-    return showOkBox(design, text, "stop");
-}
-
-function showWarning(design, text) {
-    return showOkBox(design, text, "warning");
+    return showBox({ title: design.applicationTitle, text, iconKind, texts: design.texts,
+        buttons: [{ name: "ok", caption: design.texts.okCaption, isDefault: true }], cancel: "ok" });
 }
 
 class Page {
@@ -126,7 +129,9 @@ class Page {
         return {
             plotWidth: () => plot().offsetWidth,
             plotHeight: () => plot().offsetHeight,
-            makeBitmap: (width, height, ratio, keep) => this.makeBitmap(width, height, ratio, keep),
+            plotRatio: () => this.ratio,
+            makeBitmap: (width, height, ratio, rescale) =>
+                this.makeBitmap(width, height, ratio, rescale),
             fill: (left, top, width, height, rgb) => {
                 this.context.fillStyle = colour(rgb);
                 this.context.fillRect(left, top, width, height);
@@ -150,12 +155,12 @@ class Page {
     }
 
     field(field) {
-        return this.controls.get(field === Field.Angle ? "Edit1" : "Edit2");
+        return this.controls.get(this.design.fields[field]);
     }
 
-    makeBitmap(width, height, ratio, keep) {
+    makeBitmap(width, height, ratio, rescale) {
         const canvas = this.controls.get("Image1");
-        const before = keep && this.context ? copyOf(canvas) : null;
+        const before = rescale && this.context ? copyOf(canvas) : null;
         canvas.width = Math.ceil(width * ratio);
         canvas.height = Math.ceil(height * ratio);
         this.context = canvas.getContext("2d");
@@ -212,23 +217,25 @@ class Page {
     }
 
     control(c) {
-        const kind = c.name.replace(/[0-9]+$/, "");
-        if (kind === "Image") {
+        switch (c.kind) {
+        case "image": {
             const canvas = element("canvas", { className: "plot", width: 0, height: 0 });
             canvas.setAttribute("role", "img");
             return canvas;
         }
-        if (kind === "GroupBox") {
+        case "groupBox":
             return element("fieldset", { className: "group" }, element("legend", {}, c.text));
-        }
-        if (kind === "Edit") {
+        case "edit":
             // Any text, however long; the browser selects the whole text when Tab enters a field.
             return element("input", { type: "text", value: c.text, spellcheck: false,
                 autocomplete: "off" });
+        case "button":
+            return element("button", { type: "button" }, c.text);
+        default: {
+            const isBuddy = this.design.buddies.some((b) => b.label === c.name);
+            return element(isBuddy ? "label" : "p", { className: "label" }, c.text);
         }
-        if (kind === "Button") return element("button", { type: "button" }, c.text);
-        const isBuddy = this.design.buddies.some((b) => b.label === c.name);
-        return element(isBuddy ? "label" : "p", { className: "label" }, c.text);
+        }
     }
 }
 
@@ -252,10 +259,6 @@ async function start(createCore) {
     Object.assign(page, form.bridge());
     form.build();
     new Program(core, form, design);
-    // What has been drawn since the plot was last wiped, as the core keeps it: for the tests.
-    globalThis.spirala = Object.freeze({
-        drawing: () => JSON.parse(core.UTF8ToString(core._spirala_drawing())),
-    });
     performance.mark("spirala-ready");
 }
 
@@ -265,6 +268,8 @@ class Program {
         this.core = core;
         this.form = form;
         this.design = design;
+        this.texts = design.texts;
+        this.Report = design.reports;
         this.modal = false;
         this.running = false;
         this.ended = false;
@@ -311,23 +316,27 @@ class Program {
         }
     }
 
+    // A message plainly, the report of an error that ended a command with the stop sign.
     async showReport(kind) {
         const text = this.core.UTF8ToString(this.core._spirala_report_text());
-        await this.modalBox(() => kind === Report.Message
-            ? showMessage(this.design, text)
-            : showErrorReport(this.design, text));
+        await this.modalBox(() => showOkBox(this.design, text,
+            kind === this.Report.errorReport ? "stop" : null));
+    }
+
+    showWarning(text) {
+        return this.modalBox(() => showOkBox(this.design, text, "warning"));
     }
 
     Timer2Timer() {
         const kind = this.core._spirala_tick();
-        if (kind !== Report.None && !this.modal) this.showReport(kind);
+        if (kind !== this.Report.none && !this.modal) this.showReport(kind);
         this.updatePlotState();
     }
 
     // OK stops at each report until the user has closed it; the timer goes on meanwhile.
     async Button1Click() {
         let kind = this.core._spirala_ok();
-        while (kind !== Report.None) {
+        while (kind !== this.Report.none) {
             this.updatePlotState();
             await this.showReport(kind);
             kind = this.core._spirala_ok_resume();
@@ -336,7 +345,7 @@ class Program {
 
     async Button3Click() {
         const kind = this.core._spirala_new_input();
-        if (kind !== Report.None) await this.showReport(kind);
+        if (kind !== this.Report.none) await this.showReport(kind);
     }
 
     async Button2Click() {
@@ -344,10 +353,11 @@ class Program {
     }
 
     async FormCloseQuery() {
+        const t = this.texts;
         const answer = await this.modalBox(() => showBox({
-            title: this.design.quitTitle, text: this.design.quitQuestion, iconKind: "question",
-            buttons: [{ name: "yes", caption: this.design.yesCaption, isDefault: true },
-                { name: "no", caption: this.design.noCaption }],
+            title: t.quitTitle, text: t.quitQuestion, iconKind: "question", texts: t,
+            buttons: [{ name: "yes", caption: t.yesCaption, isDefault: true },
+                { name: "no", caption: t.noCaption }],
             cancel: "no",
         }));
         return answer === "yes";
@@ -360,15 +370,13 @@ class Program {
         clearInterval(this.Timer2);
         window.removeEventListener("beforeunload", this.onBeforeUnload);
         window.close();
-        const again = element("button", { type: "button" }, "Spustit znovu");
+        const t = this.texts;
+        const again = element("button", { type: "button" }, t.restartCaption);
         again.addEventListener("click", () => location.reload());
         const notice = element("main", { className: "ended" },
-            element("h1", {}, "Program Spirála skončil."),
-            element("p", {}, "Znovu jej spustíte tlačítkem níže, obnovením stránky (F5) nebo ",
-                "novým otevřením souboru."),
-            again);
+            element("h1", {}, t.endedHeading), element("p", {}, t.endedHint), again);
         document.body.replaceChildren(notice);
-        document.title = `${this.design.caption} (ukončeno)`;
+        document.title = fillIn(t.endedTitle, this.design.caption);
         again.focus();
     }
 
@@ -386,23 +394,22 @@ class Program {
     }
 
     setUpPictureCommands() {
-        this.menuItems = [
-            this.menuItem(this.design.copyPicture, "Ctrl+Shift+C", () => this.copyPicture()),
-            this.menuItem(this.design.savePicture, "Ctrl+S", () => this.savePicture()),
+        const t = this.texts;
+        const commands = [
+            { text: t.copyPictureText, keys: keySequence(t.copyPictureKeys), run: () => this.copyPicture() },
+            { text: t.savePictureText, keys: keySequence(t.savePictureKeys), run: () => this.savePicture() },
         ];
+        this.menuItems = commands.map((c) => this.menuItem(c));
         this.Image1.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.openMenu(event.clientX, event.clientY);
         });
         document.addEventListener("keydown", (event) => {
-            if (this.ended || this.running || this.modal || !(event.ctrlKey || event.metaKey) || event.altKey) return;
-            const key = event.key.toLowerCase();
-            if (key === "s" && !event.shiftKey) {
+            if (this.ended || this.running || this.modal) return;
+            const command = commands.find((c) => c.keys.matches(event));
+            if (command) {
                 event.preventDefault();
-                this.savePicture();
-            } else if (key === "c" && event.shiftKey) {
-                event.preventDefault();
-                this.copyPicture();
+                command.run();
             }
         });
         document.addEventListener("pointerdown", (event) => {
@@ -410,14 +417,14 @@ class Program {
         });
     }
 
-    menuItem(label, shortcut, command) {
-        const item = element("button", { type: "button", tabIndex: -1 }, label);
+    menuItem({ text, keys, run }) {
+        const item = element("button", { type: "button", tabIndex: -1 }, text);
         item.setAttribute("role", "menuitem");
-        item.setAttribute("aria-keyshortcuts", shortcut.replace("Ctrl", "Control"));
+        item.setAttribute("aria-keyshortcuts", keys.ariaKeyShortcuts);
         item.addEventListener("click", () => {
             if (item.getAttribute("aria-disabled") === "true") return;
             this.closeMenu();
-            command();
+            run();
         });
         return item;
     }
@@ -426,7 +433,7 @@ class Program {
         this.closeMenu();
         const menu = element("div", { className: "menu" }, ...this.menuItems);
         menu.setAttribute("role", "menu");
-        menu.setAttribute("aria-label", "Obrázek");
+        menu.setAttribute("aria-label", this.texts.pictureMenuName);
         menu.style.left = `${x}px`;
         menu.style.top = `${y}px`;
         menu.addEventListener("keydown", (event) => {
@@ -457,7 +464,8 @@ class Program {
     // The picture as the plot shows it, at the resolution it is shown in.
     pictureBlob() {
         return new Promise((resolve, reject) => this.Image1.toBlob(
-            (blob) => (blob ? resolve(blob) : reject(new Error("prázdný obrázek"))), "image/png"));
+            (blob) => (blob ? resolve(blob) : reject(new Error(this.texts.emptyPicture))),
+            "image/png"));
     }
 
     async savePicture() {
@@ -469,8 +477,7 @@ class Program {
             link.click();
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         } catch (error) {
-            await this.modalBox(() => showWarning(this.design,
-                `Obrázek se nepodařilo uložit do souboru „${name}“: ${error.message}`));
+            await this.showWarning(fillIn(this.texts.saveFailure, name, error.message));
         }
     }
 
@@ -479,8 +486,7 @@ class Program {
         try {
             await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
         } catch (error) {
-            await this.modalBox(() => showWarning(this.design,
-                `Obrázek se nepodařilo zkopírovat do schránky: ${error.message}`));
+            await this.showWarning(fillIn(this.texts.copyFailure, error.message));
         }
     }
 
@@ -493,7 +499,8 @@ class Program {
             const scale = Math.min(1, available / this.form.width);
             this.form.form.style.transform = scale < 1 ? `scale(${scale})` : "";
             this.form.form.style.marginBottom = `${(scale - 1) * this.form.height}px`;
-            this.core._spirala_set_ratio(window.devicePixelRatio * scale);
+            this.form.ratio = window.devicePixelRatio * scale;
+            this.core._spirala_follow_ratio();
         };
         const watchRatio = () => {
             const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);

@@ -1,30 +1,36 @@
 #pragma once
 
 #include "inputfields.h"
-#include "plotsurface.h"
+#include "plotarea.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// A plot area that writes down every call the rules make on it, one short line each, so that a
-// test can compare the whole sequence: "pen ffff00 1", "move 551 288", "line 10 288", "show".
-class RecordingPlot : public PlotSurface
+// A plot device that writes down every call the plot area makes on it, one short line each, so
+// that a test can compare the whole sequence: "bitmap 561x577 at 1", "show",
+// "line 1 ffff00 551 288 10 288", "fill ffffff 0 0 561 577".
+class RecordingDevice : public PlotDevice
 {
 public:
     std::vector<std::string> calls;
+    PixelSize size{561, 577};
+    double deviceRatio = 1;
 
-    PixelSize clientSize() const override { return {561, 577}; }
-    void setPen(Colour colour, int width) override
+    PixelSize clientSize() const override { return size; }
+    double ratio() const override { return deviceRatio; }
+    void makeBitmap(PixelSize s, double r, bool rescale) override
     {
-        record("pen %06x %d", unsigned(colour), width);
+        record("%s %dx%d at %g", rescale ? "rescale" : "bitmap", s.width, s.height, r);
     }
-    void setBrush(Colour colour) override { record("brush %06x", unsigned(colour)); }
-    void moveTo(PixelPoint to) override { record("move %d %d", to.x, to.y); }
-    void lineTo(PixelPoint to) override { record("line %d %d", to.x, to.y); }
-    void fillRect(int left, int top, int right, int bottom) override
+    void paint(const PlotOperation &op) override
     {
-        record("fill %d %d %d %d", left, top, right, bottom);
+        if (op.kind == PlotOperation::Line)
+            record("line %d %06x %g %g %g %g", int(op.width), unsigned(op.colour), op.from.x,
+                op.from.y, op.to.x, op.to.y);
+        else
+            record("fill %06x %g %g %g %g", unsigned(op.colour), op.from.x, op.from.y, op.to.x,
+                op.to.y);
     }
     void setVisible(bool visible) override { calls.push_back(visible ? "show" : "hide"); }
     void refresh() override { calls.push_back("refresh"); }
@@ -33,10 +39,18 @@ private:
     template<typename... Args>
     void record(const char *format, Args... args)
     {
-        char line[64];
+        char line[96];
         std::snprintf(line, sizeof line, format, args...);
         calls.push_back(line);
     }
+};
+
+// The plot area over a recording device.
+struct RecordingPlot
+{
+    RecordingDevice device;
+    PlotArea area{device};
+    std::vector<std::string> &calls = device.calls;
 };
 
 // Two fields whose texts a test sets, with a note of where the focus went.

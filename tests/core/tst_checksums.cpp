@@ -3,7 +3,10 @@
 // a fixed seed with integer arithmetic only, so every target reads the same inputs.
 #include "extended_trig.h"
 #include "parse_real.h"
+#include "plotarea.h"
+#include "plotcommands.h"
 #include "spiral.h"
+#include "spiraltick.h"
 #include "splitmix.h"
 
 #include <doctest/doctest.h>
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -179,4 +183,81 @@ TEST_CASE("checksum of sine and cosine")
     }
     sum.print("sinCos");
     CHECK(sum.count == 20000);
+}
+
+namespace {
+
+// A plot device that adds every call to a checksum.
+class ChecksumDevice : public PlotDevice
+{
+public:
+    explicit ChecksumDevice(Checksum &sum)
+        : m_sum(sum)
+    { }
+    PixelSize size{561, 577};
+    double deviceRatio = 1;
+
+    PixelSize clientSize() const override { return size; }
+    double ratio() const override { return deviceRatio; }
+    void makeBitmap(PixelSize s, double r, bool rescale) override
+    {
+        add(std::uint64_t(s.width) << 32 | std::uint32_t(s.height));
+        add(__builtin_bit_cast(std::uint64_t, r) ^ rescale);
+    }
+    void paint(const PlotOperation &op) override
+    {
+        add(std::uint64_t(op.kind) << 40 | std::uint64_t(op.width) << 32 | op.colour);
+        for (const PlotPoint p : {op.from, op.to})
+            add(std::uint64_t(__builtin_bit_cast(std::uint32_t, p.x)) << 32
+                | __builtin_bit_cast(std::uint32_t, p.y));
+    }
+    void setVisible(bool visible) override { add(visible ? 0x5EE : 0x41DE); }
+    void refresh() override { add(0xF5E5); }
+
+private:
+    void add(std::uint64_t v)
+    {
+        m_sum.add(v);
+        ++m_sum.count;
+    }
+    Checksum &m_sum;
+};
+
+} // namespace
+
+// What the plot hands the front ends to paint: the axes and the pieces of spirals near the plot and
+// far beyond it, cut at the margin, at two sizes, with the pictures painted again at other ratios.
+TEST_CASE("checksum of the plot's operations")
+{
+    Checksum sum;
+    for (const PixelSize size : {PixelSize{561, 577}, PixelSize{200, 123}}) {
+        for (double a : {20.0, -7.5, 0.3, 1234.5, 1e9, 1e300, -1e300}) {
+            ChecksumDevice device(sum);
+            device.size = size;
+            PlotArea plot(device);
+            SpiralState state{1e6, a, 0};
+            struct : InputFields
+            {
+                std::string text(Field) const override { return "20"; }
+                void setText(Field, std::string_view) override { }
+                void setFocus(Field) override { }
+            } fields;
+            for (int i = 0; i < 2000; ++i) {
+                if (i % 500 == 0) {
+                    OkCommand ok(state, fields, plot);
+                    while (ok.resume()) { }
+                    state.fi = 1e6;
+                    state.a = a;
+                }
+                spiralTick(state, plot);
+                if (i % 700 == 0) {
+                    device.deviceRatio = 1 + (i % 3) * 0.25;
+                    plot.followRatio();
+                }
+            }
+            newInputCommand(state, fields, plot);
+        }
+    }
+    sum.print("PlotOperation");
+    CHECK(sum.count > 10000);
 }

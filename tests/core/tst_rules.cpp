@@ -1,14 +1,15 @@
 // The program's rules as every front end gets them: what OK, New input and the tick read, store,
-// draw and report, in their order, on a plot area and fields that only write down what is asked
+// draw and report, in their order, on a plot device and fields that only write down what is asked
 // of them.
-#include "fieldtext.h"
 #include "numbertext.h"
+#include "okcases.h"
 #include "plotcommands.h"
 #include "plotdescription.h"
 #include "plotstatus.h"
 #include "recordingplot.h"
 #include "spiral.h"
 #include "spiraltick.h"
+#include "texts.h"
 
 #include <doctest/doctest.h>
 
@@ -24,22 +25,24 @@ using Calls = std::vector<std::string>;
 const double inf = std::numeric_limits<double>::infinity();
 const std::string angleMessage
     = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
-const std::string coefficientMessage
-    = "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
-const std::string overflow = "Floating point overflow.";
 
-const Calls axes
-    = {"show", "pen ffff00 1", "move 551 288", "line 10 288", "move 280 567", "line 280 10"};
+const Calls axes = {
+    "show", "bitmap 561x577 at 1", "line 1 ffff00 551 288 10 288", "line 1 ffff00 280 567 280 10"};
+
+std::string shown(const OkReport &r)
+{
+    return (r.kind == Report::Kind::Message ? "message: " : "error report: ") + r.text + " [fi "
+        + plainNumber(r.fi) + ", a " + plainNumber(r.a) + "]";
+}
 
 // Runs OK to its end as a front end does, noting each report the user would see with the values
 // stored while it is open; nothing is drawn before the last report is closed.
 std::vector<std::string> runOk(SpiralState &state, TestFields &fields, RecordingPlot &plot)
 {
     std::vector<std::string> seen;
-    OkCommand command(state, fields, plot);
+    OkCommand command(state, fields, plot.area);
     while (const std::optional<Report> report = command.resume()) {
-        seen.push_back((report->kind == Report::Kind::Message ? "message: " : "error report: ")
-            + report->text + " [fi " + plainNumber(state.fi) + ", a " + plainNumber(state.a) + "]");
+        seen.push_back(shown({report->kind, report->text, state.fi, state.a}));
         CHECK(plot.calls.empty());
     }
     // Once over, it stays over.
@@ -51,52 +54,21 @@ std::vector<std::string> runOk(SpiralState &state, TestFields &fields, Recording
 
 TEST_CASE("OK: what is stored, reported and drawn")
 {
-    struct Row
-    {
-        const char *name;
-        const char *angle;
-        const char *coefficient;
-        std::vector<std::string> reports;
-        double fi;
-        double a;
-        bool axesDrawn;
-    };
-    const SpiralState earlier{7, 3, 5};
-    const std::string angleMessageAt = "message: " + angleMessage;
-    const std::string coefficientMessageAt = "message: " + coefficientMessage;
-    const std::string overflowAt = "error report: " + overflow;
-    const std::vector<Row> rows = {
-        {"800 and 20", "800", "20", {}, 800, 20, true},
-        {"decimal comma: message, the digits before it", "2,5", "20",
-            {angleMessageAt + " [fi 2, a 3]"}, 2, 20, true},
-        {"negative angle: axes only", "-100", "20", {}, -100, 20, true},
-        {"bad coefficient keeps the digits read, stored before its message", "60", "2x5",
-            {coefficientMessageAt + " [fi 60, a 2]"}, 60, 2, true},
-        {"both empty: both messages in turn", "", "",
-            {angleMessageAt + " [fi 0, a 3]", coefficientMessageAt + " [fi 0, a 0]"}, 0, 0, true},
-        {"angle beyond a double: the report, nothing else", "1e400", "20",
-            {overflowAt + " [fi 7, a 3]"}, 7, 3, false},
-        {"angle beyond the extended range", "1e5000", "2,5", {overflowAt + " [fi 7, a 3]"}, 7, 3,
-            false},
-        {"coefficient beyond a double: angle stored, no axes", "800", "-1e400",
-            {overflowAt + " [fi 800, a 3]"}, 800, 3, false},
-        {"angle message comes before the coefficient's overflow", "8x", "1e400",
-            {angleMessageAt + " [fi 8, a 3]", overflowAt + " [fi 8, a 3]"}, 8, 3, false},
-        {"infinite angle and coefficient without a report", "1e5120", "-1e9999", {}, inf, -inf,
-            true},
-    };
-    for (const Row &row : rows) {
-        INFO(row.name);
-        SpiralState state = earlier;
+    for (const OkCase &c : okCases()) {
+        INFO(c.name);
+        SpiralState state = c.before;
         TestFields fields;
-        fields.angle = row.angle;
-        fields.coefficient = row.coefficient;
+        fields.angle = c.angle;
+        fields.coefficient = c.coefficient;
         RecordingPlot plot;
-        CHECK(runOk(state, fields, plot) == row.reports);
-        CHECK(state.fi == row.fi);
-        CHECK(state.a == row.a);
-        CHECK(state.step == earlier.step);
-        CHECK(plot.calls == (row.axesDrawn ? axes : Calls{}));
+        std::vector<std::string> reports;
+        for (const OkReport &r : c.reports)
+            reports.push_back(shown(r));
+        CHECK(runOk(state, fields, plot) == reports);
+        CHECK(state.fi == c.fi);
+        CHECK(state.a == c.a);
+        CHECK(state.step == c.before.step);
+        CHECK(plot.calls == (c.axes ? axes : Calls{}));
     }
 }
 
@@ -112,6 +84,7 @@ TEST_CASE("an error report ends with a full stop")
         {"std::bad_alloc", "std::bad_alloc."},
         {"already one.", "already one."},
         {"a mark that sorts before it!", "a mark that sorts before it!"},
+        {"ends in a Czech letter: přetečení", "ends in a Czech letter: přetečení."},
         {"", ""},
     };
     for (const Row &row : rows) {
@@ -131,7 +104,7 @@ TEST_CASE("OK waits at each message with the values stored so far")
     fields.angle = "2,5";
     fields.coefficient = "20";
     RecordingPlot plot;
-    OkCommand command(state, fields, plot);
+    OkCommand command(state, fields, plot.area);
 
     const std::optional<Report> first = command.resume();
     REQUIRE(first);
@@ -141,15 +114,16 @@ TEST_CASE("OK waits at each message with the values stored so far")
     CHECK(state.a == 40);
     CHECK(plot.calls.empty());
 
-    spiralTick(state, plot);
-    CHECK(plot.calls == Calls{"pen 000000 2", "move 280 288", "line 284 288"});
+    spiralTick(state, plot.area);
+    CHECK(plot.calls == Calls{"bitmap 561x577 at 1", "line 2 000000 280 288 284 288"});
     plot.calls.clear();
     fields.coefficient = "10";
 
     CHECK(!command.resume());
     CHECK(state.a == 10);
     CHECK(state.step == 1);
-    CHECK(plot.calls == axes);
+    // The tick made the bitmap; the axes follow on it.
+    CHECK(plot.calls == Calls{"show", axes[2], axes[3]});
 }
 
 TEST_CASE("New input empties, resets, whitens, repaints and hides, in that order")
@@ -159,14 +133,14 @@ TEST_CASE("New input empties, resets, whitens, repaints and hides, in that order
     fields.angle = "800";
     fields.coefficient = "20";
     RecordingPlot plot;
-    newInputCommand(state, fields, plot);
+    newInputCommand(state, fields, plot.area);
     CHECK(fields.angle.empty());
     CHECK(fields.coefficient.empty());
     CHECK(fields.focus == std::vector<std::string>{"angle"});
     CHECK(state.fi == 0);
     CHECK(state.a == 0);
     CHECK(state.step == 0);
-    CHECK(plot.calls == Calls{"brush ffffff", "fill 0 0 561 577", "refresh", "hide"});
+    CHECK(plot.calls == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "refresh", "hide"});
 }
 
 TEST_CASE("the tick")
@@ -180,58 +154,24 @@ TEST_CASE("the tick")
     };
     const std::vector<Row> rows = {
         {"first piece from the centre", {800, 20, 0},
-            {"pen 000000 2", "move 280 288", "line 282 288"}, 1},
+            {"bitmap 561x577 at 1", "line 2 000000 280 288 282 288"}, 1},
         {"last piece of 800 degrees", {800, 20, 133},
-            {"pen 000000 2",
-                "move " + std::to_string(SpiralPoint(133, 20, 280, 288).x) + " "
-                    + std::to_string(SpiralPoint(133, 20, 280, 288).y),
-                "line 309 9"},
+            {"bitmap 561x577 at 1",
+                "line 2 000000 " + std::to_string(SpiralPoint(133, 20, 280, 288).x) + " "
+                    + std::to_string(SpiralPoint(133, 20, 280, 288).y) + " 309 9"},
             134},
-        {"complete: a zero-length line at the tip", {800, 20, 134},
-            {"pen 000000 2", "move 309 9", "line 309 9"}, 134},
-        {"zero angle: nothing at all, not even the pen", {0, 20, 0}, {}, 0},
+        {"complete: the pen is taken, the zero-length line at the tip paints nothing",
+            {800, 20, 134}, {"bitmap 561x577 at 1"}, 134},
+        {"zero angle: nothing at all, not even the bitmap", {0, 20, 0}, {}, 0},
         {"negative angle keeps its step", {-100, 20, 3}, {}, 3},
     };
     for (const Row &row : rows) {
         INFO(row.name);
         SpiralState state = row.state;
         RecordingPlot plot;
-        spiralTick(state, plot);
+        spiralTick(state, plot.area);
         CHECK(plot.calls == row.calls);
         CHECK(state.step == row.step);
-    }
-}
-
-TEST_CASE("a field's text becomes one byte for each character")
-{
-    struct Row
-    {
-        const char *name;
-        std::string utf8;
-        std::string bytes;
-    };
-    const std::vector<Row> rows = {
-        {"ASCII passes unchanged", "  -2.5e3", "  -2.5e3"},
-        {"Czech letter", "60č", "60?"},
-        {"full-width digit", "6０", "6?"},
-        {"emoji of four bytes",
-            "1\U0001F600"
-            "2",
-            "1?2"},
-        {"no-break space", "\u00A012", "?12"},
-        {"stray continuation bytes each count",
-            "1\x80\x80"
-            "2",
-            "1??2"},
-        {"a lead byte cut short by the end", "5\xE2\x82", "5?"},
-        {"a lead byte cut short by ASCII",
-            "5\xE2"
-            "7",
-            "5?7"},
-    };
-    for (const Row &row : rows) {
-        INFO(row.name);
-        CHECK(fieldText(row.utf8) == row.bytes);
     }
 }
 
@@ -319,10 +259,15 @@ TEST_CASE("the plot's status follows the drawing and the visibility")
             "Obrázek je skrytý."},
     };
     PlotStatus status;
+    RecordingPlot plot;
     for (const Row &row : rows) {
         INFO(row.name);
-        CHECK(status.update(row.state, row.shown, row.hasBitmap) == row.changed);
-        CHECK(status.shown() == row.shown);
+        // Once made, the bitmap stays.
+        if (row.hasBitmap)
+            plot.area.moveTo({0, 0});
+        plot.area.setVisible(row.shown);
+        REQUIRE(plot.area.hasBitmap() == row.hasBitmap);
+        CHECK(status.update(row.state, plot.area) == row.changed);
         CHECK(status.pictureAvailable() == row.available);
         CHECK(status.description() == row.description);
     }

@@ -9,10 +9,15 @@ import { pathToFileURL } from "node:url";
 export const chromiumPath = "/usr/bin/chromium";
 export const firefoxPath = "/usr/bin/firefox-esr";
 
-// The page as built: SPIRALA_HTML, or the web build's output beside the sources.
+// The page as built and shipped: SPIRALA_HTML, or the web build's output beside the sources.
 export const pagePath = resolve(process.env.SPIRALA_HTML
     ?? new URL("../../build-wasm/web/spirala.html", import.meta.url).pathname);
 export const pageUrl = pathToFileURL(pagePath).href;
+// Its test build, the same page whose plot notes what the core painted on it, which the tests read
+// as globalThis.spirala.drawing(): SPIRALA_TEST_HTML, or beside the page.
+export const testPagePath = resolve(process.env.SPIRALA_TEST_HTML
+    ?? new URL("../../build-wasm/web/spirala-test.html", import.meta.url).pathname);
+export const testPageUrl = pathToFileURL(testPagePath).href;
 
 // Without the background-networking switches Chromium keeps trying to reach its services.
 const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",

@@ -4,8 +4,8 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
 import {
-    angleMessage, coefficientMessage, controls, drawing, enter, nativeVertices, openProgram,
-    plotDescription, spiralLines, waitForDescription,
+    angleMessage, coefficientMessage, controls, drawing, enter, nativeVertices, okCase,
+    openProgram, plotDescription, spiralLines, waitForDescription,
 } from "./helpers.js";
 
 let browser;
@@ -44,32 +44,26 @@ function expectedPieces(a, first, last) {
         .filter(([p, q]) => p[0] !== q[0] || p[1] !== q[1]);
 }
 
+// A few of OK's cases from the core's table: the page's controls reach the core, and each report
+// shows as a box of the page with its sign.
 describe("OK's reports", () => {
-    const rows = [
-        { name: "decimal comma in the angle", angle: "2,5", coefficient: "20",
-            boxes: [angleMessage], axes: true },
-        { name: "letter in the coefficient", angle: "60", coefficient: "2O",
-            boxes: [coefficientMessage], axes: true },
-        { name: "both fields empty", angle: "", coefficient: "",
-            boxes: [angleMessage, coefficientMessage], axes: true },
-        { name: "angle beyond a double", angle: "1e400", coefficient: "x",
-            boxes: ["Floating point overflow."], axes: false, icon: "Chyba" },
-        { name: "coefficient beyond a double", angle: "60", coefficient: "-1e400",
-            boxes: ["Floating point overflow."], axes: false, icon: "Chyba" },
-        { name: "valid values", angle: "-100", coefficient: "20", boxes: [], axes: true },
-    ];
-    for (const row of rows) {
-        it(row.name, async () => {
+    for (const name of ["both empty: both messages in turn",
+        "angle message comes before the coefficient's overflow",
+        "coefficient beyond a double: angle stored, no axes", "negative angle: axes only"]) {
+        const row = okCase(name);
+        it(name, async () => {
             const { context, page } = await openProgram(browser);
             await enter(page, row.angle, row.coefficient);
-            for (const [i, text] of row.boxes.entries()) {
+            for (const [i, report] of row.reports.entries()) {
                 const box = await openBox(page);
-                assert.deepEqual(box, { title: "Spirala", text, icon: row.icon ?? null,
-                    buttons: ["OK"], focused: "OK" });
+                assert.deepEqual(box, { title: "Spirala", text: report.text,
+                    icon: report.kind === "errorReport" ? "Chyba" : null, buttons: ["OK"],
+                    focused: "OK" });
                 // Enter closes the first, Esc the next.
                 await page.keyboard.press(i % 2 ? "Escape" : "Enter");
-                await page.waitForFunction((n) => document.querySelectorAll("dialog").length === 0
-                    || document.querySelector("dialog").textContent.includes(n), "", {});
+                await page.waitForFunction((text) => !document.querySelector("dialog")
+                    || document.querySelector("dialog p").textContent !== text
+                    || document.querySelectorAll("dialog").length > 1, report.text);
             }
             await page.waitForFunction(() => !document.querySelector("dialog"));
             const ops = await drawing(page);

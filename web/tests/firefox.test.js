@@ -3,7 +3,7 @@
 // ratio, OK's messages, New input, End with No and Yes, and the keyboard.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { haveFirefox, launchFirefox, pageUrl } from "./browsers.js";
+import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
 import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, nativeVertices,
     pixelsAround, white, yellow } from "./helpers.js";
 
@@ -17,7 +17,7 @@ const aria = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${r
 async function openProgram(ratio = 1) {
     const page = await firefox.browser.newPage();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
-    await page.goto(pageUrl);
+    await page.goto(testPageUrl);
     await page.waitForSelector(aria("button", "OK"));
     return page;
 }

@@ -1,27 +1,42 @@
 // What the Chromium tests share: a page of the program at a given size and ratio, found by roles
-// and labels as a user finds things, with the plot's pixels and the core's kept drawing to read.
+// and labels as a user finds things, with the plot's pixels and the core's drawing to read.
 import { execFileSync } from "node:child_process";
 import { resolve } from "node:path";
-import { pageUrl } from "./browsers.js";
+import { testPageUrl } from "./browsers.js";
 
 export const angleLabel = "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních";
 export const coefficientLabel = "Zadejte a [20]";
-export const angleMessage =
-    "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
-export const coefficientMessage =
-    "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
 
-const vertexTable = resolve(process.env.SPIRALA_VERTEX_TABLE
-    ?? new URL("../../build-ci/tests/spirala_vertex_table", import.meta.url).pathname);
+// The core's tables as the native build computes them: SPIRALA_CORE_TABLES, or the tool in the
+// build folder of ./test.sh.
+const coreTables = resolve(process.env.SPIRALA_CORE_TABLES
+    ?? new URL("../../build-ci/tests/spirala_core_tables", import.meta.url).pathname);
 
-// SpiralPoint(n) for n from first to last, from the native build of the core.
-export function nativeVertices(a, first, last, cx = 280, cy = 288) {
-    return JSON.parse(execFileSync(vertexTable, [String(a), String(first), String(last),
-        String(cx), String(cy)], { encoding: "utf8" }));
+function coreTable(...args) {
+    return JSON.parse(execFileSync(coreTables, args.map(String), { encoding: "utf8" }));
 }
 
-// A fresh page of the program, ready when its OK button is there.
-export async function openProgram(browser, options = {}) {
+// SpiralPoint(n) for n from first to last.
+export function nativeVertices(a, first, last, cx = 280, cy = 288) {
+    return coreTable("vertices", a, first, last, cx, cy);
+}
+
+// One of OK's cases from the core's table, by its name: the texts typed, the reports shown and
+// whether the axes are drawn.
+const okCases = coreTable("ok-cases");
+export function okCase(name) {
+    const found = okCases.find((c) => c.name === name);
+    if (!found) throw new Error(`no OK case named ${name}`);
+    return found;
+}
+
+export const angleMessage = okCase("empty angle: message, zero").reports[0].text;
+export const coefficientMessage =
+    okCase("bad coefficient keeps the digits read, stored before its message").reports[0].text;
+
+// A fresh page of the program, ready when its OK button is there: the test build unless `url`
+// names another.
+export async function openProgram(browser, { url = testPageUrl, ...options } = {}) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
         deviceScaleFactor: 1, acceptDownloads: true, ...options });
     const page = await context.newPage();
@@ -29,7 +44,7 @@ export async function openProgram(browser, options = {}) {
     page.on("request", (request) => requests.push(request.url()));
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
-    await page.goto(pageUrl);
+    await page.goto(url);
     await page.getByRole("button", { name: "OK", exact: true }).waitFor();
     return { context, page, requests, errors };
 }
@@ -69,8 +84,8 @@ export async function enter(page, angle, coefficient) {
     await c.ok.click();
 }
 
-// The core's drawing since the plot was last wiped: lines and fills as
-// [kind, width, colour, x0, y0, x1, y1].
+// What the core has painted since the plot was last wiped, as the test build notes it: lines and
+// fills as [kind, width, colour, x0, y0, x1, y1].
 export function drawing(page) {
     return page.evaluate(() => globalThis.spirala.drawing());
 }

@@ -2,7 +2,7 @@
 // desktop's core, each of them on the drawn spiral, and the axes' exact pixels.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { launchChromium } from "./browsers.js";
+import { launchChromium, pageUrl } from "./browsers.js";
 import {
     bitmapSize, controls, dark, drawing, enter, nativeVertices, openProgram, pixels,
     pixelsAround, spiralLines, waitForDescription, white, yellow,
@@ -71,6 +71,17 @@ for (const ratio of [1, 2]) {
             });
     });
 }
+
+it("the page as shipped draws the spiral and carries no hook of the tests", async () => {
+    const { context, page, errors } = await openProgram(browser, { url: pageUrl });
+    await enter(page, "60", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+    const around = nativeVertices(20, 0, 10).flatMap((v) => pixelsAround(v, 1));
+    (await pixels(page, around)).forEach((p, i) => assert.ok(dark(p), `pixel ${around[i]}`));
+    assert.equal(await page.evaluate(() => typeof globalThis.spirala), "undefined");
+    assert.deepEqual(errors, []);
+    await context.close();
+});
 
 // Chromium's emulation changes the ratio without the events a real change brings (a resize for
 // the browser's zoom, the old ratio's media query for another screen): the resize is sent here as

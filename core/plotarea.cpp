@@ -1,0 +1,104 @@
+#include "plotarea.h"
+
+#include <algorithm>
+
+static_assert(sizeof(PlotOperation) == 24, "the kept drawing's bound is reckoned at 24 bytes each");
+
+PlotArea::PlotArea(PlotDevice &device)
+    : m_device(device)
+{ }
+
+void PlotArea::setPen(Colour colour, int width)
+{
+    ensureBitmap();
+    m_penColour = colour;
+    m_penWidth = width;
+}
+
+void PlotArea::setBrush(Colour colour)
+{
+    ensureBitmap();
+    m_brushColour = colour;
+}
+
+void PlotArea::moveTo(PixelPoint to)
+{
+    ensureBitmap();
+    m_pos = to;
+}
+
+void PlotArea::lineTo(PixelPoint to)
+{
+    ensureBitmap();
+    const PixelPoint from = m_pos;
+    m_pos = to;
+    if (from.x == to.x && from.y == to.y)
+        return;
+    // Only the part near the bitmap is painted, with room for the pen and for the half-pixel
+    // shift of a thin line: rasterisers work in fixed point, which far points would overflow. A
+    // line that passes nowhere near the bitmap paints nothing and is not kept.
+    const int width = std::clamp(m_penWidth, 1, 255);
+    const double margin = width + 1;
+    Segment near{double(from.x), double(from.y), double(to.x), double(to.y)};
+    if (!clipSegment(near, -margin, -margin, m_size.width + margin, m_size.height + margin))
+        return;
+    draw({PlotOperation::Line, std::uint8_t(width), m_penColour, {float(near.x0), float(near.y0)},
+        {float(near.x1), float(near.y1)}});
+}
+
+void PlotArea::fillRect(int left, int top, int right, int bottom)
+{
+    ensureBitmap();
+    const int l = std::max(left, 0);
+    const int t = std::max(top, 0);
+    const int r = std::min(right, m_size.width);
+    const int b = std::min(bottom, m_size.height);
+    if (r <= l || b <= t)
+        return;
+    // A fill of the whole area covers whatever was drawn before: the kept picture starts again.
+    if (l == 0 && t == 0 && r == m_size.width && b == m_size.height)
+        m_kept.restart();
+    draw({PlotOperation::Fill, 0, m_brushColour, {float(l), float(t)}, {float(r), float(b)}});
+}
+
+void PlotArea::setVisible(bool visible)
+{
+    m_shown = visible;
+    m_device.setVisible(visible);
+}
+
+void PlotArea::refresh()
+{
+    m_device.refresh();
+}
+
+// Sharp from the kept drawing; when there was too much of it to keep, the bitmap is rescaled.
+void PlotArea::followRatio()
+{
+    const double ratio = m_device.ratio();
+    if (!m_hasBitmap || ratio == m_ratio || !(ratio > 0))
+        return;
+    m_ratio = ratio;
+    m_device.makeBitmap(m_size, m_ratio, !m_kept.whole());
+    if (m_kept.whole()) {
+        for (const PlotOperation &op : m_kept.operations())
+            m_device.paint(op);
+    }
+}
+
+void PlotArea::ensureBitmap()
+{
+    if (m_hasBitmap)
+        return;
+    m_size = m_device.clientSize();
+    const double ratio = m_device.ratio();
+    m_ratio = ratio > 0 ? ratio : 1;
+    m_device.makeBitmap(m_size, m_ratio, false);
+    m_hasBitmap = true;
+}
+
+void PlotArea::draw(const PlotOperation &op)
+{
+    m_device.paint(op);
+    m_kept.record(op);
+}

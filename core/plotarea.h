@@ -1,0 +1,80 @@
+#pragma once
+
+#include "keptdrawing.h"
+#include "plotoperation.h"
+#include "spiral.h"
+
+// What a front end does for the plot area: it owns the bitmap and the control that shows it, and
+// paints what the plot area hands it at the device's resolution.
+class PlotDevice
+{
+public:
+    // The control's client size in plot pixels, read afresh each time.
+    virtual PixelSize clientSize() const = 0;
+    // Device pixels for each plot pixel, as the control is shown now.
+    virtual double ratio() const = 0;
+    // Makes the bitmap of `size` plot pixels at `ratio`: white, or with `rescale` the picture it
+    // held, scaled to the new resolution.
+    virtual void makeBitmap(PixelSize size, double ratio, bool rescale) = 0;
+    // Paints one operation into the bitmap at its resolution and shows the change.
+    virtual void paint(const PlotOperation &op) = 0;
+    virtual void setVisible(bool visible) = 0;
+    // Repaints the control at once, before returning.
+    virtual void refresh() = 0;
+
+protected:
+    ~PlotDevice() = default;
+};
+
+// The plot area as the program's rules draw on it: a bitmap of the control's client size with a
+// pen, a brush and a current position. The bitmap is made, white, the first time a drawing call
+// needs it, at the control's size then, and is never resized.
+//
+// Every call becomes finished operations for the device: the pen's width held to 1 ... 255, a
+// zero-length line dropped (a 1-pixel line never paints its end pixel, and a wider one leaves no
+// dot), a line cut to the part near the bitmap, a fill cut to the bitmap. What was drawn since the
+// last fill of the whole area is kept, so that the picture can be drawn again, sharp, when the
+// device's ratio changes.
+class PlotArea
+{
+public:
+    explicit PlotArea(PlotDevice &device);
+
+    PixelSize clientSize() const { return m_device.clientSize(); }
+    void setPen(Colour colour, int width);
+    void setBrush(Colour colour);
+    void moveTo(PixelPoint to);
+    void lineTo(PixelPoint to);
+    // Right and bottom edges exclusive, no outline.
+    void fillRect(int left, int top, int right, int bottom);
+    void setVisible(bool visible);
+    void refresh();
+
+    // Draws the picture again where the device's ratio has changed since the bitmap was drawn.
+    void followRatio();
+
+    bool hasBitmap() const { return m_hasBitmap; }
+    bool isShown() const { return m_shown; }
+
+private:
+    void ensureBitmap();
+    void draw(const PlotOperation &op);
+
+    PlotDevice &m_device;
+    bool m_hasBitmap = false;
+    PixelSize m_size{0, 0};
+    double m_ratio = 1;
+    bool m_shown = true;
+    Colour m_penColour = clBlack;
+    int m_penWidth = 1;
+    Colour m_brushColour = clWhite;
+    PixelPoint m_pos{0, 0};
+    KeptDrawing m_kept;
+};
+
+// The plot's centre: half its client width and height, cut towards zero.
+inline PixelPoint plotCentre(const PlotArea &plot)
+{
+    const PixelSize size = plot.clientSize();
+    return {size.width / 2, size.height / 2};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "clipsegment.h"
+
+#include <cstdint>
+
+// Colours as 0xRRGGBB, by their names in the designed form.
+enum Colour : std::uint32_t { clBlack = 0x000000, clYellow = 0xFFFF00, clWhite = 0xFFFFFF };
+
+struct PixelSize
+{
+    int width;
+    int height;
+};
+
+// A point in the plot's own pixels: whole numbers, except where a line was cut short in the
+// margin round the bitmap.
+struct PlotPoint
+{
+    float x;
+    float y;
+};
+
+// One finished drawing operation on the plot's bitmap, as a front end paints it: a line from
+// `from` to `to` with a pen of `width` pixels, or a fill whose top left is `from` and bottom right,
+// exclusive, `to`. A line paints its start pixel; a 1-pixel line never its end pixel, a wider one
+// has round ends and joins that cover both.
+struct PlotOperation
+{
+    enum Kind : std::uint8_t { Line, Fill } kind;
+    std::uint8_t width;
+    Colour colour;
+    PlotPoint from;
+    PlotPoint to;
+};
+
+// The band a 1-pixel line covers, to be stroked one plot pixel wide with flat ends at any
+// resolution: from the far edge of its start pixel to the near edge of its end pixel, along the
+// line through the pixels' middles. At one device pixel per plot pixel it covers the pixels the
+// line paints; an axis-parallel band is exactly their rectangle.
+Segment thinLineBand(const PlotOperation &line);

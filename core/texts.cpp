@@ -1,0 +1,122 @@
+#include "texts.h"
+
+#include <algorithm>
+
+namespace {
+
+// The small letter of a capital from Latin-1 and Latin Extended-A, which hold the letters of the
+// Central European languages; any other character is its own.
+char32_t lowerCase(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    if (c == 0x178)
+        return 0xFF;
+    // Latin Extended-A pairs each capital with the small letter after it: from U+0100 with the
+    // capitals on even code points, from U+0139 on odd ones, from U+014A on even ones again and
+    // from U+0179 on odd ones. U+0130 and U+0131 (the Turkish dotted and dotless i) pair with no
+    // neighbour.
+    const bool evenCapitals
+        = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1))
+        return c + 1;
+    return c;
+}
+
+// The length in bytes of the UTF-8 sequence a lead byte starts; 1 for a byte that starts none.
+std::size_t sequenceLength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// A letter of Latin-1 or Latin Extended-A: two bytes of UTF-8.
+void appendTwoBytes(std::string &text, char32_t c)
+{
+    text += char(0xC0 | c >> 6);
+    text += char(0x80 | (c & 0x3F));
+}
+
+const NamedText texts[] = {
+    {"angleMessage", AngleMessage},
+    {"coefficientMessage", CoefficientMessage},
+    {"overflowError", OverflowError},
+    {"quitQuestion", QuitQuestion},
+    {"quitTitle", QuitTitle},
+    {"okCaption", OkCaption},
+    {"yesCaption", YesCaption},
+    {"noCaption", NoCaption},
+    {"stopSignName", StopSignName},
+    {"warningSignName", WarningSignName},
+    {"questionSignName", QuestionSignName},
+    {"pictureMenuName", PictureMenuName},
+    {"copyPictureText", CopyPictureText},
+    {"copyPictureKeys", CopyPictureKeys},
+    {"savePictureText", SavePictureText},
+    {"savePictureKeys", SavePictureKeys},
+    {"saveDialogTitle", SaveDialogTitle},
+    {"pictureFileType", PictureFileType},
+    {"pictureSuffix", PictureSuffix},
+    {"pictureFileName", PictureFileName},
+    {"saveFailure", SaveFailure},
+    {"copyFailure", CopyFailure},
+    {"emptyPicture", EmptyPicture},
+    {"plotHidden", PlotHidden},
+    {"plotEmpty", PlotEmpty},
+    {"plotAxes", PlotAxes},
+    {"plotDrawing", PlotDrawing},
+    {"plotEndless", PlotEndless},
+    {"plotComplete", PlotComplete},
+    {"endedTitle", EndedTitle},
+    {"endedHeading", EndedHeading},
+    {"endedHint", EndedHint},
+    {"restartCaption", RestartCaption},
+    {"programName", ProgramName},
+};
+
+} // namespace
+
+std::span<const NamedText> namedTexts()
+{
+    return texts;
+}
+
+std::string applicationTitle(std::string_view programPath)
+{
+    std::string_view name = programPath.substr(programPath.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    std::string title;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        std::size_t length = std::min(sequenceLength(lead), name.size() - i);
+        // The first character keeps its case; later ones lose it, one- and two-byte ones alike.
+        if (i > 0 && length == 1 && lead < 0x80) {
+            title += char(lowerCase(lead));
+        } else if (i > 0 && length == 2
+            && (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
+            const char32_t c
+                = char32_t(lead & 0x1F) << 6 | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
+            appendTwoBytes(title, lowerCase(c));
+        } else {
+            title.append(name.substr(i, length));
+        }
+        i += length;
+    }
+    return title;
+}
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments)
+{
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n
+            = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : arguments.size();
+        if (text[i] == '%' && n < arguments.size()) {
+            filled += arguments.begin()[n];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Every text the program shows besides the designed form's own (formdesign.cpp), in UTF-8, and the
+// keys of its commands: each front end shows these and no other. A "%1" or "%2" in a text stands
+// for what fillIn() puts there.
+
+// OK's messages about a field that is not a number.
+inline constexpr std::string_view AngleMessage
+    = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+inline constexpr std::string_view CoefficientMessage
+    = "a musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+// The error of a value too large for the arithmetic; its report closes it with a full stop.
+inline constexpr std::string_view OverflowError = "Floating point overflow";
+
+// The question that End asks before the program ends, and its box's title.
+inline constexpr std::string_view QuitQuestion = "Opravdu chcete skončit?";
+inline constexpr std::string_view QuitTitle = "Confirm";
+
+// The boxes' buttons, captioned alike in every language; the letter after "&" presses the button
+// from the keyboard.
+inline constexpr std::string_view OkCaption = "OK";
+inline constexpr std::string_view YesCaption = "&Yes";
+inline constexpr std::string_view NoCaption = "&No";
+
+// What the boxes' signs say to a screen reader where a front end draws its own.
+inline constexpr std::string_view StopSignName = "Chyba";
+inline constexpr std::string_view WarningSignName = "Upozornění";
+inline constexpr std::string_view QuestionSignName = "Otázka";
+
+// The plot's two picture commands, in its context menu, with their keys as portable key-sequence
+// text.
+inline constexpr std::string_view PictureMenuName = "Obrázek";
+inline constexpr std::string_view CopyPictureText = "Kopírovat obrázek";
+inline constexpr std::string_view CopyPictureKeys = "Ctrl+Shift+C";
+inline constexpr std::string_view SavePictureText = "Uložit obrázek jako…";
+inline constexpr std::string_view SavePictureKeys = "Ctrl+S";
+
+// Saving the picture: the dialog's title and file type, the name it offers (after the last OK's
+// values), and the warnings when saving or copying fails, with the reason the system gives.
+inline constexpr std::string_view SaveDialogTitle = "Uložit obrázek jako";
+inline constexpr std::string_view PictureFileType = "Obrázek PNG (*.png)";
+inline constexpr std::string_view PictureSuffix = "png";
+inline constexpr std::string_view PictureFileName = "spirala-%1-%2.png";
+inline constexpr std::string_view SaveFailure = "Obrázek se nepodařilo uložit do souboru „%1“: %2";
+inline constexpr std::string_view CopyFailure = "Obrázek se nepodařilo zkopírovat do schránky: %1";
+inline constexpr std::string_view EmptyPicture = "prázdný obrázek";
+
+// What the plot shows, for screen readers: hidden, nothing drawn yet, the axes, the spiral drawn
+// so far of the angle asked for or without end, complete.
+inline constexpr std::string_view PlotHidden = "Obrázek je skrytý.";
+inline constexpr std::string_view PlotEmpty = "Prázdná plocha pro obrázek spirály.";
+inline constexpr std::string_view PlotAxes = "Žluté osy, spirála zatím není nakreslena.";
+inline constexpr std::string_view PlotDrawing = "Spirála nakreslená do %1 z požadovaných %2.";
+inline constexpr std::string_view PlotEndless = "Spirála nakreslená do %1, roste bez konce.";
+inline constexpr std::string_view PlotComplete = "Spirála je hotová, nakreslená do %1.";
+
+// The page of the web edition once the program has ended where the browser does not let the page
+// close itself: its title, heading, how to start again, and the button that does.
+inline constexpr std::string_view EndedTitle = "%1 (ukončeno)";
+inline constexpr std::string_view EndedHeading = "Program Spirála skončil.";
+inline constexpr std::string_view EndedHint
+    = "Znovu jej spustíte tlačítkem níže, obnovením stránky (F5) nebo novým otevřením souboru.";
+inline constexpr std::string_view RestartCaption = "Spustit znovu";
+
+// The title of the message boxes: the program's file name without its directory, cut at its first
+// ".", every letter after the first in lower case.
+std::string applicationTitle(std::string_view programPath);
+
+// The page's file may carry any name a download or a mail gave it, so its boxes take the title that
+// rule gives the program's own name.
+inline constexpr std::string_view ProgramName = "Spirala";
+
+// The text with "%1", "%2", ... replaced by the arguments in order, in one pass: an argument that
+// holds a "%2" itself is left as it is.
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+// Every text above by its name, for a front end that takes them as data (the page).
+struct NamedText
+{
+    std::string_view name;
+    std::string_view text;
+};
+std::span<const NamedText> namedTexts();

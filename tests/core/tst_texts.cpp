@@ -1,0 +1,61 @@
+// The program's texts as data: the title rule of the boxes, the filling in of a text's blanks, and
+// the table by which the page takes them.
+#include "texts.h"
+
+#include <doctest/doctest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+TEST_CASE("the boxes' title: the file name, cut at its first full stop, the rest in lower case")
+{
+    struct Row
+    {
+        const char *path;
+        const char *title;
+    };
+    const std::vector<Row> rows = {
+        {"/usr/bin/spirala", "spirala"},
+        {"/opt/SPIRALA.EXE", "Spirala"},
+        {"/x/My.App.bin", "My"},
+        {"spirala", "spirala"},
+        {"/x/ÚHEL", "Úhel"},
+        {"/x/SPIRÁLA", "Spirála"},
+        {"/x/ŘEŽ", "Řež"},
+        {"/x/ŁÓDŹ.exe", "Łódź"},
+        {"/x/İIJ", "İij"},
+        {"/x/A\u0130", "A\u0130"},
+        {"/x/AΣ€\U0001F600", "AΣ€\U0001F600"},
+        {"/x/", ""},
+        {"/x/.hidden", ""},
+        {"/x/A\xC3", "A\xC3"},
+    };
+    for (const Row &row : rows) {
+        INFO(row.path);
+        CHECK(applicationTitle(row.path) == row.title);
+    }
+    CHECK(applicationTitle(ProgramName) == "Spirala");
+}
+
+TEST_CASE("a text's blanks are filled in one pass")
+{
+    CHECK(fillIn("„%1“: %2", {"a.png", "full"}) == "„a.png“: full");
+    CHECK(fillIn("%2 before %1", {"one", "two"}) == "two before one");
+    CHECK(fillIn("%1", {"%2"}) == "%2");
+    CHECK(fillIn("%1 %2", {"x"}) == "x %2");
+    CHECK(fillIn("100 %", {"x"}) == "100 %");
+    CHECK(fillIn("%%1", {"x"}) == "%x");
+}
+
+TEST_CASE("every text has one name")
+{
+    std::set<std::string> names;
+    for (const NamedText &t : namedTexts()) {
+        INFO(t.name);
+        CHECK(!t.text.empty());
+        CHECK(names.insert(std::string(t.name)).second);
+    }
+    CHECK(names.count("angleMessage") == 1);
+    CHECK(names.count("copyPictureKeys") == 1);
+}

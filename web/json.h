@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// JSON for the page, and for the tests that read the core's tables: strings, objects and arrays
+// written as text.
+
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 passed through.
+inline std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+inline std::string quotedOrNull(const char *text)
+{
+    return text ? quoted(text) : "null";
+}
+
+// A JSON object or array of the parts, comma-separated.
+class Joined
+{
+public:
+    Joined(char open, char close)
+        : m_text(1, open)
+        , m_close(close)
+    { }
+    Joined &add(const std::string &part)
+    {
+        if (m_text.size() > 1)
+            m_text += ',';
+        m_text += part;
+        return *this;
+    }
+    Joined &add(std::string_view name, const std::string &value)
+    {
+        return add(quoted(name) + ":" + value);
+    }
+    std::string text() const { return m_text + m_close; }
+
+private:
+    std::string m_text;
+    char m_close;
+};
+
+inline Joined object()
+{
+    return Joined('{', '}');
+}
+
+inline Joined array()
+{
+    return Joined('[', ']');
+}

@@ -1,0 +1,13 @@
+# The shipped page carries no hook of the tests; its test build does, so the check would see one.
+foreach(page IN ITEMS "${PAGE}" "${TEST_PAGE}")
+    file(READ "${page}" text)
+    string(FIND "${text}" "spirala_drawing" at)
+    string(FIND "${text}" "globalThis.spirala" global)
+    if(page STREQUAL PAGE AND (NOT at EQUAL -1 OR NOT global EQUAL -1))
+        message(FATAL_ERROR "${page} holds a test hook")
+    endif()
+    if(page STREQUAL TEST_PAGE AND (at EQUAL -1 OR global EQUAL -1))
+        message(FATAL_ERROR "${page}: the check finds no hook even in the test build")
+    endif()
+endforeach()
+message(STATUS "spirala.html holds no test hook")
