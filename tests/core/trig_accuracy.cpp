@@ -1,7 +1,9 @@
 // The program's sine and cosine against libquadmath's binary128 sinq and cosq, 113 bits, rounded
 // to the extended format's 64: every angle the spiral computes (the extended product n StepAngle,
-// 0 <= n <= 10^6) must give the correctly rounded value, and random arguments up to 2^50 must be
-// within one unit in the last place. Prints the figures. Usage: trig_accuracy [seed] [count].
+// 0 <= n <= 10^6) must give the correctly rounded value, and random arguments must be within one
+// unit in the last place: below 2^50, over the whole exponent range up to the largest finite
+// value, and a few units in the last place from multiples of pi/2, where the reduction leaves the
+// smallest remainders. Prints the figures. Usage: trig_accuracy [seed] [count of each kind].
 #include "extended_trig.h"
 #include "spiral.h"
 #include "splitmix.h"
@@ -19,6 +21,36 @@ namespace {
 long double toLongDouble(Extended x)
 {
     return toX87({x.signExponent(), x.significand()});
+}
+
+Extended fromLongDouble(long double v)
+{
+    const softextended::Bits b = fromX87(v);
+    return Extended::fromBits(b.signExponent, b.significand);
+}
+
+// A random finite extended value: a random significand with its integer bit, an exponent field
+// from `lowest` to `highest` and a random sign.
+Extended randomExtended(SplitMix &r, unsigned lowest, unsigned highest)
+{
+    const unsigned exponent = lowest + r.below(highest - lowest + 1);
+    const unsigned sign = r.chance(2) ? 0x8000 : 0;
+    return Extended::fromBits(std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
+}
+
+// Within four units in the last place of k pi/2 for a random k below 2^62: the extended value
+// nearest to the binary128 product, its significand moved by up to four either way.
+Extended nearMultipleOfHalfPi(SplitMix &r)
+{
+    const std::uint64_t k = 1 + (r.next() >> (2 + r.below(62)));
+    static const __float128 halfPi = acosq(__float128(0));
+    const long double nearest = static_cast<long double>(__float128(k) * halfPi);
+    softextended::Bits b = fromX87(nearest);
+    b.significand += std::uint64_t(int(r.below(9)) - 4);
+    b.significand |= std::uint64_t(1) << 63;
+    if (r.chance(2))
+        b.signExponent ^= 0x8000;
+    return Extended::fromBits(b.signExponent, b.significand);
 }
 
 struct Tally
@@ -83,23 +115,31 @@ int main(int argc, char **argv)
         spiralCos.check(both.cos, cosq(x));
     }
 
-    Tally randomSin{"sin(x), random |x| < 2^50"};
-    Tally randomCos{"cos(x), random |x| < 2^50"};
-    SplitMix r{seed};
-    for (std::uint64_t i = 0; i < randomCount; ++i) {
-        // Exponents from 2^-70 to 2^49, and some arguments next to multiples of pi/2.
-        const unsigned exponent = 0x3FFF - 70 + r.below(120);
-        const unsigned sign = r.chance(2) ? 0x8000 : 0;
-        const Extended x
-            = Extended::fromBits(std::uint16_t(exponent | sign), r.next() | std::uint64_t(1) << 63);
+    Tally smallSin{"sin(x), random 2^-70 <= |x| < 2^50"};
+    Tally smallCos{"cos(x), random 2^-70 <= |x| < 2^50"};
+    Tally wholeSin{"sin(x), random 2^-70 <= |x| < 2^16384"};
+    Tally wholeCos{"cos(x), random 2^-70 <= |x| < 2^16384"};
+    Tally nearSin{"sin(x), x within 4 ulp of k pi/2, k < 2^62"};
+    Tally nearCos{"cos(x), x within 4 ulp of k pi/2, k < 2^62"};
+    auto check = [](Tally &sine, Tally &cosine, Extended x) {
         const __float128 q = toLongDouble(x);
         const SinCos both = sinCos(x);
-        randomSin.check(both.sin, sinq(q));
-        randomCos.check(both.cos, cosq(q));
+        sine.check(both.sin, sinq(q));
+        cosine.check(both.cos, cosq(q));
+    };
+    SplitMix r{seed};
+    for (std::uint64_t i = 0; i < randomCount; ++i) {
+        check(smallSin, smallCos, randomExtended(r, 0x3FFF - 70, 0x3FFF + 49));
+        check(wholeSin, wholeCos, randomExtended(r, 0x3FFF - 70, 0x7FFE));
+        check(nearSin, nearCos, nearMultipleOfHalfPi(r));
     }
+    // The largest finite values themselves.
+    for (const Extended x : {fromLongDouble(__LDBL_MAX__), fromLongDouble(-__LDBL_MAX__)})
+        check(wholeSin, wholeCos, x);
 
     bool ok = true;
-    for (const Tally *t : {&spiralSin, &spiralCos, &randomSin, &randomCos}) {
+    for (const Tally *t :
+        {&spiralSin, &spiralCos, &smallSin, &smallCos, &wholeSin, &wholeCos, &nearSin, &nearCos}) {
         t->print();
         ok = ok && t->maxUlps < 1;
     }
