@@ -17,6 +17,7 @@ OkCommand::OkCommand(SpiralState &state, const InputFields &fields, PlotArea &pl
     : m_state(state)
     , m_fields(fields)
     , m_plot(plot)
+    , m_texts{fields.text(Field::Angle), fields.text(Field::Coefficient)}
 { }
 
 std::optional<Report> OkCommand::resume()
@@ -87,4 +88,11 @@ void newInputCommand(SpiralState &state, InputFields &fields, PlotArea &plot)
     plot.fillRect(0, 0, client.width, client.height);
     plot.refresh();
     plot.setVisible(false);
+}
+
+void replayCommand(SpiralState &state, InputFields &fields, PlotArea &plot, const OkTexts &last)
+{
+    newInputCommand(state, fields, plot);
+    fields.setText(Field::Angle, last.angle);
+    fields.setText(Field::Coefficient, last.coefficient);
 }

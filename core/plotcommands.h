@@ -23,6 +23,14 @@ struct Report
 // (a mark such as "!" or "."; a letter of any language gets one).
 Report errorReport(std::string_view what);
 
+// The texts of the two fields as OK found them: what a link carries and a replay types again.
+struct OkTexts
+{
+    std::string angle; // UTF-8
+    std::string coefficient;
+    bool operator==(const OkTexts &) const = default;
+};
+
 // OK: reads fi and a from the fields, shows the plot area and draws the yellow axes. It neither
 // clears the plot nor resets step, so the spiral carries on from its tip.
 //
@@ -38,6 +46,8 @@ public:
     OkCommand(SpiralState &state, const InputFields &fields, PlotArea &plot);
 
     std::optional<Report> resume();
+    // The fields' texts when the command started.
+    const OkTexts &texts() const { return m_texts; }
 
 private:
     enum class Stage { Angle, Coefficient, Axes, Done };
@@ -48,9 +58,14 @@ private:
     SpiralState &m_state;
     const InputFields &m_fields;
     PlotArea &m_plot;
+    OkTexts m_texts;
     Stage m_next = Stage::Angle;
 };
 
 // New input: empties the fields, puts the focus in the angle field, resets the spiral, whitens the
 // plot, repaints it at once and hides it. It reports nothing.
 void newInputCommand(SpiralState &state, InputFields &fields, PlotArea &plot);
+
+// Replay: New input, then the last OK's texts typed into the fields again, so that the OK that
+// follows draws that spiral again from the start, with every message those texts give.
+void replayCommand(SpiralState &state, InputFields &fields, PlotArea &plot, const OkTexts &last);

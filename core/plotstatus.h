@@ -21,6 +21,9 @@ public:
     bool pictureAvailable() const { return m_seen && m_seen->drawn; }
     // UTF-8.
     const std::string &description() const { return m_description; }
+    // What a screen reader is told once, as it happens, valid until the next update: the
+    // description when the spiral has just been drawn to its end; empty otherwise.
+    const std::string &announcement() const { return m_announcement; }
 
 private:
     struct Seen
@@ -29,8 +32,10 @@ private:
         double step;
         bool shown;
         bool drawn;
+        bool complete;
         bool operator==(const Seen &) const = default;
     };
     std::optional<Seen> m_seen;
     std::string m_description;
+    std::string m_announcement;
 };

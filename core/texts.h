@@ -40,6 +40,23 @@ inline constexpr std::string_view CopyPictureKeys = "Ctrl+Shift+C";
 inline constexpr std::string_view SavePictureText = "Uložit obrázek jako…";
 inline constexpr std::string_view SavePictureKeys = "Ctrl+S";
 
+// The plot's menu also copies a link that starts the last OK's spiral, and draws that spiral again
+// from the start; where the screen is touched, a control beside the plot shares the picture or
+// saves it, and another opens the menu.
+inline constexpr std::string_view CopyLinkText = "Kopírovat odkaz";
+inline constexpr std::string_view ReplayText = "Přehrát znovu";
+inline constexpr std::string_view SharePictureText = "Sdílet obrázek";
+inline constexpr std::string_view MoreCommandsText = "Další příkazy";
+inline constexpr std::string_view CopyLinkFailure
+    = "Odkaz se nepodařilo zkopírovat do schránky: %1";
+
+// The page's presentation view: the whole form over the whole screen, and back.
+inline constexpr std::string_view PresentText = "Promítat";
+inline constexpr std::string_view PresentDescription
+    = "Zobrazí celý formulář přes celou obrazovku, například pro projektor.";
+inline constexpr std::string_view PresentKeys = "Ctrl+Shift+F";
+inline constexpr std::string_view EndPresentText = "Ukončit promítání";
+
 // Saving the picture: the dialog's title and file type, the name it offers (after the last OK's
 // values), and the warnings when saving or copying fails, with the reason the system gives.
 inline constexpr std::string_view SaveDialogTitle = "Uložit obrázek jako";

@@ -9,9 +9,11 @@
 #include "plotcommands.h"
 #include "plotimage.h"
 #include "spiraltick.h"
+#include "texts.h"
 #include "windowfont.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -155,6 +157,10 @@ TForm1::TForm1(QWidget *parent)
     Edit1->setFocus();
 
     m_pictureActions = new PictureActions(*this, *Image1, spiral);
+    m_replay = new QAction(QString::fromUtf8(ReplayText), this);
+    m_replay->setEnabled(false);
+    Image1->addAction(m_replay);
+    connect(m_replay, &QAction::triggered, this, [this] { dispatch(&TForm1::ReplayClick); });
     updatePlotState();
 
     connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click); });
@@ -235,6 +241,8 @@ void TForm1::Button1Click()
 {
     const FormFields fields(*m_client);
     OkCommand command(spiral, fields, Image1->area());
+    m_lastOk = command.texts();
+    m_replay->setEnabled(true);
     while (const std::optional<Report> report = command.resume())
         showReport(this, *report);
     updatePlotState();
@@ -250,6 +258,15 @@ void TForm1::Button3Click()
 void TForm1::Button2Click()
 {
     close();
+}
+
+void TForm1::ReplayClick()
+{
+    if (!m_lastOk)
+        return;
+    FormFields fields(*m_client);
+    replayCommand(spiral, fields, Image1->area(), *m_lastOk);
+    Button1Click();
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "plotcommands.h"
 #include "plotstatus.h"
 #include "spiral.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class PictureActions;
+class QAction;
 class PlotImage;
 class WindowPlacer;
 class QGroupBox;
@@ -48,6 +52,11 @@ public:
     void Button3Click();
     void Button2Click();
     void FormCloseQuery(bool &CanClose);
+    // The plot's "Přehrát znovu": the last OK's spiral again from the start.
+    void ReplayClick();
+
+    // The plot's command that replays, enabled once there has been an OK.
+    QAction *replayAction() const { return m_replay; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -64,6 +73,9 @@ private:
     QScrollArea *m_scrollArea;
     QWidget *m_client;
     PictureActions *m_pictureActions;
+    QAction *m_replay;
+    // The texts of the last OK, which the replay types again.
+    std::optional<OkTexts> m_lastOk;
     WindowPlacer *m_placer;
     PlotStatus m_plotStatus;
     qreal m_layoutScale = 1;

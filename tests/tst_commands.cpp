@@ -47,6 +47,8 @@ private slots:
     void okTwiceDoesNotRedrawTheSpiral();
     void newInputWipesEverything();
     void newCoefficientContinuesFromTheTip();
+    void replayDrawsTheLastSpiralAgain();
+    void replayGivesTheMessagesAgain();
     void ticksDuringTheAngleMessageUseTheEarlierCoefficient();
     void ticksDuringTheCoefficientMessageUseTheReturnedValue();
 };
@@ -197,6 +199,48 @@ void tst_Commands::newCoefficientContinuesFromTheTip()
     // The piece runs from the tip at step 10 recomputed with a = -20: mirrored, below the axis.
     const PixelPoint from = SpiralPoint(10, -20, 280, 288);
     QCOMPARE(w.bitmap().pixel(from.x, from.y), black);
+}
+
+// "Přehrát znovu" in the plot's menu: New input and the last OK's texts again, the same spiral from
+// the start; enabled from the first OK on.
+void tst_Commands::replayDrawsTheLastSpiralAgain()
+{
+    TestWindow w;
+    QVERIFY(!w.form.replayAction()->isEnabled());
+    QVERIFY(w.form.Image1->actions().contains(w.form.replayAction()));
+    w.ok("60", "20");
+    w.ticks(20);
+    const QImage drawn = w.bitmap().copy();
+    w.ok("120", "-20");
+    w.ticks(20);
+    w.form.Edit1->setText("999");
+    QVERIFY(w.form.replayAction()->isEnabled());
+    w.form.replayAction()->trigger();
+    QCOMPARE(w.form.Edit1->text(), QStringLiteral("120"));
+    QCOMPARE(w.form.Edit2->text(), QStringLiteral("-20"));
+    QCOMPARE(w.form.spiral.step, 0.0);
+    QVERIFY(w.form.Image1->isVisible());
+    w.ticks(20);
+    QCOMPARE(w.form.spiral.step, 20.0);
+    // The same picture as 120 and -20 drawn on a fresh plot.
+    TestWindow fresh;
+    fresh.ok("120", "-20");
+    fresh.ticks(20);
+    QCOMPARE(w.bitmap(), fresh.bitmap());
+    QVERIFY(w.bitmap() != drawn);
+}
+
+void tst_Commands::replayGivesTheMessagesAgain()
+{
+    TestWindow w;
+    BoxAnswerer answerer;
+    w.ok("2,5", "x");
+    QCOMPARE(answerer.seen.size(), 2);
+    w.form.replayAction()->trigger();
+    QCOMPARE(answerer.texts(),
+        QStringList({angleMessage, answerer.seen[1].text, angleMessage, answerer.seen[1].text}));
+    QCOMPARE(w.form.spiral.fi, 2.0);
+    QCOMPARE(w.form.spiral.a, 0.0);
 }
 
 // A tick that runs while the angle message is open sees the new fi with the a from before.

@@ -126,6 +126,43 @@ TEST_CASE("OK waits at each message with the values stored so far")
     CHECK(plot.calls == Calls{"show", axes[2], axes[3]});
 }
 
+TEST_CASE("OK keeps the texts it started with, for a link and a replay")
+{
+    SpiralState state;
+    TestFields fields;
+    fields.angle = "8x";
+    fields.coefficient = " 20";
+    RecordingPlot plot;
+    OkCommand command(state, fields, plot.area);
+    fields.angle = "typed later";
+    while (command.resume()) { }
+    CHECK(command.texts() == OkTexts{"8x", " 20"});
+}
+
+TEST_CASE("replay: New input, then the last OK's texts in the fields for the OK that follows")
+{
+    SpiralState state{800, 20, 134};
+    TestFields fields;
+    fields.angle = "1";
+    fields.coefficient = "2";
+    RecordingPlot plot;
+    plot.area.moveTo({0, 0});
+    plot.calls.clear();
+    replayCommand(state, fields, plot.area, {"2,5", "-7"});
+    CHECK(fields.angle == "2,5");
+    CHECK(fields.coefficient == "-7");
+    CHECK(fields.focus == std::vector<std::string>{"angle"});
+    CHECK(state.fi == 0);
+    CHECK(state.a == 0);
+    CHECK(state.step == 0);
+    CHECK(plot.calls == Calls{"fill ffffff 0 0 561 577", "refresh", "hide"});
+    // The OK that follows reports and draws as typed texts would.
+    plot.calls.clear();
+    CHECK(runOk(state, fields, plot)
+        == std::vector<std::string>{shown({Report::Kind::Message, angleMessage, 2, 0})});
+    CHECK(state.a == -7);
+}
+
 TEST_CASE("New input empties, resets, whitens, repaints and hides, in that order")
 {
     SpiralState state{800, 20, 77};
@@ -241,22 +278,31 @@ TEST_CASE("the plot's status follows the drawing and the visibility")
         bool changed;
         bool available;
         const char *description;
+        bool announced;
     };
     const std::vector<Row> rows = {
-        {"at start", {}, true, false, true, false, "Prázdná plocha pro obrázek spirály."},
+        {"at start", {}, true, false, true, false, "Prázdná plocha pro obrázek spirály.", false},
         {"a tick with nothing to draw", {}, true, false, false, false,
-            "Prázdná plocha pro obrázek spirály."},
+            "Prázdná plocha pro obrázek spirály.", false},
         {"the axes", {800, 20, 0}, true, true, true, true,
-            "Žluté osy, spirála zatím není nakreslena."},
+            "Žluté osy, spirála zatím není nakreslena.", false},
         {"a piece", {800, 20, 1}, true, true, true, true,
-            "Spirála nakreslená do 6° z požadovaných 800°."},
-        {"complete", {800, 20, 134}, true, true, true, true,
-            "Spirála je hotová, nakreslená do 804°."},
+            "Spirála nakreslená do 6° z požadovaných 800°.", false},
+        {"complete: told once", {800, 20, 134}, true, true, true, true,
+            "Spirála je hotová, nakreslená do 804°.", true},
         {"a tick of the complete spiral", {800, 20, 134}, true, true, false, true,
-            "Spirála je hotová, nakreslená do 804°."},
-        {"hidden", {0, 0, 0}, false, true, true, false, "Obrázek je skrytý."},
+            "Spirála je hotová, nakreslená do 804°.", false},
+        {"OK again with a lower angle: still complete, nothing new to tell", {60, 20, 134}, true,
+            true, true, true, "Spirála je hotová, nakreslená do 804°.", false},
+        {"a higher angle: drawing again", {900, 20, 134}, true, true, true, true,
+            "Spirála nakreslená do 804° z požadovaných 900°.", false},
+        {"complete again: told again", {900, 20, 150}, true, true, true, true,
+            "Spirála je hotová, nakreslená do 900°.", true},
+        {"hidden", {0, 0, 0}, false, true, true, false, "Obrázek je skrytý.", false},
         {"hidden, a coefficient alone changes nothing", {0, 5, 0}, false, true, false, false,
-            "Obrázek je skrytý."},
+            "Obrázek je skrytý.", false},
+        {"one piece of a small angle: complete at once", {0.5, 20, 1}, true, true, true, true,
+            "Spirála je hotová, nakreslená do 6°.", true},
     };
     PlotStatus status;
     RecordingPlot plot;
@@ -270,6 +316,7 @@ TEST_CASE("the plot's status follows the drawing and the visibility")
         CHECK(status.update(row.state, plot.area) == row.changed);
         CHECK(status.pictureAvailable() == row.available);
         CHECK(status.description() == row.description);
+        CHECK(status.announcement() == (row.announced ? row.description : ""));
     }
 }
 
