@@ -16,7 +16,7 @@ appstream=$(appstreamcli validate --pedantic --no-net "$build/shell/$id.metainfo
 [ "$(grep -c . <<<"$appstream")" -eq 1 ] || fail "appstreamcli has remarks: $appstream"
 grep -q '<project_license>MIT</project_license>' "$build/shell/$id.metainfo.xml" || fail "no licence"
 grep -q 'example\.' "$build/shell/$id.metainfo.xml" && fail "a placeholder address is left"
-release=$(sed -n 's/^## [^ ]* (\([0-9-]*\))$/\1/p' "$(dirname "$0")/../CHANGELOG.md" | head -n 1)
+release=$(sed -n '/^## [^ ]* (\([0-9-]*\))$/{s//\1/p;q}' "$(dirname "$0")/../CHANGELOG.md")
 grep -q "date=\"$release\"" "$build/shell/$id.metainfo.xml" || fail "release date is not $release"
 
 echo "== manual pages"
@@ -58,7 +58,8 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | 
 $(diff <(echo "$expected") <(echo "$packaged"))"
 [ "$(dpkg-deb -f "$deb" Package)" = spirala ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "package section"
-synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+# sed reads the whole description: head would leave dpkg-deb writing into a closed pipe.
+synopsis=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [ ${#synopsis} -le 80 ] || fail "synopsis longer than 80: $synopsis"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
