@@ -23,14 +23,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Takes the picture of one program, given as its command, into FOLDER/NAME.png.
 picture() {
-    local name=$1 window shot
+    local name=$1 window shot settled
     shift
     # The pointer away from the window, so that nothing in it is hovered.
     xdotool mousemove 0 0
     QT_SCALE_FACTOR=$scale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" \
         2>"$folder/$name.stderr" &
     pid=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Archim' | head -n 1) \
+    window=$(timeout 120 xdotool search --sync --limit 1 --onlyvisible --name '^Archim') \
         || fail "$name: no window within 120 s"
     xdotool windowactivate --sync "$window"
     xdotool type --delay 80 800
@@ -42,17 +42,19 @@ picture() {
         'Spirála je hotová, nakreslená do 804°' 300 || fail "$name: the spiral was not completed"
     # The last piece's repaint may follow the description; the picture then stays as it is.
     shot=$folder/$name.png
+    settled=
     import -window "$window" "$shot"
     for _ in $(seq 20); do
         sleep 0.5
         import -window "$window" "png:$shot.next"
         if cmp -s <(convert "$shot" rgb:-) <(convert "$shot.next" rgb:-); then
-            rm "$shot.next"
+            settled=1
             break
         fi
         mv "$shot.next" "$shot"
     done
-    [ ! -e "$shot.next" ] || fail "$name: the picture keeps changing after the spiral is complete"
+    rm -f "$shot.next"
+    [ -n "$settled" ] || fail "$name: the picture keeps changing after the spiral is complete"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
