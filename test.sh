@@ -4,15 +4,19 @@
 # the software extended arithmetic, and runs the whole suite there, with the fuzzer of the number
 # conversion for a bounded time; then builds the core's tests and the web edition with emscripten,
 # runs the core's tests under node, comparing their checksums with both native builds', and the web
-# edition's tests in Chromium and Firefox ESR. Exits non-zero on any failure.
+# edition's tests in Chromium and Firefox ESR; then cross-builds for arm64, runs the core's tests
+# (their checksums again against both native builds') and the offscreen suites under qemu-aarch64,
+# compares the arm64 program's pictures with the native program's at ratios 1 and 2, and checks
+# the arm64 package. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
+ensure_arm64_architecture
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
     file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
-    "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr
+    "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}"
 command -v npm >/dev/null || ensure_packages nodejs npm
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON
@@ -38,3 +42,8 @@ echo "== the web edition in Chromium and Firefox ESR"
 SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_TEST_HTML="$PWD/build-wasm/web/spirala-test.html" \
     SPIRALA_CORE_TABLES="$PWD/build-ci/tests/spirala_core_tables" \
     node --test --test-concurrency=1 web/tests/*.test.js
+
+echo "== arm64: cross-built, its tests under qemu-aarch64 against both native builds, and its package"
+configure_arm64 -DSPIRALA_WERROR=ON "-DSPIRALA_NATIVE_BUILDS=$PWD/build-ci;$PWD/build-asan"
+cmake --build build-arm64
+ctest --test-dir build-arm64 --output-on-failure

@@ -8,6 +8,8 @@
 Report errorReport(std::string_view what)
 {
     std::string text(what);
+    // As unsigned bytes, whatever the signedness of char: every byte of a non-ASCII character in
+    // UTF-8 sorts after '.', as the character itself does.
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return {Report::Kind::ErrorReport, text};

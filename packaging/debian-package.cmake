@@ -67,6 +67,6 @@ execute_process(COMMAND gzip -9nf "${folder}/changelog" COMMAND_ERROR_IS_FATAL A
 
 file(GLOB_RECURSE programs "${CPACK_TEMPORARY_DIRECTORY}/*/bin/${CPACK_PACKAGE_NAME}")
 foreach(program IN LISTS programs)
-    execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note "${program}"
+    execute_process(COMMAND ${CPACK_SPIRALA_OBJCOPY} --remove-section=.comment --remove-section=.note "${program}"
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -8,6 +8,22 @@ SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb
 # Packages needed to build the web edition, spirala.html.
 SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3)
 
+# Packages to cross-build for arm64 and to run the arm64 program's tests under user-mode emulation:
+# Debian's cross compiler, Qt and libxcb for arm64 beside the host's (multiarch), and qemu.
+SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64)
+
+# Lets dpkg install arm64 packages beside the host's, once; the next ensure_packages of an arm64
+# package then reads the package lists of arm64 too.
+ensure_arm64_architecture() {
+    dpkg --print-foreign-architectures | grep -qx arm64 && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        dpkg --add-architecture arm64
+    else
+        command -v sudo >/dev/null || { echo "No sudo to add the arm64 architecture to dpkg." >&2; return 1; }
+        sudo dpkg --add-architecture arm64
+    fi
+}
+
 # Installs whichever of the given packages are not installed yet.
 ensure_packages() {
     local missing=()
@@ -49,6 +65,14 @@ configure_project() {
 build_project() {
     configure_project "$@"
     cmake --build "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1"
+}
+
+# Configures (once) the arm64 build folder, build-arm64/, with the cross toolchain of cmake/;
+# further cmake arguments as configure_project takes them.
+configure_arm64() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    configure_project build-arm64 "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake" "$@"
 }
 
 # Configures (once) the emscripten build folder, build-wasm/: the web edition and the core's tests

@@ -16,7 +16,7 @@ appstream=$(appstreamcli validate --pedantic --no-net "$build/shell/$id.metainfo
 [ "$(grep -c . <<<"$appstream")" -eq 1 ] || fail "appstreamcli has remarks: $appstream"
 grep -q '<project_license>MIT</project_license>' "$build/shell/$id.metainfo.xml" || fail "no licence"
 grep -q 'example\.' "$build/shell/$id.metainfo.xml" && fail "a placeholder address is left"
-release=$(sed -n 's/^## [^ ]* (\([0-9-]*\))$/\1/p' "$(dirname "$0")/../CHANGELOG.md" | head -n 1)
+release=$(sed -n '/^## [^ ]* (\([0-9-]*\))$/{s//\1/p;q}' "$(dirname "$0")/../CHANGELOG.md")
 grep -q "date=\"$release\"" "$build/shell/$id.metainfo.xml" || fail "release date is not $release"
 
 echo "== manual pages"
@@ -51,14 +51,24 @@ grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "men
 echo "== Debian package"
 # The maintainer is whoever builds the package; this one is the test's, at a reserved domain.
 cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" \
-    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Spirála packaging test <packaging-test@spirala.invalid>" >/dev/null
-deb=$(ls "$work"/pkg/spirala_*_amd64.deb)
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Spirála packaging test <packaging-test@spirala.invalid>" \
+    >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
+# The package is for the architecture of the program it carries, a cross build's too.
+case $(readelf -h "$build/shell/spirala" | sed -n 's/^ *Machine: *//p') in
+    AArch64) arch=arm64 ;;
+    'Advanced Micro Devices X86-64') arch=amd64 ;;
+    *) fail "no Debian architecture known for $(readelf -h "$build/shell/spirala" | grep Machine)" ;;
+esac
+deb=$(ls "$work"/pkg/spirala_*_"$arch".deb) || fail "no package for $arch: $(ls "$work/pkg")"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "package architecture"
+version=$(dpkg-deb -f "$deb" Version)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort)
 [ "$packaged" = "$expected" ] || fail "package contents differ:
 $(diff <(echo "$expected") <(echo "$packaged"))"
 [ "$(dpkg-deb -f "$deb" Package)" = spirala ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "package section"
-synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+# sed reads the whole description: head would leave dpkg-deb writing into a closed pipe.
+synopsis=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [ ${#synopsis} -le 80 ] || fail "synopsis longer than 80: $synopsis"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
@@ -66,11 +76,19 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugin
     qt6-translations-l10n fonts-liberation2; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
+# Installable on a bare Debian system of the package's architecture: apt resolves its dependencies
+# from the distribution's lists for that architecture, as if nothing were installed.
+resolved=$(apt-get install -s --no-install-recommends -o APT::Architecture="$arch" \
+    -o APT::Architectures::="$arch" -o Dir::State::status=/dev/null "$deb" 2>&1) \
+    || fail "not installable on a bare $arch system (are the package lists for $arch there?): $resolved"
+grep -q "^Conf spirala ($version local-deb \[$arch\])" <<<"$resolved" || fail "apt: $resolved"
+for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+    grep -q "^Conf $dep " <<<"$resolved" || fail "apt does not install $dep with the package"
+done
 dpkg-deb -x "$deb" "$work/deb"
 cmp -s "$work/deb/usr/share/applications/$id.desktop" "$work/root/usr/share/applications/$id.desktop" \
     || fail "the packaged menu entry differs from the installed one"
 # The package's changelog is a Debian changelog of the version, dated as CHANGELOG.md dates it.
-version=$(dpkg-deb -f "$deb" Version)
 changelog=$(dpkg-parsechangelog -l "$work/deb/usr/share/doc/spirala/changelog.gz" 2>&1) \
     || fail "the changelog is no Debian changelog: $changelog"
 grep -qx "Version: $version" <<<"$changelog" || fail "changelog version: $changelog"

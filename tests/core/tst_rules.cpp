@@ -84,7 +84,8 @@ TEST_CASE("an error report ends with a full stop")
         {"std::bad_alloc", "std::bad_alloc."},
         {"already one.", "already one."},
         {"a mark that sorts before it!", "a mark that sorts before it!"},
-        {"ends in a Czech letter: přetečení", "ends in a Czech letter: přetečení."},
+        {"Přetečení", "Přetečení."},
+        {"a non-ASCII mark…", "a non-ASCII mark…."},
         {"", ""},
     };
     for (const Row &row : rows) {
