@@ -41,6 +41,15 @@ export function measure() {
         .filter(shows).map((e) => ({ what: e.id || e.textContent.trim(), ...box(e).toJSON() }));
     const smallestTarget = targets.reduce((a, t) => (Math.min(t.width, t.height)
         < Math.min(a.width, a.height) ? t : a), targets[0]);
+    // How much larger than its own CSS size an element is shown, by the transforms around it.
+    const scaleOf = (e) => {
+        let s = 1;
+        for (let at = e; at; at = at.parentElement) {
+            const t = getComputedStyle(at).transform;
+            if (t !== "none") s *= new DOMMatrix(t).a;
+        }
+        return s;
+    };
     // The text a reader sees: the font size times the scale its box is shown at.
     let smallestText = Infinity;
     let smallestTextOf = "";
@@ -49,16 +58,14 @@ export function measure() {
         const e = node.parentElement;
         if (!node.textContent.trim() || !shows(e) || e.closest(".visually-hidden, [hidden]"))
             continue;
-        const scale = e.getBoundingClientRect().height / (e.offsetHeight || 1);
-        const size = parseFloat(getComputedStyle(e).fontSize) * (scale || 1);
+        const size = parseFloat(getComputedStyle(e).fontSize) * scaleOf(e);
         if (size < smallestText) {
             smallestText = size;
             smallestTextOf = node.textContent.trim().slice(0, 30);
         }
     }
     for (const input of document.querySelectorAll("input")) {
-        const scale = input.getBoundingClientRect().height / (input.offsetHeight || 1);
-        const size = parseFloat(getComputedStyle(input).fontSize) * scale;
+        const size = parseFloat(getComputedStyle(input).fontSize) * scaleOf(input);
         if (shows(input) && size < smallestText) {
             smallestText = size;
             smallestTextOf = input.id;

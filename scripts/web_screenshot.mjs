@@ -1,7 +1,10 @@
 // Takes docs/screenshot-web.png: the web edition in headless Chromium with 800 and 20 entered and
 // the spiral complete. Options: --scale=2 for a screen of twice the density, --dark for the dark
-// colour scheme, --size=WxH for the page's size, --box to show the quit question, --out=FILE.
+// colour scheme, --size=WxH for the page's size, --touch for a touch screen, --present for the
+// presentation view, --box to show the quit question, --out=FILE.
 // Usage (after ./run.sh --web and npm ci in web/tests): node scripts/web_screenshot.mjs
+//   node scripts/web_screenshot.mjs --touch --size=412x915 --scale=2.625 --out=docs/screenshot-phone.png
+//   node scripts/web_screenshot.mjs --present --size=1920x1080 --out=docs/screenshot-projector.png
 import { fileURLToPath } from "node:url";
 import { launchChromium, pageUrl } from "../web/tests/browsers.js";
 
@@ -14,18 +17,23 @@ const out = options.out ?? fileURLToPath(new URL("../docs/screenshot-web.png", i
 
 const browser = await launchChromium();
 const context = await browser.newContext({ viewport: { width, height },
-    deviceScaleFactor: Number(options.scale ?? 1), colorScheme: options.dark ? "dark" : "light" });
+    deviceScaleFactor: Number(options.scale ?? 1), colorScheme: options.dark ? "dark" : "light",
+    isMobile: Boolean(options.touch), hasTouch: Boolean(options.touch) });
 const page = await context.newPage();
-await page.goto(pageUrl);
-await page.getByLabel("Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních").fill("800");
-await page.getByLabel("Zadejte a [20]").fill("20");
-await page.getByRole("button", { name: "OK", exact: true }).click();
+// The link that starts the spiral, as a pupil would get it.
+await page.goto(`${pageUrl}#fi=800&a=20`);
+if (options.present) {
+    await page.getByRole("button", { name: "Promítat" }).click();
+    await page.waitForFunction(() => document.documentElement.dataset.layout === "presentation");
+}
 await page.waitForFunction(() => document.getElementById("Image1-description").textContent
     === "Spirála je hotová, nakreslená do 804°.", null, { timeout: 30000 });
 if (options.box) {
     await page.getByRole("button", { name: "Konec" }).click();
     await page.getByRole("dialog").waitFor();
 }
+// The focus ring of the field the page starts in is no part of the picture.
+await page.evaluate(() => document.activeElement.blur());
 await page.screenshot({ path: out });
 await browser.close();
 console.log(out);

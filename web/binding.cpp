@@ -3,6 +3,8 @@
 // thread; OK stops at each report and goes on when the page calls okResume once the user has
 // closed it.
 #include "formjson.h"
+#include "inputlink.h"
+#include "pagecalls.h"
 #include "pagedevice.h"
 #include "plotarea.h"
 #include "plotcommands.h"
@@ -25,6 +27,8 @@ WebFields fields;
 PlotArea plot(pageDevice());
 PlotStatus status;
 std::optional<OkCommand> okCommand;
+// The texts of the last OK, which a link carries and a replay types again.
+std::optional<OkTexts> lastOk;
 // The report of the command under way, and the text handed to the page last, each valid until it is
 // replaced.
 std::string reportText;
@@ -75,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE int spirala_ok()
 {
     return guarded([] {
         okCommand.emplace(spiral, fields, plot);
+        lastOk = okCommand->texts();
         return handOver(okCommand->resume());
     });
 }
@@ -99,6 +104,45 @@ EMSCRIPTEN_KEEPALIVE int spirala_tick()
         spiralTick(spiral, plot);
         return NoReport;
     });
+}
+
+// Replay: New input and the last OK's texts in the fields again; the page then presses OK. 0 when
+// there has been no OK to replay.
+EMSCRIPTEN_KEEPALIVE int spirala_replay()
+{
+    if (!lastOk)
+        return 0;
+    return guarded([] {
+        replayCommand(spiral, fields, plot, *lastOk);
+        return 1;
+    });
+}
+
+// Whether there has been an OK, whose spiral a link can start and a replay draw again.
+EMSCRIPTEN_KEEPALIVE int spirala_has_last_ok()
+{
+    return lastOk.has_value();
+}
+
+// The fragment of a link that starts the last OK's spiral, without its "#"; empty before any OK.
+EMSCRIPTEN_KEEPALIVE const char *spirala_link_fragment()
+{
+    return handOverText(lastOk ? linkFragment(*lastOk) : std::string());
+}
+
+// The page was opened with a link that starts a spiral: its texts go into the fields, and the page
+// presses OK. 0 for an address without such a fragment, which is ignored.
+EMSCRIPTEN_KEEPALIVE int spirala_open_link()
+{
+    std::string fragment(std::size_t(page_fragment_length()) + 1, '\0');
+    page_copy_fragment(fragment.data(), int(fragment.size()) - 1);
+    fragment.pop_back();
+    const std::optional<OkTexts> texts = parseLinkFragment(fragment);
+    if (!texts)
+        return 0;
+    fields.setText(Field::Angle, texts->angle);
+    fields.setText(Field::Coefficient, texts->coefficient);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *spirala_report_text()
@@ -134,6 +178,12 @@ EMSCRIPTEN_KEEPALIVE int spirala_spiral_drawn()
 EMSCRIPTEN_KEEPALIVE const char *spirala_description()
 {
     return status.description().c_str();
+}
+
+// What a screen reader is told once after the last change: the end of the drawing, or nothing.
+EMSCRIPTEN_KEEPALIVE const char *spirala_announcement()
+{
+    return status.announcement().c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char *spirala_file_name()

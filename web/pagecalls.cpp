@@ -27,4 +27,8 @@ EM_JS(void, page_set_field_text, (int field, const char *text, int length), {
     Module.page.setFieldText(field, UTF8ToString(text, length));
 });
 EM_JS(void, page_focus_field, (int field), { Module.page.focusField(field); });
+EM_JS(int, page_fragment_length, (), { return lengthBytesUTF8(Module.page.fragment()); });
+EM_JS(void, page_copy_fragment, (char *buffer, int length), {
+    stringToUTF8(Module.page.fragment(), buffer, length + 1);
+});
 // clang-format on

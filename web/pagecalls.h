@@ -26,4 +26,8 @@ int page_field_text_length(int field);
 void page_copy_field_text(int field, char *buffer, int length);
 void page_set_field_text(int field, const char *text, int length);
 void page_focus_field(int field);
+
+// The fragment of the page's address after its "#", UTF-8, of `length` bytes, into `buffer`.
+int page_fragment_length();
+void page_copy_fragment(char *buffer, int length);
 }

@@ -1,6 +1,6 @@
-// The page of the web edition: builds the designed form from the core's description of it, hands
-// the core the canvas and the fields, and shows what the core reports. The rules, the numbers, the
-// texts and the order of the commands' steps are all the core's.
+// The page of the web edition: builds the designed form from the core's description of it, lays it
+// out for the screen, hands the core the canvas and the fields, and shows what the core reports.
+// The rules, the numbers, the texts and the order of the commands' steps are all the core's.
 
 const svgNamespace = "http://www.w3.org/2000/svg";
 
@@ -49,6 +49,7 @@ function keySequence(text) {
     const parts = text.split("+");
     const key = parts.pop().toLowerCase();
     return {
+        text,
         ariaKeyShortcuts: text.replace("Ctrl", "Control"),
         matches: (event) => event.key.toLowerCase() === key
             && (event.ctrlKey || event.metaKey) === parts.includes("Ctrl")
@@ -116,19 +117,21 @@ function showOkBox(design, text, iconKind) {
         buttons: [{ name: "ok", caption: design.texts.okCaption, isDefault: true }], cancel: "ok" });
 }
 
+// The designed form on the page, and what the core draws with and reads from.
 class Page {
     constructor(design) {
         this.design = design;
         this.controls = new Map();
         this.context = null;
+        this.ratio = 1;
+        const plot = design.controls.find((c) => c.kind === "image");
+        this.plotSize = { width: plot.width, height: plot.height };
     }
 
-    // What the core draws with and reads from.
     bridge() {
-        const plot = () => this.controls.get("Image1");
         return {
-            plotWidth: () => plot().offsetWidth,
-            plotHeight: () => plot().offsetHeight,
+            plotWidth: () => this.plotSize.width,
+            plotHeight: () => this.plotSize.height,
             plotRatio: () => this.ratio,
             makeBitmap: (width, height, ratio, rescale) =>
                 this.makeBitmap(width, height, ratio, rescale),
@@ -147,10 +150,11 @@ class Page {
                 c.lineTo(x1, y1);
                 c.stroke();
             },
-            setPlotVisible: (visible) => plot().classList.toggle("hidden", !visible),
+            setPlotVisible: (visible) => this.controls.get("Image1").classList.toggle("hidden", !visible),
             fieldText: (field) => this.field(field).value,
             setFieldText: (field, text) => { this.field(field).value = text; },
             focusField: (field) => this.field(field).focus(),
+            fragment: () => location.hash.slice(1),
         };
     }
 
@@ -176,19 +180,26 @@ class Page {
         c.setTransform(ratio, 0, 0, ratio, 0, 0);
     }
 
+    // The controls at their designed places, in creation order, each told its place in reading
+    // order for the layouts that flow; Tab follows the designed chain.
     build() {
         const form = element("main", { className: "form", id: "Form1" });
         document.title = this.design.caption;
         const descriptions = element("div", { hidden: true });
+        const readingOrder = [...this.design.controls].sort((a, b) =>
+            (a.top + a.height / 2) - (b.top + b.height / 2) || a.left - b.left);
         for (const c of this.design.controls) {
             const control = this.control(c);
             control.id = c.name;
-            // Labels take at least their designed size, more where the font runs wider.
-            const size = control.classList.contains("label") ? ["minWidth", "minHeight"]
-                : ["width", "height"];
-            Object.assign(control.style, { left: `${c.left}px`, top: `${c.top}px`,
-                [size[0]]: `${c.width}px`, [size[1]]: `${c.height}px` });
-            if (c.pointSize) control.style.fontSize = `${c.pointSize}pt`;
+            for (const name of ["left", "top", "width", "height"]) {
+                control.style.setProperty(`--${name}`, `${c[name]}px`);
+            }
+            control.style.setProperty("--order", readingOrder.indexOf(c));
+            control.style.setProperty("--aspect", `${c.width} / ${c.height}`);
+            if (c.pointSize) {
+                control.style.setProperty("--points", `${c.pointSize}pt`);
+                control.classList.add("sized");
+            }
             if (c.red) control.classList.add("red");
             const parent = c.parent ? this.controls.get(c.parent) : form;
             parent.append(control);
@@ -208,10 +219,14 @@ class Page {
             const control = this.controls.get(name);
             control.parentElement.append(control);
         }
-        const extent = this.design.controls.filter((c) => !c.parent);
-        this.width = Math.max(...extent.map((c) => c.left + c.width));
-        this.height = Math.max(...extent.map((c) => c.top + c.height));
-        Object.assign(form.style, { width: `${this.width}px`, height: `${this.height}px` });
+        const top = this.design.controls.filter((c) => !c.parent);
+        this.content = {
+            left: Math.min(...top.map((c) => c.left)), top: Math.min(...top.map((c) => c.top)),
+            right: Math.max(...top.map((c) => c.left + c.width)),
+            bottom: Math.max(...top.map((c) => c.top + c.height)),
+        };
+        form.style.setProperty("--width", `${this.content.right}px`);
+        form.style.setProperty("--height", `${this.content.bottom}px`);
         document.body.prepend(form, descriptions);
         this.form = form;
     }
@@ -227,8 +242,9 @@ class Page {
             return element("fieldset", { className: "group" }, element("legend", {}, c.text));
         case "edit":
             // Any text, however long; the browser selects the whole text when Tab enters a field.
+            // A touch keyboard offers digits with the decimal point and the minus sign.
             return element("input", { type: "text", value: c.text, spellcheck: false,
-                autocomplete: "off" });
+                autocomplete: "off", inputMode: "decimal" });
         case "button":
             return element("button", { type: "button" }, c.text);
         default: {
@@ -251,9 +267,147 @@ function copyOf(canvas) {
     return copy;
 }
 
+// Where the form shows and how large. Where a mouse points, as designed, one CSS pixel for each of
+// the form's: browser zoom enlarges it, and the page scrolls where it no longer fits. Where the
+// screen is touched, or the page is narrower than the form's group of controls would read well in,
+// the same controls in their reading order, sized for a finger, with the plot as large as the
+// screen allows beside or below them. In the presentation view (the browser's full screen) the
+// whole form over the whole screen.
+class Layout {
+    // The smallest share of the screen's height the plot covers in the presentation view, where
+    // the form as designed would leave it less: the controls' column then shrinks beside it.
+    static presentedPlot = 0.84;
+    // A page narrower than this is laid out as for touch.
+    static narrowPage = 480;
+    // The width the controls take beside the plot in the layout for touch, and the margins.
+    static touchPanel = 340;
+    static touchMargin = 12;
+
+    constructor(form, ratioChanged) {
+        this.form = form;
+        this.ratioChanged = ratioChanged;
+        this.touchQuery = matchMedia("(pointer: coarse)");
+        this.fullScreenQuery = matchMedia("(display-mode: fullscreen)");
+        // Where the browser gives a page no full screen, the presentation view fills its window.
+        this.presenting = false;
+        const apply = () => this.apply();
+        window.addEventListener("resize", apply);
+        document.addEventListener("fullscreenchange", apply);
+        this.touchQuery.addEventListener("change", apply);
+        this.fullScreenQuery.addEventListener("change", apply);
+        new ResizeObserver(() => this.followPlot()).observe(form.controls.get("Image1"));
+        // Another screen or the browser's zoom changes the device pixels of a CSS pixel.
+        const watchRatio = () => {
+            matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change",
+                () => {
+                    apply();
+                    watchRatio();
+                }, { once: true });
+        };
+        watchRatio();
+    }
+
+    get presented() {
+        return Boolean(document.fullscreenElement) || this.fullScreenQuery.matches || this.presenting;
+    }
+
+    // The presentation view, on and off: the browser's full screen where it has one.
+    togglePresentation() {
+        if (document.fullscreenElement) {
+            document.exitFullscreen();
+        } else if (this.presenting || !document.fullscreenEnabled) {
+            this.presenting = !this.presenting;
+            this.apply();
+        } else {
+            document.documentElement.requestFullscreen().catch(() => {
+                this.presenting = true;
+                this.apply();
+            });
+        }
+    }
+
+    apply() {
+        const root = document.documentElement;
+        const mode = this.presented ? "presentation"
+            : this.touchQuery.matches || root.clientWidth < Layout.narrowPage ? "touch" : "designed";
+        root.dataset.layout = mode;
+        const plot = this.form.controls.get("Image1");
+        this.form.form.style.transform = "";
+        plot.style.removeProperty("--shown-width");
+        plot.style.removeProperty("--shown-height");
+        const scale = mode === "presentation" ? this.present(plot)
+            : mode === "touch" ? this.touch(plot) : 1;
+        if (scale !== 1) {
+            plot.style.setProperty("--shown-width", `${this.form.plotSize.width * scale}px`);
+            plot.style.setProperty("--shown-height", `${this.form.plotSize.height * scale}px`);
+        }
+        this.followPlot();
+    }
+
+    // The plot is drawn at as many device pixels as it is shown with, transforms included; a page
+    // that grows a scroll bar narrows it.
+    followPlot() {
+        const shown = this.form.controls.get("Image1").getBoundingClientRect().width;
+        const ratio = window.devicePixelRatio * (shown > 0 ? shown / this.form.plotSize.width : 1);
+        if (ratio === this.form.ratio) return;
+        this.form.ratio = ratio;
+        this.ratioChanged();
+    }
+
+    // The form as large as the screen allows, keeping its proportions; where that leaves the plot
+    // short of its share of the height (a screen of 4 : 3), the plot takes that share and the
+    // column of controls beside it the width that is left. Returns the plot's scale within the
+    // form.
+    present(plot) {
+        const { left, top, right, bottom } = this.form.content;
+        const size = this.form.plotSize;
+        const column = parseFloat(plot.style.getPropertyValue("--left")) - left;
+        const margin = 8;
+        const width = window.innerWidth - 2 * margin;
+        const height = window.innerHeight - 2 * margin;
+        let formScale = Math.min(width / (right - left), height / (bottom - top));
+        let plotScale = formScale;
+        const wanted = Layout.presentedPlot * window.innerHeight / size.height;
+        if (plotScale < wanted) {
+            plotScale = Math.min(wanted, height / size.height);
+            formScale = Math.min(plotScale, (width - size.width * plotScale) / column);
+        }
+        const shownWidth = column * formScale + size.width * plotScale;
+        const shownHeight = Math.max((bottom - top) * formScale, size.height * plotScale);
+        const x = (window.innerWidth - shownWidth) / 2 - left * formScale;
+        const y = (window.innerHeight - shownHeight) / 2 - top * formScale;
+        this.form.form.style.transform = `translate(${x}px, ${y}px) scale(${formScale})`;
+        return plotScale / formScale;
+    }
+
+    // The plot beside the controls, at the screen's full height, or below them, at the page's full
+    // width, whichever shows it larger without scrolling it; beside where both do alike.
+    touch() {
+        const root = document.documentElement;
+        const size = this.form.plotSize;
+        const margin = Layout.touchMargin;
+        const width = root.clientWidth - 2 * margin;
+        const height = window.innerHeight - 2 * margin;
+        const below = Math.min(width / size.width, height / size.height);
+        const beside = Math.min(height / size.height,
+            (width - margin - Layout.touchPanel) / size.width);
+        root.dataset.arrangement = beside >= below ? "beside" : "below";
+        return Math.max(0.1, beside, below);
+    }
+}
+
 async function start(createCore) {
     const page = {};
-    const core = await createCore({ page });
+    let core;
+    try {
+        if (typeof WebAssembly !== "object") throw new Error("no WebAssembly");
+        core = await createCore({ page });
+    } catch (error) {
+        // The page's own sentence says why nothing else shows, and what to do.
+        document.getElementById("failed").hidden = false;
+        console.error(error);
+        return;
+    }
     const design = JSON.parse(core.UTF8ToString(core._spirala_form()));
     const form = new Page(design);
     Object.assign(page, form.bridge());
@@ -262,7 +416,7 @@ async function start(createCore) {
     performance.mark("spirala-ready");
 }
 
-// The program's window on the page: its handlers, its timer and the picture commands.
+// The program's window on the page: its handlers, its timer and the plot's commands.
 class Program {
     constructor(core, form, design) {
         this.core = core;
@@ -276,6 +430,7 @@ class Program {
         const c = (name) => form.controls.get(name);
         this.Image1 = c("Image1");
         this.Edit1 = c("Edit1");
+        this.Edit2 = c("Edit2");
         this.Button1 = c("Button1");
         this.Button3 = c("Button3");
         this.Button2 = c("Button2");
@@ -286,11 +441,27 @@ class Program {
             if (this.core._spirala_spiral_drawn()) event.preventDefault();
         };
         window.addEventListener("beforeunload", this.onBeforeUnload);
-        this.setUpPictureCommands();
-        this.followScreen();
+        this.announcer = element("p", { className: "visually-hidden" });
+        this.announcer.setAttribute("aria-live", "polite");
+        document.body.append(this.announcer);
+        this.setUpCommands();
+        this.setUpTouchTyping();
+        this.layout = new Layout(form, () => this.core._spirala_follow_ratio());
+        this.setUpPresentation();
+        // Beside the plot, the other controls take a row each.
+        form.form.style.setProperty("--panel-rows", form.form.children.length - 1);
+        this.layout.apply();
         this.updatePlotState();
         this.Edit1.focus();
         this.Timer2 = setInterval(() => this.Timer2Timer(), design.timerInterval);
+        // A link that starts a spiral: its texts as if typed, and OK.
+        const openLink = () => {
+            if (!this.running && !this.modal && this.core._spirala_open_link()) {
+                this.dispatch(() => this.Button1Click());
+            }
+        };
+        window.addEventListener("hashchange", openLink);
+        openLink();
     }
 
     // Runs one handler at a time, as the desktop's event loop does: a button pressed while a
@@ -316,15 +487,23 @@ class Program {
         }
     }
 
-    // A message plainly, the report of an error that ended a command with the stop sign.
+    // A message plainly, the report of an error that ended a command with the stop sign; the
+    // error is also told to a screen reader once.
     async showReport(kind) {
         const text = this.core.UTF8ToString(this.core._spirala_report_text());
-        await this.modalBox(() => showOkBox(this.design, text,
-            kind === this.Report.errorReport ? "stop" : null));
+        const error = kind === this.Report.errorReport;
+        if (error) this.announce(text);
+        await this.modalBox(() => showOkBox(this.design, text, error ? "stop" : null));
     }
 
     showWarning(text) {
         return this.modalBox(() => showOkBox(this.design, text, "warning"));
+    }
+
+    // Tells a screen reader, politely, once.
+    announce(text) {
+        this.announcer.textContent = "";
+        this.announcer.textContent = text;
     }
 
     Timer2Timer() {
@@ -363,12 +542,18 @@ class Program {
         return answer === "yes";
     }
 
+    // The last OK's spiral again from the start: New input, its texts and OK.
+    async replay() {
+        if (this.core._spirala_replay()) await this.Button1Click();
+    }
+
     // The program ends: the timer stops and the page closes where the browser lets it; where it
     // does not, the page says that the program has ended and how to start it again.
     end() {
         this.ended = true;
         clearInterval(this.Timer2);
         window.removeEventListener("beforeunload", this.onBeforeUnload);
+        if (document.fullscreenElement) document.exitFullscreen();
         window.close();
         const t = this.texts;
         const again = element("button", { type: "button" }, t.restartCaption);
@@ -376,66 +561,118 @@ class Program {
         const notice = element("main", { className: "ended" },
             element("h1", {}, t.endedHeading), element("p", {}, t.endedHint), again);
         document.body.replaceChildren(notice);
+        document.documentElement.dataset.layout = "ended";
         document.title = fillIn(t.endedTitle, this.design.caption);
         again.focus();
     }
 
-    // What depends on the picture: whether it can be copied and saved, and what a screen reader
-    // says of it, read anew only when the core says they changed.
+    // What depends on the plot: whether its picture can be copied, saved and shared, whether
+    // there is a last spiral to link to and replay, and what a screen reader says of it, read anew
+    // only when the core says they changed; the end of the drawing is told once.
     updatePlotState() {
+        const lastOk = Boolean(this.core._spirala_has_last_ok());
+        for (const command of this.commands) {
+            if (command.needs === "lastOk") command.setAvailable(lastOk);
+        }
         if (!this.core._spirala_plot_changed()) return;
         const available = Boolean(this.core._spirala_picture_shown());
-        if (available !== this.pictureAvailable) {
-            this.pictureAvailable = available;
-            for (const item of this.menuItems) item.setAttribute("aria-disabled", String(!available));
+        for (const command of this.commands) {
+            if (command.needs === "picture") command.setAvailable(available);
         }
+        this.share.disabled = !available;
+        this.pictureAvailable = available;
         const description = this.core.UTF8ToString(this.core._spirala_description());
         document.getElementById("Image1-description").textContent = description;
+        const announcement = this.core.UTF8ToString(this.core._spirala_announcement());
+        if (announcement) this.announce(announcement);
     }
 
-    setUpPictureCommands() {
+    // The plot's menu: copy and save the picture (also by their keys anywhere on the page), copy
+    // a link to the last spiral, draw it again. It opens by the plot's context menu, Shift+F10 or
+    // the context-menu key anywhere in the form, and where the screen is touched by a control
+    // beside the plot, with another that shares the picture.
+    setUpCommands() {
         const t = this.texts;
-        const commands = [
-            { text: t.copyPictureText, keys: keySequence(t.copyPictureKeys), run: () => this.copyPicture() },
-            { text: t.savePictureText, keys: keySequence(t.savePictureKeys), run: () => this.savePicture() },
+        this.commands = [
+            { text: t.copyPictureText, keys: keySequence(t.copyPictureKeys), needs: "picture",
+                run: () => this.copyPicture() },
+            { text: t.savePictureText, keys: keySequence(t.savePictureKeys), needs: "picture",
+                run: () => this.savePicture() },
+            { text: t.copyLinkText, needs: "lastOk", run: () => this.copyLink() },
+            { text: t.replayText, needs: "lastOk", run: () => this.dispatch(() => this.replay()) },
         ];
-        this.menuItems = commands.map((c) => this.menuItem(c));
+        this.menuItems = this.commands.map((command) => this.menuItem(command));
         this.Image1.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.openMenu(event.clientX, event.clientY);
         });
         document.addEventListener("keydown", (event) => {
             if (this.ended || this.running || this.modal) return;
-            const command = commands.find((c) => c.keys.matches(event));
+            const command = this.commands.find((c) => c.keys?.matches(event));
             if (command) {
                 event.preventDefault();
                 command.run();
+            } else if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+                event.preventDefault();
+                this.openMenuAtPlot();
+            }
+        });
+        // The context-menu key is also a context-menu event, at the element with the focus.
+        this.form.form.addEventListener("contextmenu", (event) => {
+            if (event.target !== this.Image1 && event.button !== 2) {
+                event.preventDefault();
+                this.openMenuAtPlot();
             }
         });
         document.addEventListener("pointerdown", (event) => {
             if (this.menu && !this.menu.contains(event.target)) this.closeMenu();
         });
+        this.share = element("button", { type: "button", tabIndex: -1, disabled: true },
+            t.sharePictureText);
+        this.share.addEventListener("click", () => this.sharePicture());
+        const more = element("button", { type: "button", tabIndex: -1 }, t.moreCommandsText);
+        more.setAttribute("aria-haspopup", "menu");
+        more.addEventListener("click", () => {
+            const box = more.getBoundingClientRect();
+            this.openMenu(box.left, box.bottom);
+        });
+        this.form.form.append(element("div", { className: "tools" }, this.share, more));
     }
 
-    menuItem({ text, keys, run }) {
-        const item = element("button", { type: "button", tabIndex: -1 }, text);
+    menuItem(command) {
+        const item = element("button", { type: "button", tabIndex: -1 },
+            element("span", {}, command.text));
         item.setAttribute("role", "menuitem");
-        item.setAttribute("aria-keyshortcuts", keys.ariaKeyShortcuts);
+        if (command.keys) {
+            item.setAttribute("aria-keyshortcuts", command.keys.ariaKeyShortcuts);
+            const keys = element("span", { className: "keys" }, command.keys.text);
+            keys.setAttribute("aria-hidden", "true");
+            item.append(keys);
+        }
+        command.setAvailable = (available) =>
+            item.setAttribute("aria-disabled", String(!available));
+        command.setAvailable(false);
         item.addEventListener("click", () => {
             if (item.getAttribute("aria-disabled") === "true") return;
             this.closeMenu();
-            run();
+            command.run();
         });
         return item;
+    }
+
+    openMenuAtPlot() {
+        if (this.Image1.classList.contains("hidden")) return;
+        const box = this.Image1.getBoundingClientRect();
+        this.openMenu(box.left + 16, box.top + 16);
     }
 
     openMenu(x, y) {
         this.closeMenu();
         const menu = element("div", { className: "menu" }, ...this.menuItems);
         menu.setAttribute("role", "menu");
+        // The context-menu key that opened it brings no other menu over it.
+        menu.addEventListener("contextmenu", (event) => event.preventDefault());
         menu.setAttribute("aria-label", this.texts.pictureMenuName);
-        menu.style.left = `${x}px`;
-        menu.style.top = `${y}px`;
         menu.addEventListener("keydown", (event) => {
             const items = this.menuItems;
             const at = items.indexOf(document.activeElement);
@@ -450,6 +687,10 @@ class Program {
         });
         this.returnFocus = document.activeElement;
         document.body.append(menu);
+        // Within the window, however near its edge the menu was asked for.
+        const box = menu.getBoundingClientRect();
+        menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - box.width))}px`;
+        menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - box.height))}px`;
         this.menu = menu;
         this.menuItems[0].focus();
     }
@@ -461,6 +702,69 @@ class Program {
         this.returnFocus?.focus();
     }
 
+    // The page's own control and key for the presentation view, which say what they do.
+    setUpPresentation() {
+        const t = this.texts;
+        const keys = keySequence(t.presentKeys);
+        const button = element("button", { type: "button", className: "present", tabIndex: -1 });
+        button.setAttribute("aria-keyshortcuts", keys.ariaKeyShortcuts);
+        button.setAttribute("aria-description", t.presentDescription);
+        const label = () => {
+            const presented = this.layout.presented;
+            button.textContent = presented ? t.endPresentText : t.presentText;
+            button.title = `${presented ? t.endPresentText : t.presentDescription} (${keys.text})`;
+        };
+        button.addEventListener("click", () => this.layout.togglePresentation());
+        document.addEventListener("keydown", (event) => {
+            if (this.ended || this.modal || !keys.matches(event)) return;
+            event.preventDefault();
+            this.layout.togglePresentation();
+        });
+        document.addEventListener("fullscreenchange", label);
+        window.addEventListener("resize", label);
+        this.form.form.append(button);
+        this.presentButton = button;
+        label();
+    }
+
+    // A touch keyboard has no Tab: its Enter moves from the angle to the coefficient, and from the
+    // coefficient presses OK. With a keyboard that has keys, Enter in a field does nothing, as in
+    // the window. The field typed in stays in view above a touch keyboard.
+    setUpTouchTyping() {
+        this.Edit1.enterKeyHint = "next";
+        this.Edit2.enterKeyHint = "go";
+        let touched = false;
+        document.addEventListener("pointerdown", (event) => {
+            touched = event.pointerType === "touch" || event.pointerType === "pen";
+        }, true);
+        document.addEventListener("keydown", (event) => {
+            if (event.key === "Tab") touched = false;
+        }, true);
+        this.Edit1.addEventListener("keydown", (event) => {
+            if (event.key !== "Enter" || !touched) return;
+            event.preventDefault();
+            this.Edit2.focus();
+            this.Edit2.select();
+        });
+        this.Edit2.addEventListener("keydown", (event) => {
+            if (event.key !== "Enter" || !touched) return;
+            event.preventDefault();
+            this.Button1.click();
+        });
+        // After the page has been laid out anew for the smaller view.
+        const keepInView = () => requestAnimationFrame(() => {
+            const field = document.activeElement;
+            if (field?.tagName !== "INPUT" || !window.visualViewport) return;
+            const box = field.getBoundingClientRect();
+            const view = window.visualViewport;
+            if (box.top < view.offsetTop || box.bottom > view.offsetTop + view.height) {
+                field.scrollIntoView({ block: "center" });
+            }
+        });
+        window.visualViewport?.addEventListener("resize", keepInView);
+        window.addEventListener("resize", keepInView);
+    }
+
     // The picture as the plot shows it, at the resolution it is shown in.
     pictureBlob() {
         return new Promise((resolve, reject) => this.Image1.toBlob(
@@ -468,9 +772,13 @@ class Program {
             "image/png"));
     }
 
+    fileName() {
+        return this.core.UTF8ToString(this.core._spirala_file_name());
+    }
+
     async savePicture() {
         if (!this.pictureAvailable) return;
-        const name = this.core.UTF8ToString(this.core._spirala_file_name());
+        const name = this.fileName();
         try {
             const url = URL.createObjectURL(await this.pictureBlob());
             const link = element("a", { href: url, download: name });
@@ -490,28 +798,42 @@ class Program {
         }
     }
 
-    // The form fits the page's width, never scaled up; the plot is drawn at as many device pixels
-    // as the page shows each of its pixels with, again whenever that changes (another screen, the
-    // browser's zoom, a narrower window).
-    followScreen() {
-        const fit = () => {
-            const available = document.documentElement.clientWidth;
-            const scale = Math.min(1, available / this.form.width);
-            this.form.form.style.transform = scale < 1 ? `scale(${scale})` : "";
-            this.form.form.style.marginBottom = `${(scale - 1) * this.form.height}px`;
-            this.form.ratio = window.devicePixelRatio * scale;
-            this.core._spirala_follow_ratio();
-        };
-        const watchRatio = () => {
-            const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-            query.addEventListener("change", () => {
-                fit();
-                watchRatio();
-            }, { once: true });
-        };
-        window.addEventListener("resize", fit);
-        watchRatio();
-        fit();
+    // The system's share sheet with the picture where the browser offers one for files; where it
+    // does not, the picture is saved.
+    async sharePicture() {
+        if (!this.pictureAvailable) return;
+        const name = this.fileName();
+        let file;
+        try {
+            file = new File([await this.pictureBlob()], name, { type: "image/png" });
+        } catch (error) {
+            await this.showWarning(fillIn(this.texts.saveFailure, name, error.message));
+            return;
+        }
+        if (!navigator.canShare?.({ files: [file] })) {
+            await this.savePicture();
+            return;
+        }
+        try {
+            await navigator.share({ files: [file], title: this.design.caption });
+        } catch (error) {
+            // Closing the share sheet is no failure.
+            if (error.name !== "AbortError") {
+                await this.showWarning(fillIn(this.texts.saveFailure, name, error.message));
+            }
+        }
+    }
+
+    // The page's own address with the last OK's texts.
+    async copyLink() {
+        const fragment = this.core.UTF8ToString(this.core._spirala_link_fragment());
+        if (!fragment) return;
+        const address = `${location.href.split("#")[0]}#${fragment}`;
+        try {
+            await navigator.clipboard.writeText(address);
+        } catch (error) {
+            await this.showWarning(fillIn(this.texts.copyLinkFailure, error.message));
+        }
     }
 }
 

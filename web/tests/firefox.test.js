@@ -1,6 +1,7 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
-// ratio, OK's messages, New input, End with No and Yes, and the keyboard.
+// ratio, OK's messages, New input, End with No and Yes, the keyboard, the layout of a phone and a
+// link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
@@ -14,11 +15,11 @@ after(async () => { await firefox?.close(); });
 
 const aria = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`;
 
-async function openProgram(ratio = 1) {
+async function openProgram(ratio = 1, { viewport = { width: 1280, height: 800 }, fragment = "" } = {}) {
     const page = await firefox.browser.newPage();
-    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: ratio });
-    await page.goto(testPageUrl);
-    await page.waitForSelector(aria("button", "OK"));
+    await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
+    await page.goto(testPageUrl + fragment);
+    await page.waitForSelector("#Button1");
     return page;
 }
 
@@ -156,4 +157,41 @@ describe("Firefox ESR", { skip }, () => {
             assert.deepEqual(await page.evaluate(() => globalThis.spirala.drawing()), []);
             await page.close();
         });
+
+    it("a phone's page: the controls sized for a finger, the plot at the page's width", async () => {
+        const page = await openProgram(2.625, { viewport: { width: 412, height: 915 } });
+        const shown = await page.evaluate(() => {
+            const boxes = [...document.querySelectorAll("main button, main input")]
+                .filter((e) => e.getBoundingClientRect().width > 0)
+                .map((e) => [e.id || e.textContent, e.getBoundingClientRect().width,
+                    e.getBoundingClientRect().height]);
+            const sizes = [...document.querySelectorAll("main .label, main legend, main button")]
+                .map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]);
+            const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
+            return { layout: document.documentElement.dataset.layout, boxes, sizes,
+                plot: [plot.width, plot.height], page: document.documentElement.clientWidth };
+        });
+        assert.equal(shown.layout, "touch");
+        for (const [name, width, height] of shown.boxes) {
+            assert.ok(width >= 44 && height >= 44, `${name}: ${width} × ${height}`);
+        }
+        for (const [name, size] of shown.sizes) assert.ok(size >= 14, `${name}: ${size} px`);
+        assert.ok(Math.abs(shown.plot[0] - (shown.page - 24)) < 1, `plot ${shown.plot}`);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        await page.close();
+    });
+
+    it("a link starts its spiral; one of another form is ignored", async () => {
+        const page = await openProgram(1, { fragment: "#fi=800&a=%2020" });
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+        assert.deepEqual(await page.evaluate(() => [document.getElementById("Edit1").value,
+            document.getElementById("Edit2").value]), ["800", " 20"]);
+        await page.close();
+        const other = await openProgram(1, { fragment: "#a=20&fi=800" });
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.deepEqual(await other.evaluate(() => [document.getElementById("Edit1").value,
+            globalThis.spirala.drawing().length]), ["", 0]);
+        await other.close();
+    });
 });

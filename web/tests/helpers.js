@@ -45,7 +45,7 @@ export async function openProgram(browser, { url = testPageUrl, ...options } = {
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url);
-    await page.getByRole("button", { name: "OK", exact: true }).waitFor();
+    await page.getByRole("button", { name: "OK", exact: true }).first().waitFor();
     return { context, page, requests, errors };
 }
 
@@ -124,3 +124,110 @@ export function pixelsAround([x, y], ratio) {
 export const white = [255, 255, 255];
 export const yellow = [255, 255, 0];
 export const dark = ([r, g, b]) => r + g + b < 3 * 128;
+
+// Devices of a classroom as Chromium emulates them: a touch screen's pointer is coarse.
+export const devices = {
+    phonePortrait: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+        isMobile: true, hasTouch: true },
+    phoneLandscape: { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625,
+        isMobile: true, hasTouch: true },
+    tabletLandscape: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2,
+        isMobile: true, hasTouch: true },
+    tabletPortrait: { viewport: { width: 800, height: 1280 }, deviceScaleFactor: 2,
+        isMobile: true, hasTouch: true },
+    largeTabletPortrait: { viewport: { width: 1024, height: 1366 }, deviceScaleFactor: 2,
+        isMobile: true, hasTouch: true },
+};
+
+// What a user sees of the page as it is laid out, in CSS pixels: every tap target that shows
+// (buttons, fields, menu items) and every text that shows, with its size on the screen.
+export function laidOut(page) {
+    return page.evaluate(() => {
+        const shows = (e) => {
+            const r = e.getBoundingClientRect();
+            return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== "hidden"
+                && !e.closest("[hidden], .visually-hidden");
+        };
+        // How much larger than its own CSS size an element is shown, by the transforms around it.
+        const scale = (e) => {
+            let s = 1;
+            for (let at = e; at; at = at.parentElement) {
+                const t = getComputedStyle(at).transform;
+                if (t !== "none") s *= new DOMMatrix(t).a;
+            }
+            return s;
+        };
+        const targets = [...document.querySelectorAll("button, input, [role=menuitem]")]
+            .filter(shows).map((e) => {
+                const r = e.getBoundingClientRect();
+                return { name: e.id || e.textContent.trim(), width: r.width, height: r.height };
+            });
+        const texts = [];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const e = node.parentElement;
+            if (node.textContent.trim() && shows(e)) {
+                texts.push({ text: node.textContent.trim(),
+                    size: parseFloat(getComputedStyle(e).fontSize) * scale(e) });
+            }
+        }
+        for (const input of document.querySelectorAll("input")) {
+            if (shows(input)) {
+                texts.push({ text: input.id,
+                    size: parseFloat(getComputedStyle(input).fontSize) * scale(input) });
+            }
+        }
+        const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
+        const root = document.documentElement;
+        return { targets, texts, plot: plot.toJSON(), layout: root.dataset.layout,
+            arrangement: root.dataset.arrangement, viewport: [innerWidth, innerHeight],
+            scrollsSideways: root.scrollWidth > root.clientWidth };
+    });
+}
+
+// The contrast of every text that shows against the colour behind it, as the browser computes
+// both: WCAG's ratio of relative luminances.
+export function textContrasts(page) {
+    return page.evaluate(() => {
+        const probe = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
+        const rgba = (css) => {
+            probe.clearRect(0, 0, 1, 1);
+            probe.fillStyle = css;
+            probe.fillRect(0, 0, 1, 1);
+            return [...probe.getImageData(0, 0, 1, 1).data];
+        };
+        const luminance = ([r, g, b]) => {
+            const linear = (c) => {
+                const s = c / 255;
+                return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+            };
+            return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+        };
+        const background = (e) => {
+            for (let at = e; at; at = at.parentElement) {
+                const colour = rgba(getComputedStyle(at).backgroundColor);
+                if (colour[3] > 0) return colour;
+            }
+            return rgba(getComputedStyle(document.documentElement).backgroundColor);
+        };
+        const shows = (e) => {
+            const r = e.getBoundingClientRect();
+            return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== "hidden"
+                && !e.closest("[hidden], .visually-hidden");
+        };
+        const elements = new Set();
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            if (node.textContent.trim() && shows(node.parentElement)) elements.add(node.parentElement);
+        }
+        for (const input of document.querySelectorAll("input")) if (shows(input)) elements.add(input);
+        // A control that cannot be used now is exempt, as WCAG has it.
+        for (const e of elements) if (e.closest(":disabled, [aria-disabled=true]")) elements.delete(e);
+        return [...elements].map((e) => {
+            const a = luminance(rgba(getComputedStyle(e).color));
+            const b = luminance(background(e));
+            return { text: e.id || e.textContent.trim().slice(0, 40),
+                ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) };
+        });
+    });
+}

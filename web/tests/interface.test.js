@@ -2,10 +2,10 @@
 // Chromium.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { launchChromium } from "./browsers.js";
+import { launchChromium, testPageUrl } from "./browsers.js";
 import {
     angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing, enter, openProgram,
-    pixels, waitForDescription, white, yellow,
+    pixels, textContrasts, waitForDescription, white, yellow,
 } from "./helpers.js";
 
 let browser;
@@ -187,8 +187,8 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            await page.keyboard.press("ArrowDown");
-            await page.keyboard.press("ArrowDown");
+            // Down through the four items and round to the first again.
+            for (let i = 0; i < 4; ++i) await page.keyboard.press("ArrowDown");
             await page.keyboard.press("Enter");
             // The copy is done once the clipboard holds a picture.
             const copied = await page.evaluate(async () => {
@@ -241,4 +241,98 @@ it("follows a dark colour scheme for the window's face, not for the plot", async
     const brightness = (css) => css.match(/\d+/g).slice(0, 3).reduce((s, v) => s + Number(v), 0);
     assert.ok(brightness(faces.dark) < 3 * 128 && brightness(faces.light) > 3 * 200,
         JSON.stringify(faces));
+});
+
+describe("colours that can be read", () => {
+    for (const [name, colorScheme, contrast, forcedColors] of [
+        ["dark scheme", "dark", "no-preference", "none"],
+        ["more contrast", "light", "more", "none"],
+        ["more contrast, dark", "dark", "more", "none"],
+        ["forced colours", "light", "no-preference", "active"]]) {
+        it(`${name}: every text at 4.5 : 1 or more, in the form, a box and the menu`, async () => {
+            const { context, page } = await openProgram(browser,
+                { colorScheme, contrast, forcedColors });
+            await enter(page, "800", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+            const check = async (where) => {
+                const seen = await textContrasts(page);
+                assert.ok(seen.length > 8, where);
+                for (const t of seen) assert.ok(t.ratio >= 4.5, `${where}: ${t.text} ${t.ratio}`);
+            };
+            await check("the form");
+            await controls(page).plot.click({ button: "right" });
+            await check("the menu");
+            await page.keyboard.press("Escape");
+            await controls(page).end.click();
+            await controls(page).dialog.waitFor();
+            await check("the quit box");
+            await page.keyboard.press("Escape");
+            await context.close();
+        });
+    }
+
+    it("the light scheme keeps the designed colours", async () => {
+        const { context, page } = await openProgram(browser, { colorScheme: "light" });
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("Label1"))
+            .color), "rgb(255, 0, 0)");
+        await context.close();
+    });
+});
+
+describe("screen readers", () => {
+    it("hear the end of the drawing once, and an error that stops a command", async () => {
+        const { context, page } = await openProgram(browser);
+        await page.evaluate(() => {
+            const region = document.querySelector("[aria-live=polite]");
+            globalThis.told = [];
+            new MutationObserver(() => {
+                if (region.textContent) globalThis.told.push(region.textContent);
+            }).observe(region, { childList: true, characterData: true, subtree: true });
+        });
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        await page.waitForTimeout(350);
+        assert.deepEqual(await page.evaluate(() => globalThis.told),
+            ["Spirála je hotová, nakreslená do 60°."]);
+        await enter(page, "1e400", "20");
+        await controls(page).dialog.waitFor();
+        assert.deepEqual(await page.evaluate(() => globalThis.told.slice(1)),
+            ["Floating point overflow."]);
+        await context.close();
+    });
+
+    for (const key of ["Shift+F10", "ContextMenu"]) {
+        it(`open the plot's menu with ${key} from a field; its items show their keys`, async () => {
+            const { context, page } = await openProgram(browser);
+            await enter(page, "60", "20");
+            await controls(page).coefficient.focus();
+            await page.keyboard.press(key);
+            const menu = page.getByRole("menu", { name: "Obrázek" });
+            await menu.waitFor();
+            assert.deepEqual(await menu.getByRole("menuitem").allTextContents(),
+                ["Kopírovat obrázekCtrl+Shift+C", "Uložit obrázek jako…Ctrl+S", "Kopírovat odkaz",
+                    "Přehrát znovu"]);
+            assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")),
+                "menuitem");
+            await page.keyboard.press("Escape");
+            assert.equal(await page.getByRole("menu").count(), 0);
+            assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
+            // The designed Tab order is as it was.
+            await page.keyboard.press("Tab");
+            assert.equal(await page.evaluate(() => document.activeElement.id), "Button2");
+            await context.close();
+        });
+    }
+});
+
+it("says why in one Czech sentence where WebAssembly is unavailable", async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => { delete globalThis.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(testPageUrl);
+    const alert = page.getByRole("alert");
+    await alert.waitFor();
+    assert.match(await alert.textContent(), /^Program Spirála se nepodařilo spustit, .*WebAssembly/s);
+    assert.equal(await page.getByRole("button").count(), 0);
+    await context.close();
 });

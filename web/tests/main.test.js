@@ -121,28 +121,3 @@ it("draws the spiral again at the new ratio, not magnified", async () => {
     (await pixels(page, around)).forEach((p, i) => assert.ok(dark(p), `pixel ${around[i]}`));
     await context.close();
 });
-
-it("fits a narrow page by scaling the whole form, and is not scaled where it fits", async () => {
-    for (const [width, height, scaled] of [[1280, 800, false], [1024, 768, false],
-        [740, 360, true], [390, 844, true]]) {
-        const { context, page } = await openProgram(browser, { viewport: { width, height } });
-        const c = controls(page);
-        const plot = await c.plot.boundingBox();
-        const end = await c.end.boundingBox();
-        const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
-            document.documentElement.clientWidth]);
-        assert.ok(widths[0] <= widths[1], `${width}: no horizontal scrolling, ${widths}`);
-        if (scaled) {
-            assert.ok(Math.abs(plot.x + plot.width - (416 + 561) * width / 977) < 1, `${width}`);
-            assert.ok(plot.width < 561);
-        } else {
-            assert.deepEqual([plot.x, plot.y, plot.width, plot.height], [416, 40, 561, 577]);
-            assert.deepEqual([end.x, end.y, end.width, end.height], [304, 392, 97, 33]);
-        }
-        await enter(page, "800", "20");
-        await page.waitForFunction(() => document.querySelector("canvas[role=img]").width > 0);
-        const [bitmapWidth] = await bitmapSize(page);
-        assert.equal(bitmapWidth, Math.ceil(561 * Math.min(1, width / 977)), `${width}`);
-        await context.close();
-    }
-});

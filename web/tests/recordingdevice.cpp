@@ -18,10 +18,13 @@ class RecordingDevice : public WebPlot
 public:
     RecordingDevice()
     {
+        // clang-format off
         EM_ASM({
-            globalThis.spirala = Object.freeze(
-                {drawing : () = > JSON.parse(UTF8ToString(Module._spirala_drawing()))});
+            globalThis.spirala = Object.freeze({
+                drawing: () => JSON.parse(UTF8ToString(Module._spirala_drawing())),
+            });
         });
+        // clang-format on
     }
 
     void makeBitmap(PixelSize size, double ratio, bool rescale) override

@@ -1,0 +1,250 @@
+// The page on the screens of a classroom, in Chromium: as designed where a mouse points and the
+// form fits, larger with the browser's zoom, the whole form over a projector's screen in the
+// presentation view, and a layout for touch screens with finger-sized controls and the plot as large
+// as the screen allows.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { launchChromium } from "./browsers.js";
+import {
+    controls, dark, devices, enter, laidOut, nativeVertices, openProgram, pixels,
+    waitForDescription,
+} from "./helpers.js";
+
+let browser;
+before(async () => { browser = await launchChromium(); });
+after(async () => { await browser?.close(); });
+
+// The canvas's bitmap size and its ratio of device pixels to plot pixels.
+function bitmap(page) {
+    return page.evaluate(() => {
+        const canvas = document.querySelector("canvas[role=img]");
+        return { width: canvas.width, height: canvas.height, ratio: canvas.width / 561 };
+    });
+}
+
+// After 800 and 20, each vertex of the spiral (the native core's) is dark on the scaled bitmap:
+// some device pixel within one of the vertex's place at the bitmap's ratio.
+async function checkVertices(page) {
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+    const { ratio } = await bitmap(page);
+    const vertices = nativeVertices(20, 0, 134);
+    const around = vertices.flatMap(([x, y]) => {
+        const dx = Math.round(x * ratio);
+        const dy = Math.round(y * ratio);
+        return [[dx - 1, dy - 1], [dx, dy - 1], [dx - 1, dy], [dx, dy]];
+    });
+    const seen = await pixels(page, around);
+    vertices.forEach((v, i) => assert.ok(seen.slice(4 * i, 4 * i + 4).some(dark),
+        `vertex ${v} at ratio ${ratio}`));
+}
+
+describe("as designed where a mouse points", () => {
+    for (const [width, height] of [[1280, 800], [1366, 768], [1024, 768]]) {
+        it(`${width} × ${height}: every control at its designed place, the plot one to one`,
+            async () => {
+                const { context, page } = await openProgram(browser,
+                    { viewport: { width, height } });
+                const shown = await laidOut(page);
+                assert.equal(shown.layout, "designed");
+                assert.deepEqual([shown.plot.x, shown.plot.y, shown.plot.width, shown.plot.height],
+                    [416, 40, 561, 577]);
+                const end = await controls(page).end.boundingBox();
+                assert.deepEqual([end.x, end.y, end.width, end.height], [304, 392, 97, 33]);
+                assert.equal(shown.scrollsSideways, false);
+                await enter(page, "800", "20");
+                await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+                assert.deepEqual(await bitmap(page), { width: 561, height: 577, ratio: 1 });
+                await context.close();
+            });
+    }
+
+    // Browser zoom is a change of device pixels per CSS pixel with a narrower page.
+    for (const [name, viewport] of [["1366 × 768", { width: 683, height: 384 }],
+        ["1024 × 768", { width: 512, height: 384 }]]) {
+        it(`zoom 200 % on ${name}: the form twice as large, the page scrolls`, async () => {
+            const { context, page } = await openProgram(browser,
+                { viewport, deviceScaleFactor: 2 });
+            const shown = await laidOut(page);
+            assert.equal(shown.layout, "designed");
+            assert.ok(shown.plot.width * 2 >= 1.9 * 561, `plot ${shown.plot.width} CSS px`);
+            assert.equal(shown.scrollsSideways, true);
+            await enter(page, "800", "20");
+            assert.deepEqual(await bitmap(page), { width: 1122, height: 1154, ratio: 2 });
+            await checkVertices(page);
+            await context.close();
+        });
+    }
+});
+
+describe("the presentation view", () => {
+    for (const [width, height] of [[1920, 1080], [1024, 768]]) {
+        for (const how of ["control", "key"]) {
+            it(`${width} × ${height} by the page's ${how}: the plot over 80 % of the height, drawn`
+                + " at its resolution with the axes grown", async () => {
+                const { context, page } = await openProgram(browser,
+                    { viewport: { width, height } });
+                const present = page.getByRole("button", { name: "Promítat" });
+                assert.match(await present.getAttribute("aria-description"), /celou obrazovku/);
+                if (how === "control") await present.click();
+                else await page.keyboard.press("Control+Shift+F");
+                await page.waitForFunction(() => document.documentElement.dataset.layout
+                    === "presentation");
+                const shown = await laidOut(page);
+                assert.ok(shown.plot.height >= 0.8 * height, `plot ${shown.plot.height} high`);
+                assert.ok(shown.plot.x >= 0 && shown.plot.x + shown.plot.width <= width);
+                assert.ok(shown.plot.y >= 0 && shown.plot.y + shown.plot.height <= height);
+                // Every control is still on the screen, in its place beside the plot.
+                for (const name of ["OK", "Nové zadání", "Konec"]) {
+                    const box = await page.getByRole("button", { name, exact: true }).boundingBox();
+                    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= shown.plot.x
+                        && box.y + box.height <= height, `${name} at ${JSON.stringify(box)}`);
+                }
+                await enter(page, "800", "20");
+                const { ratio } = await bitmap(page);
+                assert.ok(Math.abs(ratio - shown.plot.width / 561) < 0.01, `ratio ${ratio}`);
+                await checkVertices(page);
+                // The horizontal axis is as thick as a plot pixel at that ratio, in device pixels.
+                const column = await pixels(page, Array.from({ length: 8 },
+                    (_, i) => [Math.round(100 * ratio), Math.floor(288 * ratio) - 2 + i]));
+                const yellow = column.filter(([r, g, b]) => r > 200 && g > 200 && b < 100);
+                assert.ok(yellow.length >= Math.floor(ratio), `axis ${JSON.stringify(column)}`);
+                // The same control ends it.
+                await page.getByRole("button", { name: "Ukončit promítání" }).click();
+                await page.waitForFunction(() => document.documentElement.dataset.layout
+                    === "designed");
+                assert.equal((await bitmap(page)).ratio, 1);
+                await context.close();
+            });
+        }
+    }
+});
+
+// The plot's scale for touch: below the controls at the width of the page, or beside them at the
+// height of the screen, whichever is larger without scrolling it, beside where both are alike.
+function expectedTouchPlot({ width, height }) {
+    const below = Math.min((width - 24) / 561, (height - 24) / 577);
+    const beside = Math.min((height - 24) / 577, (width - 24 - 12 - 340) / 561);
+    return { arrangement: beside >= below ? "beside" : "below", scale: Math.max(below, beside) };
+}
+
+describe("where the screen is touched", () => {
+    const rows = [
+        ["phone portrait", devices.phonePortrait, "below"],
+        ["phone landscape", devices.phoneLandscape, "beside"],
+        ["tablet landscape", devices.tabletLandscape, "beside"],
+        ["tablet portrait", devices.tabletPortrait, "below"],
+        ["large tablet portrait", devices.largeTabletPortrait, "below"],
+    ];
+    for (const [name, device, arrangement] of rows) {
+        it(`${name}: finger-sized controls, readable text, the plot as large as the screen allows`,
+            async () => {
+                const { context, page } = await openProgram(browser, device);
+                const shown = await laidOut(page);
+                assert.equal(shown.layout, "touch");
+                assert.equal(shown.arrangement, arrangement);
+                for (const t of shown.targets) {
+                    assert.ok(t.width >= 44 && t.height >= 44,
+                        `${t.name}: ${t.width} × ${t.height}`);
+                }
+                assert.ok(shown.targets.length >= 7, JSON.stringify(shown.targets));
+                for (const t of shown.texts) assert.ok(t.size >= 14, `${t.text}: ${t.size} px`);
+                const expected = expectedTouchPlot(device.viewport);
+                assert.ok(Math.abs(shown.plot.width - 561 * expected.scale) < 1,
+                    `plot ${shown.plot.width} wide, expected ${561 * expected.scale}`);
+                if (arrangement === "below") {
+                    assert.ok(shown.plot.width >= device.viewport.width - 24 - 1
+                        || shown.plot.height >= device.viewport.height - 24 - 1);
+                } else {
+                    assert.ok(shown.plot.height >= device.viewport.height - 24 - 1);
+                }
+                assert.equal(shown.scrollsSideways, false);
+                // The designed texts and Tab order; only sizes and places change.
+                const order = [];
+                await page.keyboard.press("Tab");
+                for (let i = 0; i < 4; ++i) {
+                    order.push(await page.evaluate(() => document.activeElement.id));
+                    await page.keyboard.press("Tab");
+                }
+                assert.deepEqual(order, ["Button1", "Button3", "Edit2", "Button2"]);
+                await enter(page, "800", "20");
+                assert.ok(Math.abs((await bitmap(page)).ratio
+                    - device.deviceScaleFactor * expected.scale) < 0.01);
+                await checkVertices(page);
+                await context.close();
+            });
+    }
+
+    it("a mouse on a page narrower than the controls read well in gets the same layout",
+        async () => {
+            const { context, page } = await openProgram(browser,
+                { viewport: { width: 390, height: 844 } });
+            const shown = await laidOut(page);
+            assert.equal(shown.layout, "touch");
+            assert.equal(shown.scrollsSideways, false);
+            await context.close();
+        });
+
+    it("the touch keyboard offers digits with the point; its Enter moves on, then presses OK",
+        async () => {
+            const { context, page } = await openProgram(browser, devices.phonePortrait);
+            const c = controls(page);
+            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll("input")]
+                .map((e) => [e.inputMode, e.enterKeyHint])), [["decimal", "next"], ["decimal", "go"]]);
+            await c.angle.tap();
+            await page.keyboard.type("60");
+            await page.keyboard.press("Enter");
+            assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
+            await page.keyboard.type("20");
+            await page.keyboard.press("Enter");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+            await context.close();
+        });
+
+    it("the field typed in stays in view when the keyboard takes half the screen", async () => {
+        const { context, page } = await openProgram(browser, devices.phonePortrait);
+        await controls(page).coefficient.tap();
+        // A keyboard that resizes the page leaves it this much of the screen.
+        await page.setViewportSize({ width: 412, height: 380 });
+        await page.waitForFunction(() => {
+            const box = document.activeElement.getBoundingClientRect();
+            const view = window.visualViewport;
+            return box.top >= 0 && box.bottom <= view.height;
+        });
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");
+        await context.close();
+    });
+
+    it("saves the picture by touch where the browser has no share sheet", async () => {
+        const { context, page } = await openProgram(browser, devices.phonePortrait);
+        const share = page.getByRole("button", { name: "Sdílet obrázek" });
+        assert.equal(await share.isDisabled(), true);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        const [download] = await Promise.all([page.waitForEvent("download"), share.tap()]);
+        assert.equal(download.suggestedFilename(), "spirala-60-20.png");
+        await context.close();
+    });
+
+    it("offers the picture to the system's share sheet where there is one", async () => {
+        const { context, page } = await openProgram(browser, devices.tabletLandscape);
+        await page.evaluate(() => {
+            globalThis.shared = [];
+            Object.defineProperty(navigator, "canShare",
+                { value: (data) => Array.isArray(data?.files) });
+            Object.defineProperty(navigator, "share", { value: async (data) => {
+                globalThis.shared.push(...data.files.map((f) => [f.name, f.type, f.size]));
+            } });
+        });
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        await page.getByRole("button", { name: "Sdílet obrázek" }).tap();
+        await page.waitForFunction(() => globalThis.shared.length > 0);
+        const [[name, type, size]] = await page.evaluate(() => globalThis.shared);
+        assert.deepEqual([name, type], ["spirala-60-20.png", "image/png"]);
+        assert.ok(size > 1000);
+        // The plot's menu is a tap away too.
+        await page.getByRole("button", { name: "Další příkazy" }).tap();
+        assert.equal(await page.getByRole("menuitem").count(), 4);
+        await context.close();
+    });
+});
