@@ -15,6 +15,10 @@ export const devices = [
         deviceScaleFactor: 2 },
     { name: "projector 1920 × 1080", viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
     { name: "projector 1024 × 768", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 },
+    { name: "projector 1920 × 1080, presentation view", viewport: { width: 1920, height: 1080 },
+        deviceScaleFactor: 1, present: true },
+    { name: "projector 1024 × 768, presentation view", viewport: { width: 1024, height: 768 },
+        deviceScaleFactor: 1, present: true },
     { name: "phone portrait 412 × 915", viewport: { width: 412, height: 915 },
         deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
     { name: "phone landscape 915 × 412", viewport: { width: 915, height: 412 },
@@ -86,11 +90,18 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const path = resolve(process.argv[2] ?? pagePath);
     const browser = await launchChromium();
     for (const device of devices) {
-        const { name, ...options } = device;
+        const { name, present, ...options } = device;
         const context = await browser.newContext(options);
         const page = await context.newPage();
         await page.goto(pathToFileURL(path).href);
         await page.getByRole("button", { name: "OK", exact: true }).waitFor();
+        if (present) {
+            // The page's own control, where it has one; the browser's full screen otherwise.
+            const control = page.getByRole("button", { name: "Promítat" });
+            if (await control.count()) await control.click();
+            else await page.evaluate(() => document.documentElement.requestFullscreen());
+            await page.waitForTimeout(500);
+        }
         const m = await page.evaluate(measure);
         const px = (v) => v.toFixed(1);
         console.log(`${name}: smallest target ${m.smallestTarget.what} ${px(m.smallestTarget.width)} × `
