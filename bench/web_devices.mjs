@@ -1,12 +1,15 @@
 // How the web edition fits the screens of a classroom, measured in headless Chromium with device
 // emulation: for each device, the smallest tap target and the smallest text on the page, the plot's
 // size on the screen and the share of the screen's height it covers, and whether the page needs
-// scrolling sideways. Usage: node bench/web_devices.mjs [path of spirala.html]
+// scrolling sideways. Projectors are measured as they open and in the presentation view.
+// Usage: node bench/web_devices.mjs [path of spirala.html]
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium, pagePath } from "../web/tests/browsers.js";
+import { laidOut } from "../web/tests/laidout.js";
 
-export const devices = [
+const touch = { isMobile: true, hasTouch: true };
+const devices = [
     { name: "laptop 1280 × 800", viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
     { name: "laptop 1366 × 768", viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
     { name: "laptop 1366 × 768, zoom 200 %", viewport: { width: 683, height: 384 },
@@ -20,99 +23,44 @@ export const devices = [
     { name: "projector 1024 × 768, presentation view", viewport: { width: 1024, height: 768 },
         deviceScaleFactor: 1, present: true },
     { name: "phone portrait 412 × 915", viewport: { width: 412, height: 915 },
-        deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+        deviceScaleFactor: 2.625, ...touch },
     { name: "phone landscape 915 × 412", viewport: { width: 915, height: 412 },
-        deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+        deviceScaleFactor: 2.625, ...touch },
     { name: "tablet landscape 1280 × 800", viewport: { width: 1280, height: 800 },
-        deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        deviceScaleFactor: 2, ...touch },
     { name: "tablet portrait 800 × 1280", viewport: { width: 800, height: 1280 },
-        deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        deviceScaleFactor: 2, ...touch },
     { name: "tablet portrait 1024 × 1366", viewport: { width: 1024, height: 1366 },
-        deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        deviceScaleFactor: 2, ...touch },
 ];
 
-// Measures the page as laid out: interactive elements and texts that show, in CSS pixels.
-export function measure() {
-    const shows = (e) => {
-        const r = e.getBoundingClientRect();
-        const style = getComputedStyle(e);
-        return r.width > 0 && r.height > 0 && style.visibility !== "hidden"
-            && !e.closest("[hidden]");
-    };
-    // The on-screen box of an element, transforms included.
-    const box = (e) => e.getBoundingClientRect();
-    const targets = [...document.querySelectorAll("button, input, [role=menuitem]")]
-        .filter(shows).map((e) => ({ what: e.id || e.textContent.trim(), ...box(e).toJSON() }));
-    const smallestTarget = targets.reduce((a, t) => (Math.min(t.width, t.height)
-        < Math.min(a.width, a.height) ? t : a), targets[0]);
-    // How much larger than its own CSS size an element is shown, by the transforms around it.
-    const scaleOf = (e) => {
-        let s = 1;
-        for (let at = e; at; at = at.parentElement) {
-            const t = getComputedStyle(at).transform;
-            if (t !== "none") s *= new DOMMatrix(t).a;
-        }
-        return s;
-    };
-    // The text a reader sees: the font size times the scale its box is shown at.
-    let smallestText = Infinity;
-    let smallestTextOf = "";
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        const e = node.parentElement;
-        if (!node.textContent.trim() || !shows(e) || e.closest(".visually-hidden, [hidden]"))
-            continue;
-        const size = parseFloat(getComputedStyle(e).fontSize) * scaleOf(e);
-        if (size < smallestText) {
-            smallestText = size;
-            smallestTextOf = node.textContent.trim().slice(0, 30);
-        }
+const path = resolve(process.argv[2] ?? pagePath);
+const browser = await launchChromium();
+for (const { name, present, ...options } of devices) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(path).href);
+    await page.getByRole("button", { name: "OK", exact: true }).first().waitFor();
+    if (present) {
+        // The page's own control, where it has one; the browser's full screen otherwise.
+        const control = page.getByRole("button", { name: "Promítat" });
+        if (await control.count()) await control.click();
+        else await page.evaluate(() => document.documentElement.requestFullscreen());
+        await page.waitForTimeout(500);
     }
-    for (const input of document.querySelectorAll("input")) {
-        const size = parseFloat(getComputedStyle(input).fontSize) * scaleOf(input);
-        if (shows(input) && size < smallestText) {
-            smallestText = size;
-            smallestTextOf = input.id;
-        }
-    }
-    const plot = box(document.querySelector("canvas[role=img]"));
-    return {
-        smallestTarget: { what: smallestTarget.what, width: smallestTarget.width,
-            height: smallestTarget.height },
-        smallestText: { size: smallestText, of: smallestTextOf },
-        plot: { width: plot.width, height: plot.height },
-        plotShare: plot.height / innerHeight,
-        scrollsSideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
-    };
+    const shown = await laidOut(page);
+    const target = shown.targets.reduce((a, t) =>
+        (Math.min(t.width, t.height) < Math.min(a.width, a.height) ? t : a));
+    const text = shown.texts.reduce((a, t) => (t.size < a.size ? t : a));
+    const ratio = options.deviceScaleFactor;
+    const px = (v) => v.toFixed(1);
+    console.log(`${name}: smallest target ${target.name} ${px(target.width)} × ${px(target.height)},`
+        + ` smallest text ${px(text.size)} px (${text.text.slice(0, 30)}), plot`
+        + ` ${px(shown.plot.width)} × ${px(shown.plot.height)} CSS px (${px(shown.plot.width * ratio)}`
+        + ` × ${px(shown.plot.height * ratio)} device px,`
+        + ` ${(100 * shown.plot.width * ratio / 561).toFixed(0)} % of designed),`
+        + ` ${(100 * shown.plot.height / shown.viewport[1]).toFixed(0)} % of the screen's height`
+        + `${shown.scrollsSideways ? ", scrolls sideways" : ""}`);
+    await context.close();
 }
-
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const path = resolve(process.argv[2] ?? pagePath);
-    const browser = await launchChromium();
-    for (const device of devices) {
-        const { name, present, ...options } = device;
-        const context = await browser.newContext(options);
-        const page = await context.newPage();
-        await page.goto(pathToFileURL(path).href);
-        await page.getByRole("button", { name: "OK", exact: true }).waitFor();
-        if (present) {
-            // The page's own control, where it has one; the browser's full screen otherwise.
-            const control = page.getByRole("button", { name: "Promítat" });
-            if (await control.count()) await control.click();
-            else await page.evaluate(() => document.documentElement.requestFullscreen());
-            await page.waitForTimeout(500);
-        }
-        const m = await page.evaluate(measure);
-        const px = (v) => v.toFixed(1);
-        console.log(`${name}: smallest target ${m.smallestTarget.what} ${px(m.smallestTarget.width)} × `
-            + `${px(m.smallestTarget.height)}, smallest text ${px(m.smallestText.size)} px `
-            + `(${m.smallestText.of}), plot ${px(m.plot.width)} × ${px(m.plot.height)} CSS px `
-            + `(${px(m.plot.width * options.deviceScaleFactor)} × `
-            + `${px(m.plot.height * options.deviceScaleFactor)} device px, `
-            + `${(100 * m.plot.width * options.deviceScaleFactor / 561).toFixed(0)} % of designed), `
-            + `${(100 * m.plotShare).toFixed(0)} % of the screen's height`
-            + `${m.scrollsSideways ? ", scrolls sideways" : ""}`);
-        await context.close();
-    }
-    await browser.close();
-}
+await browser.close();

@@ -4,6 +4,8 @@ import { execFileSync } from "node:child_process";
 import { resolve } from "node:path";
 import { testPageUrl } from "./browsers.js";
 
+export { laidOut } from "./laidout.js";
+
 export const angleLabel = "Zadejte uhel pootočení spirály 0 < fi <= 800 ve stupních";
 export const coefficientLabel = "Zadejte a [20]";
 
@@ -138,52 +140,6 @@ export const devices = {
     largeTabletPortrait: { viewport: { width: 1024, height: 1366 }, deviceScaleFactor: 2,
         isMobile: true, hasTouch: true },
 };
-
-// What a user sees of the page as it is laid out, in CSS pixels: every tap target that shows
-// (buttons, fields, menu items) and every text that shows, with its size on the screen.
-export function laidOut(page) {
-    return page.evaluate(() => {
-        const shows = (e) => {
-            const r = e.getBoundingClientRect();
-            return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== "hidden"
-                && !e.closest("[hidden], .visually-hidden");
-        };
-        // How much larger than its own CSS size an element is shown, by the transforms around it.
-        const scale = (e) => {
-            let s = 1;
-            for (let at = e; at; at = at.parentElement) {
-                const t = getComputedStyle(at).transform;
-                if (t !== "none") s *= new DOMMatrix(t).a;
-            }
-            return s;
-        };
-        const targets = [...document.querySelectorAll("button, input, [role=menuitem]")]
-            .filter(shows).map((e) => {
-                const r = e.getBoundingClientRect();
-                return { name: e.id || e.textContent.trim(), width: r.width, height: r.height };
-            });
-        const texts = [];
-        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-            const e = node.parentElement;
-            if (node.textContent.trim() && shows(e)) {
-                texts.push({ text: node.textContent.trim(),
-                    size: parseFloat(getComputedStyle(e).fontSize) * scale(e) });
-            }
-        }
-        for (const input of document.querySelectorAll("input")) {
-            if (shows(input)) {
-                texts.push({ text: input.id,
-                    size: parseFloat(getComputedStyle(input).fontSize) * scale(input) });
-            }
-        }
-        const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
-        const root = document.documentElement;
-        return { targets, texts, plot: plot.toJSON(), layout: root.dataset.layout,
-            arrangement: root.dataset.arrangement, viewport: [innerWidth, innerHeight],
-            scrollsSideways: root.scrollWidth > root.clientWidth };
-    });
-}
 
 // The contrast of every text that shows against the colour behind it, as the browser computes
 // both: WCAG's ratio of relative luminances.
