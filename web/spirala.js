@@ -475,6 +475,7 @@ class Program {
             this.running = false;
         }
         this.updatePlotState();
+        this.updateCommands();
     }
 
     async modalBox(show) {
@@ -566,14 +567,10 @@ class Program {
         again.focus();
     }
 
-    // What depends on the plot: whether its picture can be copied, saved and shared, whether
-    // there is a last spiral to link to and replay, and what a screen reader says of it, read anew
-    // only when the core says they changed; the end of the drawing is told once.
+    // What depends on the plot: whether its picture can be copied, saved and shared, and what a
+    // screen reader says of it, read anew only when the core says they changed; the end of the
+    // drawing is told once.
     updatePlotState() {
-        const lastOk = Boolean(this.core._spirala_has_last_ok());
-        for (const command of this.commands) {
-            if (command.needs === "lastOk") command.setAvailable(lastOk);
-        }
         if (!this.core._spirala_plot_changed()) return;
         const available = Boolean(this.core._spirala_picture_shown());
         for (const command of this.commands) {
@@ -585,6 +582,14 @@ class Program {
         document.getElementById("Image1-description").textContent = description;
         const announcement = this.core.UTF8ToString(this.core._spirala_announcement());
         if (announcement) this.announce(announcement);
+    }
+
+    // Only a command changes whether there has been an OK to link to and replay.
+    updateCommands() {
+        const lastOk = Boolean(this.core._spirala_has_last_ok());
+        for (const command of this.commands) {
+            if (command.needs === "lastOk") command.setAvailable(lastOk);
+        }
     }
 
     // The plot's menu: copy and save the picture (also by their keys anywhere on the page), copy
@@ -613,13 +618,6 @@ class Program {
                 event.preventDefault();
                 command.run();
             } else if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
-                event.preventDefault();
-                this.openMenuAtPlot();
-            }
-        });
-        // The context-menu key is also a context-menu event, at the element with the focus.
-        this.form.form.addEventListener("contextmenu", (event) => {
-            if (event.target !== this.Image1 && event.button !== 2) {
                 event.preventDefault();
                 this.openMenuAtPlot();
             }
