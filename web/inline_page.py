@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
-core's script (the WebAssembly inlined) and the page's module written into it, and a content
-security policy that allows exactly these three and the module's compilation, nothing from
+core's script with its WebAssembly inlined and the page's module written into it, and a content
+security policy that allows exactly these three and the WebAssembly's compilation, nothing from
 anywhere else. Fails when the file grows beyond its size budget."""
 
 import argparse
@@ -23,9 +23,30 @@ def inline_script(text):
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
 
 
+# Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
+# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop.
+WASM_LOADER = """
+createSpiralaCore = ((factory, base64) => (settings) => {
+    let wasmBinary;
+    if (Uint8Array.fromBase64) {
+        wasmBinary = Uint8Array.fromBase64(base64);
+    } else {
+        const bytes = atob(base64);
+        wasmBinary = new Uint8Array(bytes.length);
+        for (let i = 0; i < bytes.length; ++i) wasmBinary[i] = bytes.charCodeAt(i);
+    }
+    return factory(Object.assign({ wasmBinary }, settings));
+})(createSpiralaCore, "@WASM@");
+"""
+
+
+def core_script(glue, wasm):
+    return glue + WASM_LOADER.replace("@WASM@", base64.b64encode(wasm).decode("ascii"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "core", "script", "output"):
+    for name in ("template", "style", "core", "wasm", "script", "output"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -34,14 +55,14 @@ def main():
             return f.read()
 
     style = read(args.style)
-    core = inline_script(read(args.core))
+    with open(args.wasm, "rb") as f:
+        wasm = f.read()
+    core = inline_script(core_script(read(args.core), wasm))
     script = inline_script(read(args.script))
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)}",
-        # The module reads its WebAssembly from its own data: address.
-        "connect-src data:",
         "img-src blob: data:",
         "base-uri 'none'",
         "form-action 'none'",
