@@ -1,10 +1,11 @@
-// The web edition's size and its time to ready in headless Chromium, side by side with a plain page
-// (bench/plain_page.html: the same controls built by a few lines of script, no core). For each page,
-// the time from the start of the navigation to its "spirala-ready" mark: the form is built, the focus
-// is in the angle field and the timer runs. The two pages take turns in one browser, each time in a
-// fresh page, the one that goes first alternating, so that both meet the same load of a shared
-// machine; one page of each is opened first and not counted. Prints the medians and their ratio
-// against the targets. Usage: node bench/web_startup.mjs [path of spirala.html] [--runs=N]
+// The web edition's size and its time to ready in headless Chromium, side by side with a plain
+// page (bench/plain_page.html: the same controls built by a few lines of script, no core). For
+// each page, the time from the start of the navigation to its "spirala-ready" mark: the form is
+// built, the focus is in the angle field and the timer runs. The two pages take turns in one
+// browser, each time in a fresh page, the one that goes first alternating, so that both meet the
+// same load of a shared machine; one page of each is opened first and not counted. Prints the
+// medians and their ratio against the targets.
+// Usage: node bench/web_startup.mjs [path of spirala.html] [--runs=N]
 import { statSync } from "node:fs";
 import { resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -30,7 +31,8 @@ async function readyTime(url) {
     page.on("pageerror", (error) => failures.push(error));
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0);
-    const time = await page.evaluate(() => performance.getEntriesByName("spirala-ready")[0].startTime);
+    const time = await page.evaluate(() =>
+        performance.getEntriesByName("spirala-ready")[0].startTime);
     await page.close();
     if (failures.length > 0) throw failures[0];
     return time;
@@ -55,10 +57,12 @@ console.log(`size ${size} bytes (${(size / 1024).toFixed(1)} KiB; target <= 250 
     verdict(size <= 250_000));
 for (const page of pages) {
     page.median = median(page.times);
-    console.log(`${page.name}: ready after navigation, median of ${runs}: ${page.median.toFixed(1)} ms`,
-        `(fastest ${Math.min(...page.times).toFixed(1)}, slowest ${Math.max(...page.times).toFixed(1)})`);
+    const [fastest, slowest] = [Math.min(...page.times), Math.max(...page.times)];
+    console.log(`${page.name}: ready after navigation, median of ${runs}:`,
+        `${page.median.toFixed(1)} ms (fastest ${fastest.toFixed(1)}, slowest ${slowest.toFixed(1)})`);
 }
 const ratio = pages[0].median / pages[1].median;
-console.log(`spirala.html / plain page: ${ratio.toFixed(2)} (target <= 1.5):`, verdict(ratio <= 1.5));
+console.log(`spirala.html / plain page: ${ratio.toFixed(2)} (target <= 1.5):`,
+    verdict(ratio <= 1.5));
 console.log(`spirala.html: ${pages[0].median.toFixed(1)} ms (target <= 500 ms):`,
     verdict(pages[0].median <= 500));
