@@ -23,6 +23,31 @@ def inline_script(text):
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
 
 
+# The file is ASCII throughout, each part's other characters written as that part's escapes: the
+# browser then reads it as one-byte text, which it decodes, parses and compiles faster than text
+# with a single wider character anywhere in it.
+def ascii_only(text, escape):
+    # After a backslash the character would be part of an escape of its own.
+    if re.search(r"\\[^\x00-\x7f]", text):
+        sys.exit("a backslash before a character beyond ASCII: write the character itself")
+    return re.sub(r"[^\x00-\x7f]", lambda m: escape(ord(m.group())), text)
+
+
+def script_escape(code):
+    # The same character in a string, a template, a regular expression or a name; in a comment,
+    # nothing at all.
+    units = [code] if code < 0x10000 else [0xD7C0 + (code >> 10), 0xDC00 + (code & 0x3FF)]
+    return "".join(f"\\u{unit:04x}" for unit in units)
+
+
+def style_escape(code):
+    return f"\\{code:06x}"
+
+
+def markup_escape(code):
+    return f"&#x{code:x};"
+
+
 # Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
 # the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop.
 WASM_LOADER = """
@@ -54,11 +79,11 @@ def main():
         with open(path, encoding="utf-8") as f:
             return f.read()
 
-    style = read(args.style)
+    style = ascii_only(read(args.style), style_escape)
     with open(args.wasm, "rb") as f:
         wasm = f.read()
-    core = inline_script(core_script(read(args.core), wasm))
-    script = inline_script(read(args.script))
+    core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
+    script = inline_script(ascii_only(read(args.script), script_escape))
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",
@@ -68,9 +93,10 @@ def main():
         "form-action 'none'",
     ])
     parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script}
-    page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], read(args.template))
+    template = ascii_only(read(args.template), markup_escape)
+    page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 
-    data = page.encode("utf-8")
+    data = page.encode("ascii")
     if len(data) > SIZE_BUDGET:
         sys.exit(f"{args.output}: {len(data)} bytes, beyond the budget of {SIZE_BUDGET}")
     with open(args.output, "wb") as f:
