@@ -105,7 +105,7 @@ class tst_Picture : public QObject
 private slots:
     void initTestCase();
     void commandsFollowThePlot();
-    void contextMenuOffersBoth();
+    void contextMenuOffersItsCommands();
     void copyPutsThePictureOnTheClipboard();
     void saveWritesThePictureAtTheMomentOfSaving();
     void cancelledSaveWritesNothing();
@@ -174,7 +174,8 @@ void tst_Picture::commandsFollowThePlot()
     QCOMPARE(w.form.Image1->focusPolicy(), Qt::NoFocus);
 }
 
-void tst_Picture::contextMenuOffersBoth()
+// The picture's two commands and the replay, all enabled once there has been an OK.
+void tst_Picture::contextMenuOffersItsCommands()
 {
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
@@ -197,14 +198,14 @@ void tst_Picture::contextMenuOffersBoth()
         QApplication::sendEvent(w.form.Image1, &event);
     };
     openMenu();
-    QCOMPARE(items, QStringList({"Kopírovat obrázek", "Uložit obrázek jako…"}));
-    QCOMPARE(enabled, QList<bool>({false, false}));
+    QCOMPARE(items, QStringList({"Kopírovat obrázek", "Uložit obrázek jako…", "Přehrát znovu"}));
+    QCOMPARE(enabled, QList<bool>({false, false, false}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     items.clear();
     enabled.clear();
     openMenu();
-    QCOMPARE(enabled, QList<bool>({true, true}));
+    QCOMPARE(enabled, QList<bool>({true, true, true}));
 }
 
 // At a ratio of 1 the picture is exactly the 561 x 577 bitmap, recorded at 96 dpi.

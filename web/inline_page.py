@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
-core's script (the WebAssembly inlined) and the page's module written into it, and a content
-security policy that allows exactly these three and the module's compilation, nothing from
+core's script with its WebAssembly inlined and the page's module written into it, and a content
+security policy that allows exactly these three and the WebAssembly's compilation, nothing from
 anywhere else. Fails when the file grows beyond its size budget."""
 
 import argparse
@@ -23,9 +23,55 @@ def inline_script(text):
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
 
 
+# The file is ASCII throughout, each part's other characters written as that part's escapes: the
+# browser then reads it as one-byte text, which it decodes, parses and compiles faster than text
+# with a single wider character anywhere in it.
+def ascii_only(text, escape):
+    # After a backslash the character would be part of an escape of its own.
+    if re.search(r"\\[^\x00-\x7f]", text):
+        sys.exit("a backslash before a character beyond ASCII: write the character itself")
+    return re.sub(r"[^\x00-\x7f]", lambda m: escape(ord(m.group())), text)
+
+
+def script_escape(code):
+    # The same character in a string, a template, a regular expression or a name; in a comment,
+    # nothing at all.
+    units = [code] if code < 0x10000 else [0xD7C0 + (code >> 10), 0xDC00 + (code & 0x3FF)]
+    return "".join(f"\\u{unit:04x}" for unit in units)
+
+
+def style_escape(code):
+    return f"\\{code:06x}"
+
+
+def markup_escape(code):
+    return f"&#x{code:x};"
+
+
+# Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
+# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop.
+WASM_LOADER = """
+createSpiralaCore = ((factory, base64) => (settings) => {
+    let wasmBinary;
+    if (Uint8Array.fromBase64) {
+        wasmBinary = Uint8Array.fromBase64(base64);
+    } else {
+        const bytes = atob(base64);
+        wasmBinary = new Uint8Array(bytes.length);
+        for (let i = 0; i < bytes.length; ++i) wasmBinary[i] = bytes.charCodeAt(i);
+    }
+    return factory(Object.assign({ wasmBinary }, settings));
+})(createSpiralaCore, "@WASM@");
+"""
+
+
+def core_script(glue, wasm):
+    return glue + WASM_LOADER.replace("@WASM@", base64.b64encode(wasm).decode("ascii"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "core", "script", "output"):
+    for name in ("template", "style", "core", "wasm", "script", "output"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -33,23 +79,24 @@ def main():
         with open(path, encoding="utf-8") as f:
             return f.read()
 
-    style = read(args.style)
-    core = inline_script(read(args.core))
-    script = inline_script(read(args.script))
+    style = ascii_only(read(args.style), style_escape)
+    with open(args.wasm, "rb") as f:
+        wasm = f.read()
+    core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
+    script = inline_script(ascii_only(read(args.script), script_escape))
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)}",
-        # The module reads its WebAssembly from its own data: address.
-        "connect-src data:",
         "img-src blob: data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])
     parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script}
-    page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], read(args.template))
+    template = ascii_only(read(args.template), markup_escape)
+    page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 
-    data = page.encode("utf-8")
+    data = page.encode("ascii")
     if len(data) > SIZE_BUDGET:
         sys.exit(f"{args.output}: {len(data)} bytes, beyond the budget of {SIZE_BUDGET}")
     with open(args.output, "wb") as f:

@@ -1,7 +1,7 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
-// ratio, OK's messages, New input, End with No and Yes, the keyboard, the layout of a phone and a
-// link that starts a spiral.
+// ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
+// of a phone and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
@@ -107,6 +107,20 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.press("Escape");
         await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
         assert.equal(await page.$("dialog"), null);
+        await page.close();
+    });
+
+    // The core throws its overflow error and catches it itself, with WebAssembly's own exceptions.
+    it("reports an overflow as the error with the stop sign, and draws no axes", async () => {
+        const page = await openProgram();
+        await enter(page, "1e400", "x");
+        await waitForBox(page, "Floating point overflow.");
+        assert.equal(await page.$eval("dialog [role=img]", (e) => e.getAttribute("aria-label")),
+            "Chyba");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+        assert.deepEqual((await page.evaluate(() => globalThis.spirala.drawing()))
+            .filter(([, width]) => width === 1), []);
         await page.close();
     });
 
