@@ -4,15 +4,16 @@
 // built, the focus is in the angle field and the timer runs. The two pages take turns in one
 // browser, each time in a fresh page, the one that goes first alternating, so that both meet the
 // same load of a shared machine; one page of each is opened first and not counted. Prints the
-// medians and their ratio against the targets.
-// Usage: node bench/web_startup.mjs [path of spirala.html] [--runs=N]
+// medians, and the ratio against its target as the median of each turn's ratio: the two pages of a
+// turn meet the same load, where the medians of the two may come from different moments.
+// Usage: node bench/web_startup.mjs [path of spirala.html] [--runs=N, 41 unless given]
 import { statSync } from "node:fs";
 import { resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { launchChromium, pagePath } from "../web/tests/browsers.js";
 
 const options = process.argv.slice(2);
-const runs = Number(options.find((o) => o.startsWith("--runs="))?.slice(7) ?? 11);
+const runs = Number(options.find((o) => o.startsWith("--runs="))?.slice(7) ?? 41);
 if (!Number.isInteger(runs) || runs < 1) throw new Error("--runs takes a whole number above 0");
 const path = resolve(options.find((o) => !o.startsWith("--")) ?? pagePath);
 const plainPath = fileURLToPath(new URL("plain_page.html", import.meta.url));
@@ -61,8 +62,9 @@ for (const page of pages) {
     console.log(`${page.name}: ready after navigation, median of ${runs}:`,
         `${page.median.toFixed(1)} ms (fastest ${fastest.toFixed(1)}, slowest ${slowest.toFixed(1)})`);
 }
-const ratio = pages[0].median / pages[1].median;
-console.log(`spirala.html / plain page: ${ratio.toFixed(2)} (target <= 1.5):`,
+const ratio = median(pages[0].times.map((time, run) => time / pages[1].times[run]));
+console.log(`spirala.html / plain page, median of each turn's ratio: ${ratio.toFixed(2)}`,
+    `(ratio of the medians ${(pages[0].median / pages[1].median).toFixed(2)}; target <= 1.5):`,
     verdict(ratio <= 1.5));
 console.log(`spirala.html: ${pages[0].median.toFixed(1)} ms (target <= 500 ms):`,
     verdict(pages[0].median <= 500));

@@ -68,11 +68,6 @@ const char *handOverText(std::string value)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char *spirala_form()
-{
-    return handOverText(formJson());
-}
-
 // OK: runs the command up to its first report. Returns the report's kind (0 when the command ran to
 // its end); spirala_report_text() then holds the report's text.
 EMSCRIPTEN_KEEPALIVE int spirala_ok()

@@ -71,7 +71,7 @@ def core_script(glue, wasm):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "core", "wasm", "script", "output"):
+    for name in ("template", "style", "core", "wasm", "design", "script", "output"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -92,7 +92,10 @@ def main():
         "base-uri 'none'",
         "form-action 'none'",
     ])
-    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script}
+    # Data, not a script: the policy has nothing to allow for it.
+    design = inline_script(ascii_only(read(args.design), script_escape))
+    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script,
+             "DESIGN": design}
     template = ascii_only(read(args.template), markup_escape)
     page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 

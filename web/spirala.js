@@ -191,15 +191,12 @@ class Page {
         for (const c of this.design.controls) {
             const control = this.control(c);
             control.id = c.name;
-            for (const name of ["left", "top", "width", "height"]) {
-                control.style.setProperty(`--${name}`, `${c[name]}px`);
-            }
-            control.style.setProperty("--order", readingOrder.indexOf(c));
-            control.style.setProperty("--aspect", `${c.width} / ${c.height}`);
-            if (c.pointSize) {
-                control.style.setProperty("--points", `${c.pointSize}pt`);
-                control.classList.add("sized");
-            }
+            // Its designed place, size and font as properties of its own, which the layouts read.
+            control.style.cssText = `--left: ${c.left}px; --top: ${c.top}px; --width: ${c.width}px;`
+                + ` --height: ${c.height}px; --order: ${readingOrder.indexOf(c)};`
+                + ` --aspect: ${c.width} / ${c.height};`
+                + (c.pointSize ? ` --points: ${c.pointSize}pt;` : "");
+            if (c.pointSize) control.classList.add("sized");
             if (c.red) control.classList.add("red");
             const parent = c.parent ? this.controls.get(c.parent) : form;
             parent.append(control);
@@ -287,6 +284,8 @@ class Layout {
         this.form = form;
         this.ratioChanged = ratioChanged;
         this.touchQuery = matchMedia("(pointer: coarse)");
+        // A query, not the window's width: reading that would lay out the page before its time.
+        this.narrowQuery = matchMedia(`(max-width: ${Layout.narrowPage - 0.02}px)`);
         this.fullScreenQuery = matchMedia("(display-mode: fullscreen)");
         // Where the browser gives a page no full screen, the presentation view fills its window.
         this.presenting = false;
@@ -294,8 +293,12 @@ class Layout {
         window.addEventListener("resize", apply);
         document.addEventListener("fullscreenchange", apply);
         this.touchQuery.addEventListener("change", apply);
+        this.narrowQuery.addEventListener("change", apply);
         this.fullScreenQuery.addEventListener("change", apply);
-        new ResizeObserver(() => this.followPlot()).observe(form.controls.get("Image1"));
+        // The plot's size as laid out, once the browser has laid it out: a page that grows a
+        // scroll bar narrows it.
+        new ResizeObserver(([entry]) => this.followPlot(entry.contentRect.width))
+            .observe(form.controls.get("Image1"));
         // Another screen or the browser's zoom changes the device pixels of a CSS pixel.
         const watchRatio = () => {
             matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change",
@@ -326,28 +329,32 @@ class Layout {
         }
     }
 
+    // Lays the page out for the screen from the window's size alone: nothing here waits for the
+    // browser to lay out the page.
     apply() {
         const root = document.documentElement;
         const mode = this.presented ? "presentation"
-            : this.touchQuery.matches || root.clientWidth < Layout.narrowPage ? "touch" : "designed";
+            : this.touchQuery.matches || this.narrowQuery.matches ? "touch" : "designed";
         root.dataset.layout = mode;
         const plot = this.form.controls.get("Image1");
+        const size = this.form.plotSize;
         this.form.form.style.transform = "";
+        this.formScale = 1;
         plot.style.removeProperty("--shown-width");
         plot.style.removeProperty("--shown-height");
         const scale = mode === "presentation" ? this.present(plot)
             : mode === "touch" ? this.touch(plot) : 1;
         if (scale !== 1) {
-            plot.style.setProperty("--shown-width", `${this.form.plotSize.width * scale}px`);
-            plot.style.setProperty("--shown-height", `${this.form.plotSize.height * scale}px`);
+            plot.style.setProperty("--shown-width", `${size.width * scale}px`);
+            plot.style.setProperty("--shown-height", `${size.height * scale}px`);
         }
-        this.followPlot();
+        this.followPlot(size.width * scale);
     }
 
-    // The plot is drawn at as many device pixels as it is shown with, transforms included; a page
-    // that grows a scroll bar narrows it.
-    followPlot() {
-        const shown = this.form.controls.get("Image1").getBoundingClientRect().width;
+    // The plot is drawn at as many device pixels as it is shown with: its width in CSS pixels, as
+    // laid out or as set, times the form's scale in the presentation view.
+    followPlot(width) {
+        const shown = width * this.formScale;
         const ratio = window.devicePixelRatio * (shown > 0 ? shown / this.form.plotSize.width : 1);
         if (ratio === this.form.ratio) return;
         this.form.ratio = ratio;
@@ -377,6 +384,7 @@ class Layout {
         const x = (window.innerWidth - shownWidth) / 2 - left * formScale;
         const y = (window.innerHeight - shownHeight) / 2 - top * formScale;
         this.form.form.style.transform = `translate(${x}px, ${y}px) scale(${formScale})`;
+        this.formScale = formScale;
         return plotScale / formScale;
     }
 
@@ -386,7 +394,7 @@ class Layout {
         const root = document.documentElement;
         const size = this.form.plotSize;
         const margin = Layout.touchMargin;
-        const width = root.clientWidth - 2 * margin;
+        const width = window.innerWidth - 2 * margin;
         const height = window.innerHeight - 2 * margin;
         const below = Math.min(width / size.width, height / size.height);
         const beside = Math.min(height / size.height,
@@ -408,7 +416,8 @@ async function start(createCore) {
         console.error(error);
         return;
     }
-    const design = JSON.parse(core.UTF8ToString(core._spirala_form()));
+    // The designed form and the texts, as the core wrote them when the page was put together.
+    const design = JSON.parse(document.getElementById("design").textContent);
     const form = new Page(design);
     Object.assign(page, form.bridge());
     form.build();
@@ -456,7 +465,7 @@ class Program {
         this.Timer2 = setInterval(() => this.Timer2Timer(), design.timerInterval);
         // A link that starts a spiral: its texts as if typed, and OK.
         const openLink = () => {
-            if (!this.running && !this.modal && this.core._spirala_open_link()) {
+            if (location.hash && !this.running && !this.modal && this.core._spirala_open_link()) {
                 this.dispatch(() => this.Button1Click());
             }
         };
