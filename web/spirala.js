@@ -329,8 +329,8 @@ class Layout {
         }
     }
 
-    // Lays the page out for the screen from the window's size alone: nothing here waits for the
-    // browser to lay out the page.
+    // Lays the page out for the screen. The layout is chosen by media queries, which need no
+    // layout of the page: as designed, the form is first laid out when it takes the focus.
     apply() {
         const root = document.documentElement;
         const mode = this.presented ? "presentation"
@@ -343,7 +343,7 @@ class Layout {
         plot.style.removeProperty("--shown-width");
         plot.style.removeProperty("--shown-height");
         const scale = mode === "presentation" ? this.present(plot)
-            : mode === "touch" ? this.touch(plot) : 1;
+            : mode === "touch" ? this.touch() : 1;
         if (scale !== 1) {
             plot.style.setProperty("--shown-width", `${size.width * scale}px`);
             plot.style.setProperty("--shown-height", `${size.height * scale}px`);
