@@ -1,6 +1,6 @@
 #include "texts.h"
 
-#include <algorithm>
+#include "utf8.h"
 
 namespace {
 
@@ -22,19 +22,6 @@ char32_t lowerCase(char32_t c)
     if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1))
         return c + 1;
     return c;
-}
-
-// The length in bytes of the UTF-8 sequence a lead byte starts; 1 for a byte that starts none.
-std::size_t sequenceLength(unsigned char lead)
-{
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
-// A letter of Latin-1 or Latin Extended-A: two bytes of UTF-8.
-void appendTwoBytes(std::string &text, char32_t c)
-{
-    text += char(0xC0 | c >> 6);
-    text += char(0x80 | (c & 0x3F));
 }
 
 const NamedText texts[] = {
@@ -96,19 +83,14 @@ std::string applicationTitle(std::string_view programPath)
     name = name.substr(0, name.find('.'));
     std::string title;
     for (std::size_t i = 0; i < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        std::size_t length = std::min(sequenceLength(lead), name.size() - i);
-        // The first character keeps its case; later ones lose it, one- and two-byte ones alike.
-        if (i > 0 && length == 1 && lead < 0x80) {
-            title += char(lowerCase(lead));
-        } else if (i > 0 && length == 2
-            && (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c
-                = char32_t(lead & 0x1F) << 6 | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
-            appendTwoBytes(title, lowerCase(c));
-        } else {
+        const std::optional<Utf8Char> c = utf8CharAt(name, i);
+        const std::size_t length = c ? c->length : 1;
+        // The first character keeps its case; later ones of one or two bytes lose it. Bytes that
+        // are not UTF-8 stay as they are.
+        if (i > 0 && c && c->code < 0x800)
+            appendUtf8(title, lowerCase(c->code));
+        else
             title.append(name.substr(i, length));
-        }
         i += length;
     }
     return title;

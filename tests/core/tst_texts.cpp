@@ -30,6 +30,7 @@ TEST_CASE("the boxes' title: the file name, cut at its first full stop, the rest
         {"/x/", ""},
         {"/x/.hidden", ""},
         {"/x/A\xC3", "A\xC3"},
+        {"/x/AB\xC1\x81", "Ab\xC1\x81"},
     };
     for (const Row &row : rows) {
         INFO(row.path);
