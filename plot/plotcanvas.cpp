@@ -38,13 +38,11 @@ QPen pen(const PlotOperation &op)
 
 PlotCanvas::PlotCanvas(QSize size, qreal ratio)
     : m_size(size)
-    , m_ratio(ratio)
     , m_image(whiteBitmap(size, ratio))
 { }
 
 void PlotCanvas::rescale(qreal ratio)
 {
-    m_ratio = ratio;
     m_image
         = m_image.scaled(deviceSize(m_size, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
               .convertToFormat(QImage::Format_RGB16);
@@ -58,7 +56,7 @@ QRect PlotCanvas::paint(const PlotOperation &op)
         QPainter(&m_image).fillRect(ends, QColor::fromRgb(op.colour));
         return ends.toAlignedRect();
     }
-    if (m_ratio == 1)
+    if (ratio() == 1)
         paintExactLine(op);
     else
         paintDeviceLine(op);

@@ -26,7 +26,7 @@ public:
     explicit PlotCanvas(QSize size, qreal ratio = 1);
 
     QSize size() const { return m_size; }
-    qreal ratio() const { return m_ratio; }
+    qreal ratio() const { return m_image.devicePixelRatio(); }
     // The picture it holds, scaled to another ratio.
     void rescale(qreal ratio);
 
@@ -41,6 +41,5 @@ private:
     void paintDeviceLine(const PlotOperation &op);
 
     QSize m_size;
-    qreal m_ratio;
     QImage m_image;
 };
