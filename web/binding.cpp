@@ -129,10 +129,8 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_link_fragment()
 // presses OK. 0 for an address without such a fragment, which is ignored.
 EMSCRIPTEN_KEEPALIVE int spirala_open_link()
 {
-    std::string fragment(std::size_t(page_fragment_length()) + 1, '\0');
-    page_copy_fragment(fragment.data(), int(fragment.size()) - 1);
-    fragment.pop_back();
-    const std::optional<OkTexts> texts = parseLinkFragment(fragment);
+    const std::optional<OkTexts> texts
+        = parseLinkFragment(pageText(page_fragment_length(), page_copy_fragment));
     if (!texts)
         return 0;
     fields.setText(Field::Angle, texts->angle);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // What the page's script does for the core: the plot's canvas and the two fields. Each call goes
 // to a function of the page object handed to the module when it was made (pagecalls.cpp).
@@ -30,4 +32,15 @@ void page_focus_field(int field);
 // The fragment of the page's address after its "#", UTF-8, of `length` bytes, into `buffer`.
 int page_fragment_length();
 void page_copy_fragment(char *buffer, int length);
+}
+
+// A text of the page's, UTF-8: its length in bytes, then its bytes copied by `copy(buffer,
+// length)`, which writes a terminating zero after them.
+template<typename Copy>
+std::string pageText(int length, Copy copy)
+{
+    std::string text(std::size_t(length) + 1, '\0');
+    copy(text.data(), length);
+    text.resize(std::size_t(length));
+    return text;
 }
