@@ -19,6 +19,8 @@ const QRgb yellow = qRgb(255, 255, 0);
 const QRgb black = qRgb(0, 0, 0);
 const QString angleMessage
     = QString::fromStdString(okCase("empty angle: message, zero").reports[0].text);
+const QString coefficientMessage
+    = QString::fromStdString(okCase("both empty: both messages in turn").reports[1].text);
 
 // The 561 x 577 plot with nothing but the two axes: the horizontal one drawn from x = 551 towards
 // x = 10 and the vertical one from y = 567 towards y = 10, neither painting its end pixel.
@@ -238,7 +240,7 @@ void tst_Commands::replayGivesTheMessagesAgain()
     QCOMPARE(answerer.seen.size(), 2);
     w.form.replayAction()->trigger();
     QCOMPARE(answerer.texts(),
-        QStringList({angleMessage, answerer.seen[1].text, angleMessage, answerer.seen[1].text}));
+        QStringList({angleMessage, coefficientMessage, angleMessage, coefficientMessage}));
     QCOMPARE(w.form.spiral.fi, 2.0);
     QCOMPARE(w.form.spiral.a, 0.0);
 }
