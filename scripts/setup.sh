@@ -12,16 +12,26 @@ SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3)
 # Debian's cross compiler, Qt and libxcb for arm64 beside the host's (multiarch), and qemu.
 SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64)
 
+# Runs a command as root: as it is when this is root, through sudo otherwise. The first argument
+# says what for, should there be no sudo: as_root "to install x" apt-get install x.
+as_root() {
+    local purpose=$1
+    shift
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Not root, and no sudo $purpose." >&2
+        return 1
+    fi
+}
+
 # Lets dpkg install arm64 packages beside the host's, once; the next ensure_packages of an arm64
 # package then reads the package lists of arm64 too.
 ensure_arm64_architecture() {
     dpkg --print-foreign-architectures | grep -qx arm64 && return 0
-    if [ "$(id -u)" -eq 0 ]; then
-        dpkg --add-architecture arm64
-    else
-        command -v sudo >/dev/null || { echo "No sudo to add the arm64 architecture to dpkg." >&2; return 1; }
-        sudo dpkg --add-architecture arm64
-    fi
+    as_root "to add the arm64 architecture to dpkg" dpkg --add-architecture arm64
 }
 
 # Installs whichever of the given packages are not installed yet.
@@ -35,14 +45,10 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Missing packages (${missing[*]}) and no sudo to install them." >&2; return 1; }
-        sudo=(sudo)
-    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Configures a build folder, once; with cmake arguments, also applies them to a folder that is
