@@ -581,12 +581,15 @@ class Program {
     // drawing is told once.
     updatePlotState() {
         if (!this.core._spirala_plot_changed()) return;
+        // While a spiral grows only its description changes.
         const available = Boolean(this.core._spirala_picture_shown());
-        for (const command of this.commands) {
-            if (command.needs === "picture") command.setAvailable(available);
+        if (available !== this.pictureAvailable) {
+            for (const command of this.commands) {
+                if (command.needs === "picture") command.setAvailable(available);
+            }
+            this.share.disabled = !available;
+            this.pictureAvailable = available;
         }
-        this.share.disabled = !available;
-        this.pictureAvailable = available;
         const description = this.core.UTF8ToString(this.core._spirala_description());
         document.getElementById("Image1-description").textContent = description;
         const announcement = this.core.UTF8ToString(this.core._spirala_announcement());
