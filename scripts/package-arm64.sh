@@ -9,6 +9,8 @@ source scripts/setup.sh
 ensure_arm64_architecture
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" "${SPIRALA_ARM64_PACKAGES[@]}"
 configure_arm64
+# Says now, not after the build, when the package's maintainer would be one that lintian rejects.
+cmake -P packaging/maintainer.cmake build-arm64
 # The program and what the package carries beside it; the tests are test.sh's.
 cmake --build build-arm64 --target spirala package_documents
 (cd build-arm64 && cpack -G DEB)

@@ -5,6 +5,7 @@
 set -euo pipefail
 build=$1
 id=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +17,7 @@ appstream=$(appstreamcli validate --pedantic --no-net "$build/shell/$id.metainfo
 [ "$(grep -c . <<<"$appstream")" -eq 1 ] || fail "appstreamcli has remarks: $appstream"
 grep -q '<project_license>MIT</project_license>' "$build/shell/$id.metainfo.xml" || fail "no licence"
 grep -q 'example\.' "$build/shell/$id.metainfo.xml" && fail "a placeholder address is left"
-release=$(sed -n '/^## [^ ]* (\([0-9-]*\))$/{s//\1/p;q}' "$(dirname "$0")/../CHANGELOG.md")
+release=$(sed -n '/^## [^ ]* (\([0-9-]*\))$/{s//\1/p;q}' "$source_dir/CHANGELOG.md")
 grep -q "date=\"$release\"" "$build/shell/$id.metainfo.xml" || fail "release date is not $release"
 
 echo "== manual pages"
@@ -49,9 +50,11 @@ grep -qx "Exec=spirala" "$work/root/usr/share/applications/$id.desktop" || fail 
 grep -qx "Icon=$id" "$work/root/usr/share/applications/$id.desktop" || fail "menu entry names another icon"
 
 echo "== Debian package"
-# The maintainer is whoever builds the package; this one is the test's, at a reserved domain.
-cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" \
-    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Spirála packaging test <packaging-test@spirala.invalid>" \
+# The maintainer is whoever builds the package; this one is the test's, at a reserved domain, given
+# to cpack, which wins over the environment's.
+maintainer="Spirála packaging test <packaging-test@spirala.invalid>"
+DEBFULLNAME="Not the maintainer" DEBEMAIL=not-the-maintainer@spirala.invalid \
+    cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" \
     >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
 # The package is for the architecture of the program it carries, a cross build's too.
 case $(readelf -h "$build/shell/spirala" | sed -n 's/^ *Machine: *//p') in
@@ -93,6 +96,9 @@ changelog=$(dpkg-parsechangelog -l "$work/deb/usr/share/doc/spirala/changelog.gz
     || fail "the changelog is no Debian changelog: $changelog"
 grep -qx "Version: $version" <<<"$changelog" || fail "changelog version: $changelog"
 [ "$(date -u -d "$(sed -n 's/^Date: //p' <<<"$changelog")" +%F)" = "$release" ] || fail "changelog date"
+# Maintainer and changelog name the same maintainer, the one given.
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+grep -qxF "Maintainer: $maintainer" <<<"$changelog" || fail "changelog signed otherwise: $changelog"
 # Hardened as the distribution builds: fortified, stack protector, PIE, full RELRO.
 program="$work/deb/usr/bin/spirala"
 grep -q 'BIND_NOW' <<<"$(readelf -d "$program")" || fail "not linked with bind-now"
@@ -112,3 +118,41 @@ $report"
 fi
 echo "ok: $(basename "$deb"), Depends: $depends"
 [ -z "$report" ] || echo "lintian information: $report"
+
+echo "== the maintainer, taken when the package is made"
+# Without one given to cpack or at configure (SPIRALA_MAINTAINER), DEBFULLNAME and DEBEMAIL count
+# as they are when cpack runs, however long ago the folder was configured; the changelog is signed
+# with the same. A folder configured with SPIRALA_MAINTAINER keeps it.
+configured=$(sed -n 's/^SPIRALA_MAINTAINER:[A-Z]*=//p' "$build/CMakeCache.txt")
+maintainer="Spirála packaging test <from-environment@spirala.invalid>"
+DEBFULLNAME="Spirála packaging test" DEBEMAIL=from-environment@spirala.invalid \
+    cpack --config "$build/CPackConfig.cmake" -B "$work/env" >"$work/env.log" 2>&1 \
+    || fail "cpack: $(cat "$work/env.log")"
+deb=$(ls "$work"/env/spirala_*_"$arch".deb) || fail "no package: $(ls "$work/env")"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "${configured:-$maintainer}" ] \
+    || fail "maintainer: $(dpkg-deb -f "$deb" Maintainer), not ${configured:-$maintainer}"
+dpkg-deb -x "$deb" "$work/env/deb"
+signed=$(dpkg-parsechangelog -l "$work/env/deb/usr/share/doc/spirala/changelog.gz" -S Maintainer)
+[ "$signed" = "${configured:-$maintainer}" ] || fail "changelog signed by $signed"
+grep -q 'lintian rejects' "$work/env.log" && fail "a remark on a maintainer that is fine: $(cat "$work/env.log")"
+# Without DEBEMAIL the maintainer is the local user, here one that lintian rejects (root, as id -un
+# says in the test's stead): one line says so and what to set, both as a script before a build and
+# from cpack.
+if [ -z "$configured" ]; then
+    mkdir "$work/bin"
+    printf '#!/bin/sh\necho root\n' >"$work/bin/id"
+    chmod +x "$work/bin/id"
+    notice=$(env -u DEBEMAIL -u DEBFULLNAME PATH="$work/bin:$PATH" \
+        cmake -P "$source_dir/packaging/maintainer.cmake" "$build" 2>&1)
+    [ "$(grep -c . <<<"$notice")" -eq 1 ] || fail "the notice is not one line: $notice"
+    grep -q '^The package.s maintainer would be root <root@.*DEBFULLNAME and DEBEMAIL' <<<"$notice" \
+        || fail "no notice of a maintainer lintian rejects: $notice"
+    env -u DEBEMAIL -u DEBFULLNAME PATH="$work/bin:$PATH" \
+        cpack --config "$build/CPackConfig.cmake" -B "$work/root-pkg" >"$work/root.log" 2>&1 \
+        || fail "cpack: $(cat "$work/root.log")"
+    grep -qxF "$notice" "$work/root.log" || fail "cpack makes the package without a notice: $(cat "$work/root.log")"
+    notice=$(DEBFULLNAME="Spirála packaging test" DEBEMAIL=from-environment@spirala.invalid PATH="$work/bin:$PATH" \
+        cmake -P "$source_dir/packaging/maintainer.cmake" "$build" 2>&1)
+    [ -z "$notice" ] || fail "a notice although DEBEMAIL is set: $notice"
+fi
+
