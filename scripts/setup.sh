@@ -51,47 +51,112 @@ ensure_packages() {
             apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures a build folder, once; with cmake arguments, also applies them to a folder that is
-# already configured: configure_project <folder> [cmake arguments...]. CC and CXX choose the
-# compiler of a new folder.
+# Configures a build folder when it needs it: configure_project <folder> [cmake arguments...], the
+# folder in the project's or an absolute path. CC and CXX choose the compiler of a folder that is not
+# cross-built. A folder is configured afresh when it has no build.ninja or no CMakeCache.txt, or when
+# its cache was made for another source folder or with another toolchain than the one asked for now
+# (see requested_toolchain): its CMakeCache.txt and CMakeFiles/ go first, whatever else is in it
+# stays. A folder that is configured already only gets the cmake arguments, if there are any, but
+# for the toolchain's, which count at a fresh configure.
 configure_project() {
-    local root dir
+    configure_with command RelWithDebInfo "$@"
+}
+
+# configure_project, with the command that runs cmake at a fresh configure (emcmake, or command for
+# cmake itself) and the build type it sets: configure_with <launcher> <build type> <folder> [cmake
+# arguments...].
+configure_with() {
+    local launcher=$1 type=$2 root dir asked made arg rerun=()
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    dir="$root/$1"
-    shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    elif [ $# -gt 0 ]; then
-        cmake "$dir" "$@" >/dev/null
+    case $3 in
+        /*) dir=$3 ;;
+        *) dir="$root/$3" ;;
+    esac
+    shift 3
+    asked="$(readlink -m "$root") with $(requested_toolchain "$@")"
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        made="$(readlink -m "$(cache_entry "$dir" CMAKE_HOME_DIRECTORY)") with $(cached_toolchain "$dir")"
+        if [ "$made" != "$asked" ]; then
+            echo "Configuring ${dir#"$root/"} afresh: its cache was made for $made, this is for $asked"
+            rm -f "$dir/CMakeCache.txt"
+        fi
+    fi
+    if [ ! -f "$dir/build.ninja" ] || [ ! -f "$dir/CMakeCache.txt" ]; then
+        rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+        "$launcher" cmake -S "$root" -B "$dir" -G Ninja "-DCMAKE_BUILD_TYPE=$type" "$@"
+        return
+    fi
+    for arg in "$@"; do
+        case $arg in
+            -DCMAKE_TOOLCHAIN_FILE[:=]* | -DCMAKE_CXX_COMPILER[:=]*) ;;
+            *) rerun+=("$arg") ;;
+        esac
+    done
+    if [ ${#rerun[@]} -gt 0 ]; then
+        cmake -S "$root" -B "$dir" "${rerun[@]}" >/dev/null
     fi
 }
 
-# Configures (once) and builds everything in a build folder: build_project <folder> [cmake
-# arguments of the first configure...].
+# The value of an entry in a build folder's cache: cache_entry <folder> <name>.
+cache_entry() {
+    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
+# The toolchain that a configure with these cmake arguments asks for: the toolchain file among them,
+# or else the C++ compiler, from CMAKE_CXX_COMPILER among them, CXX, or cmake's default, c++; as a
+# path with its symbolic links resolved: requested_toolchain [cmake arguments...].
+requested_toolchain() {
+    local arg toolchain="" compiler=${CXX:-c++}
+    for arg in "$@"; do
+        case $arg in
+            -DCMAKE_TOOLCHAIN_FILE[:=]*) toolchain=${arg#*=} ;;
+            -DCMAKE_CXX_COMPILER[:=]*) compiler=${arg#*=} ;;
+        esac
+    done
+    if [ -n "$toolchain" ]; then
+        readlink -m "$toolchain"
+    else
+        compiler=${compiler%% *}
+        readlink -m "$(command -v "$compiler" || echo "$compiler")"
+    fi
+}
+
+# The toolchain that a build folder's cache was made with, in requested_toolchain's terms:
+# cached_toolchain <folder>.
+cached_toolchain() {
+    local path
+    path=$(cache_entry "$1" CMAKE_TOOLCHAIN_FILE)
+    [ -n "$path" ] || path=$(cache_entry "$1" CMAKE_CXX_COMPILER)
+    [ -z "$path" ] || readlink -m "$path"
+}
+
+# Configures a build folder as configure_project does and builds everything in it: build_project
+# <folder> [cmake arguments...].
 build_project() {
     configure_project "$@"
     cmake --build "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1"
 }
 
-# Configures (once) the arm64 build folder, build-arm64/, with the cross toolchain of cmake/;
-# further cmake arguments as configure_project takes them.
+# Configures the arm64 build folder, build-arm64/, with the cross toolchain of cmake/; further cmake
+# arguments as configure_project takes them.
 configure_arm64() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     configure_project build-arm64 "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake" "$@"
 }
 
-# Configures (once) the emscripten build folder, build-wasm/: the web edition and the core's tests
-# in WebAssembly. Debian's emscripten runs its JavaScript tools with node, which finds their
-# modules only in Debian's folder; NODE_PATH stays set for the builds that follow.
+# Configures the emscripten build folder, build-wasm/: the web edition and the core's tests in
+# WebAssembly; further cmake arguments as configure_project takes them. The toolchain is the one
+# emcmake gives cmake (it prints the arguments it adds to a command). Debian's emscripten runs its
+# JavaScript tools with node, which finds their modules only in Debian's folder; NODE_PATH stays set
+# for the builds that follow.
 configure_web() {
-    local root dir
-    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    dir="$root/build-wasm"
+    local toolchain
     export NODE_PATH=/usr/share/nodejs
-    if [ ! -f "$dir/build.ninja" ]; then
-        emcmake cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "$@"
-    elif [ $# -gt 0 ]; then
-        cmake "$dir" "$@" >/dev/null
+    toolchain=$(emcmake printf '%s\n' 2>/dev/null | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')
+    if [ -z "$toolchain" ]; then
+        echo "emcmake names no toolchain file: is emscripten installed?" >&2
+        return 1
     fi
+    configure_with emcmake MinSizeRel build-wasm "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "$@"
 }

@@ -156,3 +156,45 @@ if [ -z "$configured" ]; then
     [ -z "$notice" ] || fail "a notice although DEBEMAIL is set: $notice"
 fi
 
+echo "== build folders configured again"
+# The set-up configures a folder afresh when its cache is gone (a common way to configure again)
+# or was made with another toolchain (a folder handed from run.sh to test.sh's clang and back),
+# and keeps whatever else is in the folder; a folder that needs nothing is left alone. Here with the
+# toolchain of the folder under test, and with clang++ (g++ where that is clang).
+source "$source_dir/scripts/setup.sh"
+folder="$work/folder"
+toolchain=$(cache_entry "$build" CMAKE_TOOLCHAIN_FILE)
+compiler=$(cache_entry "$build" CMAKE_CXX_COMPILER)
+own() {
+    if [ -n "$toolchain" ]; then
+        configure_project "$folder" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "$@" >"$work/configure.log" 2>&1
+    else
+        CXX=$compiler configure_project "$folder" "$@" >"$work/configure.log" 2>&1
+    fi || fail "configure: $(cat "$work/configure.log")"
+}
+own "-DSPIRALA_MAINTAINER=Configured <configured@spirala.invalid>"
+grep -qF 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Configured <configured@spirala.invalid>")' \
+    "$folder/CPackConfig.cmake" || fail "the maintainer given at configure is not the package's"
+echo "kept" >"$folder/notes.txt"
+touch "$work/stamp"
+own
+[ "$folder/CMakeCache.txt" -ot "$work/stamp" ] || fail "a configured folder is configured again: $(cat "$work/configure.log")"
+rm "$folder/CMakeCache.txt"
+own
+[ -f "$folder/CMakeCache.txt" ] || fail "no cache after configuring again"
+[ "$(cache_entry "$folder" CMAKE_HOME_DIRECTORY)" = "$source_dir" ] || fail "configured for another source"
+cmake --build "$folder" --target package_documents >"$work/build.log" 2>&1 || fail "build: $(cat "$work/build.log")"
+other=clang++
+[[ $(cached_toolchain "$folder") != *clang* ]] || other=g++
+if command -v "$other" >/dev/null; then
+    CXX=$other configure_project "$folder" >"$work/configure.log" 2>&1 || fail "configure: $(cat "$work/configure.log")"
+    [ "$(cached_toolchain "$folder")" = "$(readlink -f "$(command -v "$other")")" ] \
+        || fail "not configured afresh with $other: $(cat "$work/configure.log")"
+    own
+    [ "$(cached_toolchain "$folder")" = "$(CXX=$compiler requested_toolchain ${toolchain:+"-DCMAKE_TOOLCHAIN_FILE=$toolchain"})" ] \
+        || fail "not configured afresh with the folder's own toolchain: $(cat "$work/configure.log")"
+else
+    echo "no $other: a folder handed to another compiler is not tried"
+fi
+[ "$(cat "$folder/notes.txt")" = kept ] || fail "a file of the folder's is gone"
+echo "ok: configured afresh without a cache and with another toolchain"
