@@ -68,10 +68,7 @@ configure_project() {
 configure_with() {
     local launcher=$1 type=$2 root dir asked made arg rerun=()
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    case $3 in
-        /*) dir=$3 ;;
-        *) dir="$root/$3" ;;
-    esac
+    dir=$(folder_path "$3")
     shift 3
     asked="$(readlink -m "$root") with $(requested_toolchain "$@")"
     if [ -f "$dir/CMakeCache.txt" ]; then
@@ -95,6 +92,14 @@ configure_with() {
     if [ ${#rerun[@]} -gt 0 ]; then
         cmake -S "$root" -B "$dir" "${rerun[@]}" >/dev/null
     fi
+}
+
+# The absolute path of a build folder given as configure_project takes it: folder_path <folder>.
+folder_path() {
+    case $1 in
+        /*) echo "$1" ;;
+        *) echo "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1" ;;
+    esac
 }
 
 # The value of an entry in a build folder's cache: cache_entry <folder> <name>.
@@ -134,7 +139,7 @@ cached_toolchain() {
 # <folder> [cmake arguments...].
 build_project() {
     configure_project "$@"
-    cmake --build "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$1"
+    cmake --build "$(folder_path "$1")"
 }
 
 # Configures the arm64 build folder, build-arm64/, with the cross toolchain of cmake/; further cmake
