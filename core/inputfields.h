@@ -12,6 +12,8 @@ public:
     virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, std::string_view text) = 0;
     virtual void setFocus(Field field) = 0;
+    // Selects the whole text, so that typing replaces it.
+    virtual void selectText(Field field) = 0;
 
 protected:
     ~InputFields() = default;

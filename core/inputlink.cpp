@@ -64,8 +64,10 @@ std::optional<std::string> decoded(std::string_view value)
 
 } // namespace
 
-std::string linkFragment(const OkTexts &texts)
+std::optional<std::string> linkFragment(const OkTexts &texts)
 {
+    if (texts.angle.size() > LinkTextLimit || texts.coefficient.size() > LinkTextLimit)
+        return std::nullopt;
     std::string fragment = "fi=";
     appendEncoded(fragment, texts.angle);
     fragment += "&a=";

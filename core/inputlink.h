@@ -16,8 +16,9 @@
 inline constexpr std::size_t LinkTextLimit = 100;
 
 // The fragment, without its "#", for the texts of an OK. Every byte but the letters, digits and
-// "-._~" is written as %XX.
-std::string linkFragment(const OkTexts &texts);
+// "-._~" is written as %XX. Nothing where a text is longer than the limit: a link is made only as
+// a link is read.
+std::optional<std::string> linkFragment(const OkTexts &texts);
 
 // The texts a fragment (with or without its "#") carries. Nothing for a fragment of any other
 // form: other names or order, a bad escape, a text that is not UTF-8 or is longer than the limit.

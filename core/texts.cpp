@@ -46,6 +46,7 @@ const NamedText texts[] = {
     {"sharePictureText", SharePictureText},
     {"moreCommandsText", MoreCommandsText},
     {"copyLinkFailure", CopyLinkFailure},
+    {"linkTooLong", LinkTooLong},
     {"presentText", PresentText},
     {"presentDescription", PresentDescription},
     {"presentKeys", PresentKeys},

@@ -49,6 +49,9 @@ inline constexpr std::string_view SharePictureText = "Sdílet obrázek";
 inline constexpr std::string_view MoreCommandsText = "Další příkazy";
 inline constexpr std::string_view CopyLinkFailure
     = "Odkaz se nepodařilo zkopírovat do schránky: %1";
+// A link carries texts of at most %1 bytes each, as longer ones are no numbers a lesson uses.
+inline constexpr std::string_view LinkTooLong
+    = "Odkaz nelze vytvořit: text v některém poli je delší než %1 bajtů.";
 
 // The page's presentation view: the whole form over the whole screen, and back.
 inline constexpr std::string_view PresentText = "Promítat";

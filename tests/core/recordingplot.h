@@ -73,4 +73,8 @@ public:
     {
         focus.push_back(field == Field::Angle ? "angle" : "coefficient");
     }
+    void selectText(Field field) override
+    {
+        focus.push_back(field == Field::Angle ? "angle selected" : "coefficient selected");
+    }
 };

@@ -241,6 +241,7 @@ TEST_CASE("checksum of the plot's operations")
                 std::string text(Field) const override { return "20"; }
                 void setText(Field, std::string_view) override { }
                 void setFocus(Field) override { }
+                void selectText(Field) override { }
             } fields;
             for (int i = 0; i < 2000; ++i) {
                 if (i % 500 == 0) {

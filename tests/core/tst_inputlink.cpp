@@ -4,6 +4,7 @@
 
 #include <doctest/doctest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,24 @@ TEST_CASE("any texts within the limit come back from their link as they were")
             }
         }
         CAPTURE(i);
-        CHECK(parseLinkFragment(linkFragment(texts)) == texts);
+        const std::optional<std::string> fragment = linkFragment(texts);
+        REQUIRE(fragment);
+        CHECK(parseLinkFragment(*fragment) == texts);
     }
+}
+
+// Whatever link is made is read back: the limit holds for both.
+TEST_CASE("a link is made for texts up to the limit, as they are read")
+{
+    const std::string longest(LinkTextLimit, '7');
+    const std::string tooLong(LinkTextLimit + 1, '7');
+    CHECK(parseLinkFragment(linkFragment({longest, longest}).value()) == OkTexts{longest, longest});
+    CHECK(!linkFragment({tooLong, "20"}));
+    CHECK(!linkFragment({"800", tooLong}));
+    // The limit counts bytes, as the reading does: 50 two-byte letters fit, 51 do not.
+    std::string letters;
+    for (int i = 0; i < 50; ++i)
+        letters += "č";
+    CHECK(parseLinkFragment(linkFragment({letters, "20"}).value()) == OkTexts{letters, "20"});
+    CHECK(!linkFragment({letters + "č", "20"}));
 }

@@ -23,8 +23,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 const double inf = std::numeric_limits<double>::infinity();
-const std::string angleMessage
-    = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
+const std::string angleMessage = okCase("empty angle: message, zero").reports[0].text;
 
 const Calls axes = {
     "show", "bitmap 561x577 at 1", "line 1 ffff00 551 288 10 288", "line 1 ffff00 280 567 280 10"};

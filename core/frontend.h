@@ -1,0 +1,34 @@
+#pragma once
+
+#include "command.h"
+
+#include <string>
+#include <string_view>
+
+// What a front end does for its session besides painting the plot (PlotDevice) and holding the
+// fields (InputFields): the clipboard, files, the share sheet, the focus, the view, the end. Each
+// call starts the work and returns; a failure, now or later, comes back through Session::failed.
+class FrontEnd
+{
+public:
+    // Whether the front end has the command at all: the desktop shares nothing, say.
+    virtual bool offers(Command command) const = 0;
+    // The plot's picture as it shows.
+    virtual void copyPicture() = 0;
+    // Asks where to save the picture, offering `fileName`, and saves it there, whole or not at all.
+    virtual void savePicture(const std::string &fileName) = 0;
+    // The system's share sheet with the picture, or saving it where there is none.
+    virtual void sharePicture(const std::string &) { }
+    // The address of the program's page with this fragment after its "#".
+    virtual void copyLink(const std::string &) { }
+    virtual void togglePresentation() { }
+    // Moves the keyboard focus to a control of the designed form, by its name.
+    virtual void focus(std::string_view control) = 0;
+    // Scrolls the plot into view where the layout can hide it, under a touch keyboard, say.
+    virtual void bringPlotIntoView() { }
+    // The user has confirmed the end: the program ends.
+    virtual void quit() = 0;
+
+protected:
+    ~FrontEnd() = default;
+};

@@ -1,0 +1,305 @@
+#include "session.h"
+
+#include "formdesign.h"
+#include "inputlink.h"
+#include "plotdescription.h"
+#include "spiraltick.h"
+#include "texts.h"
+
+#include <exception>
+#include <utility>
+
+Session::Session(
+    PlotDevice &plot, InputFields &fields, FrontEnd &frontEnd, std::string applicationTitle)
+    : m_plot(plot)
+    , m_fields(fields)
+    , m_frontEnd(frontEnd)
+    , m_title(std::move(applicationTitle))
+{
+    update();
+}
+
+// The one place where errors stop: the step they came from ends with the error report. An error
+// of OK's ends OK; a tick's leaves an OK that waits at its message to go on.
+template<typename Step>
+void Session::guarded(Step step, bool stopsOk)
+{
+    if (m_ended)
+        return;
+    try {
+        step();
+    } catch (const std::exception &error) {
+        if (stopsOk) {
+            m_ok.reset();
+            m_revealPlot = false;
+        }
+        const Report report = errorReport(error.what());
+        // A fault that every tick meets is reported once, not once a tick.
+        const BoxDesign design = okBox(m_title, report.text, BoxIcon::Stop);
+        bool waiting = false;
+        for (const WaitingBox &box : m_boxes)
+            waiting = waiting || box.design == design;
+        if (!waiting) {
+            m_announcement = report.text;
+            show(design, Then::Nothing);
+        }
+    }
+    update();
+}
+
+void Session::press(Command command)
+{
+    guarded(
+        [&] {
+            if (!busy() && available(command))
+                run(command);
+        },
+        command == Command::Ok || command == Command::Replay);
+}
+
+void Session::run(Command command)
+{
+    switch (command) {
+    case Command::Ok:
+        startOk();
+        break;
+    case Command::NewInput:
+        newInputCommand(m_spiral, m_fields, m_plot);
+        break;
+    case Command::End:
+        requestClose();
+        break;
+    case Command::CopyPicture:
+        m_frontEnd.copyPicture();
+        break;
+    case Command::SavePicture:
+        m_frontEnd.savePicture(pictureFileName(m_spiral));
+        break;
+    case Command::SharePicture:
+        m_frontEnd.sharePicture(pictureFileName(m_spiral));
+        break;
+    case Command::CopyLink:
+        if (const std::optional<std::string> fragment = linkFragment(*m_lastOk))
+            m_frontEnd.copyLink(*fragment);
+        else
+            warn(fillIn(LinkTooLong, {std::to_string(LinkTextLimit)}));
+        break;
+    case Command::Replay:
+        replay(*m_lastOk);
+        break;
+    case Command::Present:
+        m_frontEnd.togglePresentation();
+        break;
+    }
+}
+
+void Session::tick()
+{
+    guarded([&] { spiralTick(m_spiral, m_plot); }, false);
+}
+
+bool Session::openLink(std::string_view fragment)
+{
+    const std::optional<OkTexts> texts = parseLinkFragment(fragment);
+    if (!texts || m_ended)
+        return false;
+    m_waitingLink = texts;
+    guarded([&] { openWaitingLink(); }, true);
+    return true;
+}
+
+void Session::enter(Field field, bool byTouch)
+{
+    if (!byTouch)
+        return;
+    guarded(
+        [&] {
+            if (busy())
+                return;
+            if (field == Field::Angle) {
+                m_fields.setFocus(Field::Coefficient);
+                m_fields.selectText(Field::Coefficient);
+                return;
+            }
+            // The pressed OK keeps the focus, which closes the touch keyboard; Tab goes on from it.
+            m_frontEnd.focus(commandControl(Command::Ok));
+            m_revealPlot = true;
+            startOk();
+        },
+        true);
+}
+
+void Session::requestClose()
+{
+    if (m_ended)
+        return;
+    for (const WaitingBox &box : m_boxes) {
+        if (box.then == Then::Quit)
+            return;
+    }
+    show(quitBox(), Then::Quit);
+    update();
+}
+
+void Session::failed(Command command, std::string_view reason, std::string_view where)
+{
+    guarded(
+        [&] {
+            switch (command) {
+            case Command::CopyPicture:
+                warn(fillIn(CopyFailure, {reason}));
+                break;
+            case Command::CopyLink:
+                warn(fillIn(CopyLinkFailure, {reason}));
+                break;
+            default:
+                warn(fillIn(SaveFailure, {where, reason}));
+                break;
+            }
+        },
+        false);
+}
+
+void Session::followRatio()
+{
+    guarded([&] { m_plot.followRatio(); }, false);
+}
+
+std::optional<BoxDesign> Session::takeBox()
+{
+    if (m_boxOpen || m_boxes.empty())
+        return std::nullopt;
+    m_boxOpen = true;
+    update();
+    return m_boxes.front().design;
+}
+
+void Session::answer(Answer answer)
+{
+    if (!m_boxOpen)
+        return;
+    const Then then = m_boxes.front().then;
+    m_boxes.pop_front();
+    m_boxOpen = false;
+    switch (then) {
+    case Then::Nothing:
+        break;
+    case Then::ResumeOk:
+        guarded([&] { resumeOk(); }, true);
+        break;
+    case Then::Quit:
+        if (answer == Answer::Yes) {
+            m_ended = true;
+            m_boxes.clear();
+            m_changes |= Ended;
+            m_frontEnd.quit();
+        }
+        break;
+    }
+    guarded([&] { openWaitingLink(); }, true);
+}
+
+unsigned Session::takeChanges()
+{
+    return std::exchange(m_changes, 0);
+}
+
+bool Session::available(Command command) const
+{
+    if (!m_frontEnd.offers(command))
+        return false;
+    switch (command) {
+    case Command::CopyPicture:
+    case Command::SavePicture:
+    case Command::SharePicture:
+        return m_status.pictureAvailable();
+    case Command::CopyLink:
+    case Command::Replay:
+        return m_lastOk.has_value();
+    default:
+        return true;
+    }
+}
+
+std::string Session::takeAnnouncement()
+{
+    return std::exchange(m_announcement, {});
+}
+
+bool Session::spiralUnderWay() const
+{
+    return m_status.pictureAvailable() && m_spiral.step > 0;
+}
+
+// OK notes its texts as it starts, for a replay and a link, before it reads anything.
+void Session::startOk()
+{
+    m_ok.emplace(m_spiral, m_fields, m_plot);
+    m_lastOk = m_ok->texts();
+    resumeOk();
+}
+
+void Session::resumeOk()
+{
+    if (!m_ok)
+        return;
+    if (const std::optional<Report> report = m_ok->resume()) {
+        if (report->kind == Report::Kind::ErrorReport)
+            m_announcement = report->text;
+        show(okBox(m_title, report->text,
+                 report->kind == Report::Kind::Message ? BoxIcon::None : BoxIcon::Stop),
+            Then::ResumeOk);
+        return;
+    }
+    m_ok.reset();
+    if (std::exchange(m_revealPlot, false))
+        m_frontEnd.bringPlotIntoView();
+}
+
+// The spiral of these texts from the start: New input, the texts in the fields, and OK.
+void Session::replay(const OkTexts &texts)
+{
+    m_ok.reset();
+    replayCommand(m_spiral, m_fields, m_plot, texts);
+    startOk();
+}
+
+void Session::show(BoxDesign design, Then then)
+{
+    m_boxes.push_back({std::move(design), then});
+}
+
+void Session::warn(std::string text)
+{
+    show(okBox(m_title, text, BoxIcon::Warning), Then::Nothing);
+}
+
+void Session::openWaitingLink()
+{
+    if (busy() || !m_waitingLink)
+        return;
+    const OkTexts texts = *std::exchange(m_waitingLink, std::nullopt);
+    replay(texts);
+}
+
+void Session::update()
+{
+    if (m_status.update(m_spiral, m_plot)) {
+        m_changes |= PlotChanged;
+        if (!m_status.announcement().empty())
+            m_announcement = m_status.announcement();
+    }
+    unsigned available = 0;
+    for (int c = 0; c < CommandCount; ++c) {
+        if (this->available(Command(c)))
+            available |= 1u << c;
+    }
+    if (available != m_available) {
+        m_available = available;
+        m_changes |= AvailabilityChanged;
+    }
+    if (!m_boxOpen && !m_boxes.empty())
+        m_changes |= BoxWaiting;
+    if (!m_announcement.empty())
+        m_changes |= Announcement;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "boxdesign.h"
+#include "command.h"
+#include "frontend.h"
+#include "inputfields.h"
+#include "plotarea.h"
+#include "plotcommands.h"
+#include "plotstatus.h"
+#include "spiral.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The program as it runs, behind every front end: the spiral, the plot and its status, the OK in
+// progress and the last OK, the boxes to show and what each answer does, End's question, links and
+// what each command does and when it can. A front end hands it the user's actions and the timer's
+// ticks, shows the boxes it asks for one at a time, and otherwise only paints, copies, saves and
+// moves the focus when asked.
+//
+// Boxes are queued: a box that comes while another is open waits until that one is closed, and a
+// command that waits at a box (OK at its messages, End at its question) goes on when its box is
+// answered. While a box is open or waiting, the user's commands start nothing; the ticks go on, a
+// link waits and is opened once the last box is closed, and a request to close asks once.
+//
+// Every entry point runs to its end and never throws: an error stops the step it came from and
+// becomes the one error report. Afterwards the front end reads takeChanges() and shows what
+// changed.
+class Session
+{
+public:
+    // `applicationTitle` titles the reports and warnings.
+    Session(
+        PlotDevice &plot, InputFields &fields, FrontEnd &frontEnd, std::string applicationTitle);
+
+    // A button, a menu item or its key.
+    void press(Command command);
+    // One tick of the animation timer.
+    void tick();
+    // A link that starts a spiral: the replay of its texts, as soon as no box is open. False for a
+    // fragment that is no such link, which is ignored.
+    bool openLink(std::string_view fragment);
+    // Enter in a field. Only a touch keyboard's Enter acts, as it has no Tab: in the angle it moves
+    // on to the coefficient, in the coefficient it presses OK and then brings the plot into view.
+    void enter(Field field, bool byTouch);
+    // End, the window's close button, the system's log-off: asks End's question once.
+    void requestClose();
+    // A front end's work for `command` failed, for `reason`; `where` names the file, if any.
+    void failed(Command command, std::string_view reason, std::string_view where = {});
+    // The plot's device shows it at another ratio now.
+    void followRatio();
+
+    // The box to show now, if one waits and none is open. Once taken it is open until answered.
+    std::optional<BoxDesign> takeBox();
+    // The open box was closed with this answer.
+    void answer(Answer answer);
+
+    enum Change : unsigned {
+        PlotChanged = 1, // the description or whether the picture is there
+        AvailabilityChanged = 2, // whether some command can act
+        BoxWaiting = 4, // takeBox() has a box
+        Announcement = 8, // takeAnnouncement() has a text
+        Ended = 16,
+    };
+    // What changed since the last call, as Change flags.
+    unsigned takeChanges();
+
+    // Whether the command can act now (and the front end offers it).
+    bool available(Command command) const;
+    // What the plot shows, for screen readers (UTF-8).
+    const std::string &description() const { return m_status.description(); }
+    // What a screen reader is told once: the end of a drawing, an error that stopped a command.
+    std::string takeAnnouncement();
+    bool ended() const { return m_ended; }
+    // A spiral is drawn or under way, which leaving the program would lose.
+    bool spiralUnderWay() const;
+
+    SpiralState &spiral() { return m_spiral; }
+    const PlotArea &plot() const { return m_plot; }
+    const std::optional<OkTexts> &lastOk() const { return m_lastOk; }
+
+private:
+    enum class Then { Nothing, ResumeOk, Quit };
+    struct WaitingBox
+    {
+        BoxDesign design;
+        Then then;
+    };
+
+    template<typename Step>
+    void guarded(Step step, bool stopsOk);
+    bool busy() const { return m_boxOpen || !m_boxes.empty(); }
+    void run(Command command);
+    void startOk();
+    void resumeOk();
+    void replay(const OkTexts &texts);
+    void show(BoxDesign design, Then then);
+    void warn(std::string text);
+    void openWaitingLink();
+    void update();
+
+    SpiralState m_spiral;
+    PlotArea m_plot;
+    InputFields &m_fields;
+    FrontEnd &m_frontEnd;
+    std::string m_title;
+    PlotStatus m_status;
+    std::optional<OkCommand> m_ok;
+    // After an OK by touch the plot is brought into view once the axes are drawn.
+    bool m_revealPlot = false;
+    std::optional<OkTexts> m_lastOk;
+    std::optional<OkTexts> m_waitingLink;
+    std::deque<WaitingBox> m_boxes;
+    bool m_boxOpen = false;
+    bool m_ended = false;
+    std::string m_announcement;
+    unsigned m_available = 0;
+    unsigned m_changes = 0;
+};

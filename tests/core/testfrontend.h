@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frontend.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// A front end that offers what a test says and writes down what the session asks of it:
+// "copy picture", "save spirala-800-20.png", "focus Button1", "quit".
+class TestFrontEnd : public FrontEnd
+{
+public:
+    std::set<Command> offered
+        = {Command::Ok, Command::NewInput, Command::End, Command::CopyPicture, Command::SavePicture,
+            Command::CopyLink, Command::Replay, Command::SharePicture, Command::Present};
+    std::vector<std::string> calls;
+
+    bool offers(Command command) const override { return offered.contains(command); }
+    void copyPicture() override { calls.push_back("copy picture"); }
+    void savePicture(const std::string &fileName) override { calls.push_back("save " + fileName); }
+    void sharePicture(const std::string &fileName) override
+    {
+        calls.push_back("share " + fileName);
+    }
+    void copyLink(const std::string &fragment) override { calls.push_back("link " + fragment); }
+    void togglePresentation() override { calls.push_back("present"); }
+    void focus(std::string_view control) override
+    {
+        calls.push_back("focus " + std::string(control));
+    }
+    void bringPlotIntoView() override { calls.push_back("plot into view"); }
+    void quit() override { calls.push_back("quit"); }
+};

@@ -1,0 +1,375 @@
+// The program as it runs behind both front ends: which boxes the session asks for and in what
+// order, what each answer does, what waits while a box is open, links, End, the touch keyboard's
+// Enter, and when each command can act.
+#include "inputlink.h"
+#include "okcases.h"
+#include "recordingplot.h"
+#include "session.h"
+#include "testfrontend.h"
+#include "texts.h"
+
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// A plot device that fails to paint while told to, as a device out of memory would.
+class FailingDevice : public RecordingDevice
+{
+public:
+    bool failing = false;
+    void paint(const PlotOperation &op) override
+    {
+        if (failing)
+            throw std::runtime_error("Nedostatek paměti");
+        RecordingDevice::paint(op);
+    }
+};
+
+struct Program
+{
+    FailingDevice device;
+    TestFields fields;
+    TestFrontEnd frontEnd;
+    Session session{device, fields, frontEnd, "Spirala"};
+
+    void ok(std::string angle, std::string coefficient)
+    {
+        fields.angle = std::move(angle);
+        fields.coefficient = std::move(coefficient);
+        session.press(Command::Ok);
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            session.tick();
+    }
+    // Closes every box as it comes, with its default button; the texts of the boxes seen.
+    std::vector<std::string> answerAll()
+    {
+        std::vector<std::string> texts;
+        while (const std::optional<BoxDesign> box = session.takeBox()) {
+            texts.push_back(box->text);
+            session.answer(box->defaultButton);
+        }
+        return texts;
+    }
+    bool drew(const std::string &call) const
+    {
+        return std::find(device.calls.begin(), device.calls.end(), call) != device.calls.end();
+    }
+};
+
+const std::string horizontalAxis = "line 1 ffff00 551 288 10 288";
+
+std::string copyFailure(const std::string &reason)
+{
+    return fillIn(CopyFailure, {reason});
+}
+
+} // namespace
+
+TEST_CASE("OK: each report is a box of its design, and the values stored while it is open")
+{
+    for (const OkCase &c : okCases()) {
+        INFO(c.name);
+        Program p;
+        p.session.spiral() = c.before;
+        p.ok(c.angle, c.coefficient);
+        for (const OkReport &expected : c.reports) {
+            const std::optional<BoxDesign> box = p.session.takeBox();
+            REQUIRE(box);
+            CHECK(box->title == "Spirala");
+            CHECK(box->text == expected.text);
+            CHECK(box->icon
+                == (expected.kind == Report::Kind::Message ? BoxIcon::None : BoxIcon::Stop));
+            CHECK(box->buttons == std::vector<BoxButton>{{Answer::Ok, "OK"}});
+            CHECK(box->defaultButton == Answer::Ok);
+            CHECK(box->cancelButton == Answer::Ok);
+            CHECK(p.session.spiral().fi == expected.fi);
+            CHECK(p.session.spiral().a == expected.a);
+            CHECK(!p.drew(horizontalAxis));
+            p.session.answer(Answer::Ok);
+        }
+        CHECK(!p.session.takeBox());
+        CHECK(p.session.spiral().fi == c.fi);
+        CHECK(p.session.spiral().a == c.a);
+        CHECK(p.drew(horizontalAxis) == c.axes);
+        CHECK(p.session.lastOk() == OkTexts{c.angle, c.coefficient});
+    }
+}
+
+// A warning that comes while OK's message is open shows after it; OK's next message comes after
+// the warning, and the axes only once that is closed too.
+TEST_CASE("a box that comes while another is open waits for it")
+{
+    Program p;
+    p.ok("2,5", "x");
+    const std::optional<BoxDesign> first = p.session.takeBox();
+    REQUIRE(first);
+    CHECK(first->text == okCase("empty angle: message, zero").reports[0].text);
+    p.session.failed(Command::CopyPicture, "schránka je obsazená");
+    CHECK(!p.session.takeBox());
+    p.session.answer(Answer::Ok);
+
+    const std::optional<BoxDesign> warning = p.session.takeBox();
+    REQUIRE(warning);
+    CHECK(warning->text == copyFailure("schránka je obsazená"));
+    CHECK(warning->icon == BoxIcon::Warning);
+    CHECK(warning->title == "Spirala");
+    // Answering the warning does not answer OK's message for it.
+    p.session.answer(Answer::Ok);
+    CHECK(p.answerAll()
+        == std::vector<std::string>{okCase("both empty: both messages in turn").reports[1].text});
+    CHECK(p.drew(horizontalAxis));
+}
+
+TEST_CASE("while a box is open or waits, commands start nothing and the ticks go on")
+{
+    Program p;
+    p.session.spiral().a = 40;
+    p.ok("2,5", "20");
+    REQUIRE(p.session.takeBox());
+    for (Command command : {Command::NewInput, Command::Ok, Command::Replay, Command::SavePicture})
+        p.session.press(command);
+    CHECK(p.fields.angle == "2,5");
+    CHECK(p.frontEnd.calls.empty());
+    // The tick sees the new fi with the a from before.
+    p.ticks(3);
+    CHECK(p.session.spiral().step == 1);
+    CHECK(p.drew("line 2 000000 280 288 284 288"));
+    p.session.answer(Answer::Ok);
+    CHECK(p.session.spiral().a == 20);
+    CHECK(p.drew(horizontalAxis));
+}
+
+TEST_CASE("a tick's error is reported once, and an OK waiting at its message goes on after it")
+{
+    Program p;
+    p.session.spiral().a = 20;
+    p.ok("800x", "20");
+    REQUIRE(p.session.takeBox());
+    p.device.failing = true;
+    p.ticks(5);
+    CHECK(p.session.takeAnnouncement() == "Nedostatek paměti.");
+    p.device.failing = false;
+    p.session.answer(Answer::Ok);
+    CHECK(p.drew(horizontalAxis));
+    CHECK(p.answerAll() == std::vector<std::string>{"Nedostatek paměti."});
+}
+
+TEST_CASE("an error of OK's own ends OK with the report")
+{
+    Program p;
+    p.device.failing = true;
+    p.ok("800", "20");
+    CHECK(p.answerAll() == std::vector<std::string>{"Nedostatek paměti."});
+    p.device.failing = false;
+    p.ok("800", "20");
+    CHECK(p.answerAll().empty());
+    CHECK(p.drew(horizontalAxis));
+}
+
+TEST_CASE("End asks once; No keeps everything, Yes ends the program")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::End);
+    p.session.requestClose();
+    const std::optional<BoxDesign> box = p.session.takeBox();
+    REQUIRE(box);
+    CHECK(box->title == "Confirm");
+    CHECK(box->text == "Opravdu chcete skončit?");
+    CHECK(box->icon == BoxIcon::Question);
+    CHECK(box->buttons == std::vector<BoxButton>{{Answer::Yes, "&Yes"}, {Answer::No, "&No"}});
+    CHECK(box->defaultButton == Answer::Yes);
+    CHECK(box->cancelButton == Answer::No);
+    p.session.requestClose();
+    p.session.answer(Answer::No);
+    CHECK(!p.session.takeBox());
+    CHECK(!p.session.ended());
+    p.ticks(2);
+    CHECK(p.session.spiral().step == 2);
+
+    p.session.requestClose();
+    p.session.takeChanges();
+    REQUIRE(p.session.takeBox());
+    p.session.answer(Answer::Yes);
+    CHECK(p.session.ended());
+    CHECK(p.frontEnd.calls == Calls{"quit"});
+    CHECK((p.session.takeChanges() & Session::Ended) != 0);
+    p.ticks(2);
+    p.session.press(Command::NewInput);
+    CHECK(p.session.spiral().step == 2);
+    CHECK(p.fields.angle == "800");
+}
+
+TEST_CASE("a link is the replay of its texts, also while a spiral is drawn")
+{
+    Program p;
+    p.ok("800", "20");
+    p.ticks(50);
+    CHECK(p.session.openLink("#fi=60&a=-10"));
+    CHECK(p.fields.angle == "60");
+    CHECK(p.fields.coefficient == "-10");
+    CHECK(p.session.spiral().step == 0);
+    p.ticks(20);
+
+    Program fresh;
+    fresh.ok("60", "-10");
+    fresh.ticks(20);
+    // The same lines after the plot shows again as from a fresh start, where the first of them
+    // also makes the bitmap.
+    const auto linesAfterShow = [](const Calls &calls) {
+        Calls lines(std::find(calls.rbegin(), calls.rend(), "show").base(), calls.end());
+        std::erase_if(lines, [](const std::string &call) { return !call.starts_with("line"); });
+        return lines;
+    };
+    CHECK(linesAfterShow(p.device.calls).size() > 2);
+    CHECK(linesAfterShow(p.device.calls) == linesAfterShow(fresh.device.calls));
+    CHECK(p.session.lastOk() == OkTexts{"60", "-10"});
+}
+
+TEST_CASE("a link that comes while a box is open waits until the box is closed")
+{
+    Program p;
+    p.ok("x", "20");
+    REQUIRE(p.session.takeBox());
+    CHECK(p.session.openLink("fi=2%2C5&a=20"));
+    CHECK(p.fields.angle == "x");
+    p.session.answer(Answer::Ok);
+    // Then the link's own OK, with the message its text gives.
+    CHECK(p.fields.angle == "2,5");
+    CHECK(p.answerAll()
+        == std::vector<std::string>{okCase("empty angle: message, zero").reports[0].text});
+    CHECK(p.session.spiral().fi == 2);
+}
+
+TEST_CASE("what is no link is ignored")
+{
+    Program p;
+    p.fields.angle = "5";
+    for (const char *fragment : {"", "#", "fi=800", "fi=1&a=2&b=3", "#x"}) {
+        INFO(fragment);
+        CHECK(!p.session.openLink(fragment));
+    }
+    CHECK(p.fields.angle == "5");
+    CHECK(p.device.calls.empty());
+}
+
+TEST_CASE("each command is available when it can act and the front end offers it")
+{
+    struct Row
+    {
+        const char *after;
+        bool picture;
+        bool lastOk;
+    };
+    const std::vector<Row> rows = {
+        {"start", false, false},
+        {"OK", true, true},
+        {"New input", false, true},
+        {"an OK that overflows at the angle", false, true},
+    };
+    Program p;
+    p.frontEnd.offered.erase(Command::SharePicture);
+    for (const Row &row : rows) {
+        INFO(row.after);
+        const std::string after = row.after;
+        if (after == "OK")
+            p.ok("800", "20");
+        else if (after == "New input")
+            p.session.press(Command::NewInput);
+        else if (after != "start") {
+            p.ok("1e400", "20");
+            p.answerAll();
+        }
+        CHECK(p.session.available(Command::CopyPicture) == row.picture);
+        CHECK(p.session.available(Command::SavePicture) == row.picture);
+        CHECK(p.session.available(Command::CopyLink) == row.lastOk);
+        CHECK(p.session.available(Command::Replay) == row.lastOk);
+        CHECK(!p.session.available(Command::SharePicture));
+        CHECK(p.session.available(Command::Ok));
+        CHECK(p.session.available(Command::Present));
+    }
+    // What is not available does nothing when asked for by its key.
+    p.frontEnd.calls.clear();
+    p.session.press(Command::CopyPicture);
+    CHECK(p.frontEnd.calls.empty());
+}
+
+TEST_CASE("the picture goes to the front end under the last OK's name")
+{
+    Program p;
+    p.ok("800", "20");
+    for (Command command :
+        {Command::CopyPicture, Command::SavePicture, Command::SharePicture, Command::Present})
+        p.session.press(command);
+    CHECK(p.frontEnd.calls
+        == Calls{"copy picture", "save spirala-800-20.png", "share spirala-800-20.png", "present"});
+    p.session.failed(Command::SavePicture, "Přístup odepřen", "/tmp/x.png");
+    CHECK(p.answerAll()
+        == std::vector<std::string>{fillIn(SaveFailure, {"/tmp/x.png", "Přístup odepřen"})});
+}
+
+TEST_CASE("a link is made as it is read: a text beyond the limit is told, not copied")
+{
+    Program p;
+    p.ok(std::string(LinkTextLimit + 1, '7'), "20");
+    p.session.press(Command::CopyLink);
+    CHECK(p.frontEnd.calls.empty());
+    CHECK(p.answerAll()
+        == std::vector<std::string>{
+            "Odkaz nelze vytvořit: text v některém poli je delší než 100 bajtů."});
+    p.ok("2,5", "20");
+    p.answerAll();
+    p.session.press(Command::CopyLink);
+    CHECK(p.frontEnd.calls == Calls{"link fi=2%2C5&a=20"});
+}
+
+TEST_CASE("Enter acts from a touch keyboard only: on to the coefficient, then OK")
+{
+    Program p;
+    p.fields.angle = "2,5";
+    p.fields.coefficient = "20";
+    p.session.enter(Field::Angle, false);
+    p.session.enter(Field::Coefficient, false);
+    CHECK(p.fields.focus.empty());
+    CHECK(p.device.calls.empty());
+
+    p.session.enter(Field::Angle, true);
+    CHECK(p.fields.focus == std::vector<std::string>{"coefficient", "coefficient selected"});
+    p.session.enter(Field::Coefficient, true);
+    // The pressed OK takes the focus, which closes the touch keyboard; the plot comes into view
+    // once OK has drawn the axes, after its message.
+    CHECK(p.frontEnd.calls == Calls{"focus Button1"});
+    REQUIRE(p.session.takeBox());
+    p.session.enter(Field::Coefficient, true);
+    p.session.answer(Answer::Ok);
+    CHECK(p.frontEnd.calls == Calls{"focus Button1", "plot into view"});
+    CHECK(p.drew(horizontalAxis));
+}
+
+TEST_CASE("what changed, after each step")
+{
+    Program p;
+    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::AvailabilityChanged));
+    p.ok("6", "20");
+    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::AvailabilityChanged));
+    p.ticks(1);
+    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::Announcement));
+    CHECK(p.session.takeAnnouncement() == "Spirála je hotová, nakreslená do 6°.");
+    // A complete spiral's tick changes nothing that shows.
+    p.ticks(1);
+    CHECK(p.session.takeChanges() == 0);
+    p.session.press(Command::End);
+    CHECK(p.session.takeChanges() == Session::BoxWaiting);
+    REQUIRE(p.session.takeBox());
+    CHECK(p.session.takeChanges() == 0);
+}
