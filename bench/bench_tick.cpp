@@ -26,10 +26,11 @@ void setUpPlot(PlotImage &image, int ratio)
 void BM_TickDrawing(benchmark::State &state)
 {
     PlotImage image;
+    PlotArea area(image);
     setUpPlot(image, int(state.range(0)));
     SpiralState spiral{800, 20, 0};
     for (auto _ : state) {
-        spiralTick(spiral, image.area());
+        spiralTick(spiral, area);
         if (spiral.step >= 134) {
             state.PauseTiming();
             spiral.step = 0;
@@ -47,10 +48,11 @@ BENCHMARK(BM_TickDrawing)->Arg(1)->Arg(2);
 void BM_TickComplete(benchmark::State &state)
 {
     PlotImage image;
+    PlotArea area(image);
     setUpPlot(image, int(state.range(0)));
     SpiralState spiral{800, 20, 134};
     for (auto _ : state)
-        spiralTick(spiral, image.area());
+        spiralTick(spiral, area);
 }
 BENCHMARK(BM_TickComplete)->Arg(1)->Arg(2);
 

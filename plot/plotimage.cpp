@@ -53,7 +53,7 @@ void PlotImage::paint(const PlotOperation &op)
 // changed), the picture is first drawn again at the screen's.
 void PlotImage::paintEvent(QPaintEvent *)
 {
-    m_area.followRatio();
+    emit aboutToPaint();
     if (!m_canvas)
         return;
     const QImage &image = m_canvas->image();

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-// The plot area's control: it shows the bitmap the program's rules draw on, once they have asked
-// for it; until then it paints nothing and the window shows through.
+// The plot area's control: the device the program's plot area draws on. It shows the bitmap once
+// the rules have asked for it; until then it paints nothing and the window shows through.
 //
 // The picture is drawn in the plot's own pixels (561 x 577 as designed), at as many device pixels
 // for each as the screen has: its device pixel ratio, times the layout's scale where the whole
-// window is scaled for a font density other than 96 dpi. Where that changes, the plot area draws
-// the picture again at the new ratio.
+// window is scaled for a font density other than 96 dpi. Where that changes, the plot area that
+// draws on it draws the picture again at the new ratio, told by aboutToPaint().
 class PlotImage : public QWidget, public PlotDevice
 {
     Q_OBJECT
@@ -22,8 +22,6 @@ public:
     explicit PlotImage(QWidget *parent = nullptr);
     ~PlotImage() override;
 
-    // What the program's rules draw on.
-    PlotArea &area() { return m_area; }
     // The bitmap, once the rules have made it.
     bool hasBitmap() const { return m_canvas != nullptr; }
     const PlotCanvas &canvas() const { return *m_canvas; }
@@ -41,11 +39,15 @@ public:
     // for another font density.
     void setLayoutScale(qreal scale) { m_layoutScale = scale; }
 
+signals:
+    // Before each paint, when the screen's ratio may no longer be the bitmap's: the plot area
+    // then draws the picture again (PlotArea::followRatio), before it is painted.
+    void aboutToPaint();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    PlotArea m_area{*this};
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
 };

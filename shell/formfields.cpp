@@ -27,3 +27,8 @@ void FormFields::setFocus(Field field)
 {
     edit(field).setFocus();
 }
+
+void FormFields::selectText(Field field)
+{
+    edit(field).selectAll();
+}

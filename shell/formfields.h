@@ -15,6 +15,7 @@ public:
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
     void setFocus(Field field) override;
+    void selectText(Field field) override;
 
 private:
     QLineEdit &edit(Field field) const;

@@ -1,17 +1,11 @@
 #include "messageboxes.h"
 
-#include "apptitle.h"
 #include "placement.h"
-#include "plotcommands.h"
-#include "texts.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtMath>
-
-#include <string_view>
-#include <utility>
 
 namespace {
 
@@ -19,21 +13,10 @@ namespace {
 class ScreenCentredBox : public QMessageBox
 {
 public:
-    ScreenCentredBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
-        QWidget *parent)
-        : QMessageBox(icon, title, text, buttons, parent)
+    ScreenCentredBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
+        : QMessageBox(icon, title, text, NoButton, parent)
     {
         setTextFormat(Qt::PlainText);
-        // The buttons keep their designed captions in every language, and plain, as the text says
-        // nothing that icons would add to.
-        const std::pair<StandardButton, std::string_view> captions[]
-            = {{Ok, OkCaption}, {Yes, YesCaption}, {No, NoCaption}};
-        for (const auto &[which, caption] : captions) {
-            if (QAbstractButton *captioned = button(which))
-                captioned->setText(QString::fromUtf8(caption));
-        }
-        for (QAbstractButton *button : this->buttons())
-            button->setIcon(QIcon());
         m_placer = new WindowPlacer(*this, [this](QMarginsF frame) {
             const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
             const QSizeF outer = QSizeF(size()).grownBy(frame);
@@ -54,33 +37,54 @@ private:
     WindowPlacer *m_placer;
 };
 
-void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+QMessageBox::Icon boxIcon(BoxIcon icon)
 {
-    ScreenCentredBox box(icon, applicationTitle(), text, QMessageBox::Ok, parent);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    switch (icon) {
+    case BoxIcon::None:
+        break;
+    case BoxIcon::Stop:
+        return QMessageBox::Critical;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Each answer as the standard button that plays its part, for the roles and the keys Qt gives it.
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        break;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
 }
 
 } // namespace
 
-void showWarning(QWidget *parent, const QString &text)
+Answer showBox(QWidget *parent, const BoxDesign &design)
 {
-    showOkBox(parent, QMessageBox::Warning, text);
-}
-
-bool confirmQuit(QWidget *parent)
-{
-    ScreenCentredBox box(QMessageBox::Question, QString::fromUtf8(QuitTitle),
-        QString::fromUtf8(QuitQuestion), QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void showReport(QWidget *parent, const Report &report)
-{
-    showOkBox(parent,
-        report.kind == Report::Kind::Message ? QMessageBox::NoIcon : QMessageBox::Critical,
-        QString::fromStdString(report.text));
+    ScreenCentredBox box(boxIcon(design.icon), QString::fromStdString(design.title),
+        QString::fromStdString(design.text), parent);
+    for (const BoxButton &b : design.buttons) {
+        QAbstractButton *button = box.addButton(standardButton(b.answer));
+        // The designed caption in every language, and plain, as the text says nothing that an
+        // icon would add to.
+        button->setText(QString::fromUtf8(b.caption));
+        button->setIcon(QIcon());
+    }
+    box.setDefaultButton(standardButton(design.defaultButton));
+    box.setEscapeButton(box.button(standardButton(design.cancelButton)));
+    const int pressed = box.exec();
+    for (const BoxButton &b : design.buttons) {
+        if (pressed == standardButton(b.answer))
+            return b.answer;
+    }
+    return design.cancelButton;
 }

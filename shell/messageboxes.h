@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "boxdesign.h"
 
 class QWidget;
-struct Report;
 
-// Asks "Opravdu chcete skončit?" with Yes (Enter) and No (Esc). True only for Yes.
-bool confirmQuit(QWidget *parent);
-
-// A warning with one "OK" button, titled with the application title and centred on the screen.
-void showWarning(QWidget *parent, const QString &text);
-
-// A command's report, in a modal box with one "OK" button that Enter and Esc both press, titled
-// with the application title and centred on the screen: a message plain, an error report with the
-// stop icon. Returns once the user has closed it.
-void showReport(QWidget *parent, const Report &report);
+// Shows a box as the program designs it (title, sign, text, buttons, default and cancel), modal,
+// centred on the screen, and returns once the user has closed it, with the answer. The animation
+// goes on meanwhile.
+Answer showBox(QWidget *parent, const BoxDesign &design);

@@ -1,15 +1,14 @@
 #include "tform1.h"
 
 #include "apptitle.h"
+#include "desktopdevices.h"
 #include "formfields.h"
 #include "formlayout.h"
 #include "messageboxes.h"
-#include "pictureactions.h"
 #include "placement.h"
-#include "plotcommands.h"
+#include "plotactions.h"
 #include "plotimage.h"
-#include "spiraltick.h"
-#include "texts.h"
+#include "session.h"
 #include "windowfont.h"
 
 #include <QAccessibleWidget>
@@ -29,9 +28,10 @@
 #include <QSessionManager>
 #endif
 
-#include <exception>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -156,16 +156,23 @@ TForm1::TForm1(QWidget *parent)
             findChild<QWidget *>(QLatin1String(chain[i + 1])));
     Edit1->setFocus();
 
-    m_pictureActions = new PictureActions(*this, *Image1, spiral);
-    m_replay = new QAction(QString::fromUtf8(ReplayText), this);
-    m_replay->setEnabled(false);
-    Image1->addAction(m_replay);
-    connect(m_replay, &QAction::triggered, this, [this] { dispatch(&TForm1::ReplayClick); });
-    updatePlotState();
+    m_fields = std::make_unique<FormFields>(*m_client);
+    m_devices = std::make_unique<DesktopDevices>(*this, *Image1);
+    m_session = std::make_unique<Session>(
+        *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
+    m_devices->setSession(*m_session);
+    m_actions = new PlotActions(*this, *Image1, *m_devices,
+        [this](Command command) { dispatch([this, command] { m_session->press(command); }); });
+    // Where the screen's ratio has changed, the picture is drawn again before it shows.
+    connect(Image1, &PlotImage::aboutToPaint, this, [this] {
+        m_session->followRatio();
+        showChanges();
+    });
+    showChanges();
 
-    connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click); });
-    connect(Button3, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button3Click); });
-    connect(Button2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button2Click); });
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 #ifndef QT_NO_SESSIONMANAGER
     // Log-off and shut-down ask the same question, answered while the session manager waits; No
     // refuses them.
@@ -175,12 +182,8 @@ TForm1::TForm1(QWidget *parent)
         bool CanClose = true;
         FormCloseQuery(CanClose);
         manager.release();
-        if (!CanClose) {
+        if (!CanClose)
             manager.cancel();
-            return;
-        }
-        m_quitConfirmed = true;
-        close();
     });
 #endif
 
@@ -194,9 +197,11 @@ TForm1::TForm1(QWidget *parent)
     Timer2 = new QTimer(this);
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(TimerIntervalMs);
-    connect(Timer2, &QTimer::timeout, this, [this] { dispatch(&TForm1::Timer2Timer); });
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     Timer2->start();
 }
+
+TForm1::~TForm1() = default;
 
 template<typename T>
 T *TForm1::place(const char *name)
@@ -230,43 +235,37 @@ T *TForm1::place(const char *name)
     return control;
 }
 
-void TForm1::Timer2Timer()
+SpiralState &TForm1::spiral()
 {
-    spiralTick(spiral, Image1->area());
-    updatePlotState();
+    return m_session->spiral();
 }
 
-// Each message waits for the user; the animation goes on ticking meanwhile.
+QAction *TForm1::action(Command command) const
+{
+    return m_actions->action(command);
+}
+
+// A box that a tick asks for is shown from the event loop, once the tick is over, so that the
+// timer goes on ticking while it is open.
+void TForm1::Timer2Timer()
+{
+    m_session->tick();
+    showChanges();
+}
+
 void TForm1::Button1Click()
 {
-    const FormFields fields(*m_client);
-    OkCommand command(spiral, fields, Image1->area());
-    m_lastOk = command.texts();
-    m_replay->setEnabled(true);
-    while (const std::optional<Report> report = command.resume())
-        showReport(this, *report);
-    updatePlotState();
+    dispatch([this] { m_session->press(Command::Ok); });
 }
 
 void TForm1::Button3Click()
 {
-    FormFields fields(*m_client);
-    newInputCommand(spiral, fields, Image1->area());
-    updatePlotState();
+    dispatch([this] { m_session->press(Command::NewInput); });
 }
 
 void TForm1::Button2Click()
 {
-    close();
-}
-
-void TForm1::ReplayClick()
-{
-    if (!m_lastOk)
-        return;
-    FormFields fields(*m_client);
-    replayCommand(spiral, fields, Image1->area(), *m_lastOk);
-    Button1Click();
+    dispatch([this] { m_session->press(Command::End); });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -275,61 +274,63 @@ void TForm1::showEvent(QShowEvent *event)
     m_placer->shown();
 }
 
-// While the question is open, a further close request asks nothing new and closes nothing.
+// Asks the question and answers with it. Where another box is open, the question follows it, and
+// its Yes closes the window then.
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    if (m_asking) {
-        CanClose = false;
-        return;
-    }
-    m_asking = true;
-    CanClose = confirmQuit(this);
-    m_asking = false;
+    dispatch([this] { m_session->requestClose(); });
+    CanClose = m_session->ended();
 }
 
 // Every request to close the window comes here: End, the close box, the window manager's. The
-// window closes only after a Yes. The question is asked from the event loop rather than inside the
-// request, since Qt lets a further request through unasked while one is in progress.
+// window closes only once the session has ended. The question is asked from the event loop rather
+// than inside the request, since Qt lets a further request through unasked while one is in
+// progress.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_quitConfirmed)
+    if (m_session->ended())
         return;
     event->ignore();
-    if (!m_asking)
-        QMetaObject::invokeMethod(this, &TForm1::askToClose, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { dispatch([this] { m_session->requestClose(); }); }, Qt::QueuedConnection);
 }
 
-void TForm1::askToClose()
+// A user's action, handed to the session; then each box it asks for, in turn, each waiting for
+// its answer while the animation goes on.
+void TForm1::dispatch(const std::function<void()> &action)
 {
-    bool CanClose = true;
-    FormCloseQuery(CanClose);
-    if (CanClose) {
-        m_quitConfirmed = true;
-        close();
-    }
+    action();
+    showBoxes();
 }
 
-// Errors never leave a handler into the event loop: the one default report shows them and the
-// program goes on.
-void TForm1::dispatch(void (TForm1::*handler)())
+void TForm1::showBoxes()
 {
-    try {
-        (this->*handler)();
-    } catch (const std::exception &error) {
-        showReport(this, errorReport(error.what()));
-        updatePlotState();
-    }
-}
-
-// What follows the plot: the scrollable extent, which reaches the plot only while it shows;
-// whether the picture can be copied and saved; and what a screen reader says of it.
-void TForm1::updatePlotState()
-{
-    if (!m_plotStatus.update(spiral, Image1->area()))
+    if (std::exchange(m_showingBoxes, true)) {
+        showChanges();
         return;
-    updateScrollExtent();
-    m_pictureActions->setAvailable(m_plotStatus.pictureAvailable());
-    Image1->setAccessibleDescription(QString::fromStdString(m_plotStatus.description()));
+    }
+    showChanges();
+    while (const std::optional<BoxDesign> box = m_session->takeBox()) {
+        m_session->answer(showBox(this, *box));
+        showChanges();
+    }
+    m_showingBoxes = false;
+}
+
+// What follows the session: the scrollable extent, which reaches the plot only while it shows, and
+// what a screen reader says of the plot; which of the plot's commands can act; a box asked for
+// outside a user's action.
+void TForm1::showChanges()
+{
+    const unsigned changes = m_session->takeChanges();
+    if (changes & Session::PlotChanged) {
+        updateScrollExtent();
+        Image1->setAccessibleDescription(QString::fromStdString(m_session->description()));
+    }
+    if (changes & Session::AvailabilityChanged)
+        m_actions->follow(*m_session);
+    if ((changes & Session::BoxWaiting) && !m_showingBoxes)
+        QMetaObject::invokeMethod(this, &TForm1::showBoxes, Qt::QueuedConnection);
 }
 
 // The scrollable extent reaches the right and bottom edges of the visible controls: 977 x 621

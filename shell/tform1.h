@@ -1,16 +1,19 @@
 #pragma once
 
-#include "plotcommands.h"
-#include "plotstatus.h"
+#include "command.h"
 #include "spiral.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <functional>
+#include <memory>
 
-class PictureActions;
+class DesktopDevices;
+class FormFields;
+class PlotActions;
 class QAction;
 class PlotImage;
+class Session;
 class WindowPlacer;
 class QGroupBox;
 class QLabel;
@@ -20,13 +23,15 @@ class QScrollArea;
 class QTimer;
 
 // The program's one window: the equation, the input group, End, and the plot area. Every piece of
-// behaviour is one of its handlers, run by the event loop one at a time.
+// behaviour is one of its handlers, run by the event loop one at a time; each hands the user's
+// action to the program's session, shows the boxes the session asks for and what changed.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, by their designed names, in creation order.
     PlotImage *Image1;
@@ -45,18 +50,17 @@ public:
     QTimer *Timer2;
 
     // fi, a and step of the spiral being drawn; they live as long as the window, which is the run.
-    SpiralState spiral;
+    SpiralState &spiral();
+    Session &session() { return *m_session; }
 
     void Timer2Timer();
     void Button1Click();
     void Button3Click();
     void Button2Click();
     void FormCloseQuery(bool &CanClose);
-    // The plot's "Přehrát znovu": the last OK's spiral again from the start.
-    void ReplayClick();
 
-    // The plot's command that replays, enabled once there has been an OK.
-    QAction *replayAction() const { return m_replay; }
+    // The plot menu's item of a command, or nullptr where the window has none.
+    QAction *action(Command command) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,21 +69,20 @@ protected:
 private:
     template<typename T>
     T *place(const char *name);
-    void dispatch(void (TForm1::*handler)());
-    void askToClose();
-    void updatePlotState();
+    void dispatch(const std::function<void()> &action);
+    void showBoxes();
+    void showChanges();
     void updateScrollExtent();
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
-    PictureActions *m_pictureActions;
-    QAction *m_replay;
-    // The texts of the last OK, which the replay types again.
-    std::optional<OkTexts> m_lastOk;
     WindowPlacer *m_placer;
-    PlotStatus m_plotStatus;
     qreal m_layoutScale = 1;
-    bool m_quitConfirmed = false;
-    // The quit question is open.
-    bool m_asking = false;
+    // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.
+    bool m_showingBoxes = false;
+    // Declared last, so that the session goes first and its devices after it.
+    std::unique_ptr<FormFields> m_fields;
+    std::unique_ptr<DesktopDevices> m_devices;
+    std::unique_ptr<Session> m_session;
+    PlotActions *m_actions = nullptr;
 };

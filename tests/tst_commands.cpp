@@ -71,9 +71,10 @@ void tst_Commands::ok()
     const OkCase &c = okCase(name.toStdString());
 
     TestWindow w;
-    w.form.spiral = c.before;
+    w.form.spiral() = c.before;
     QList<SpiralState> storedWhileOpen;
-    BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &) { storedWhileOpen << w.form.spiral; });
+    BoxAnswerer answerer(
+        Qt::Key_Return, [&](QMessageBox &) { storedWhileOpen << w.form.spiral(); });
     w.ok(QString::fromStdString(c.angle), QString::fromStdString(c.coefficient));
     QCOMPARE(answerer.seen.size(), qsizetype(c.reports.size()));
     for (std::size_t i = 0; i < c.reports.size(); ++i) {
@@ -84,9 +85,9 @@ void tst_Commands::ok()
         QCOMPARE(storedWhileOpen[i].fi, expected.fi);
         QCOMPARE(storedWhileOpen[i].a, expected.a);
     }
-    QCOMPARE(w.form.spiral.fi, c.fi);
-    QCOMPARE(w.form.spiral.a, c.a);
-    QCOMPARE(w.form.spiral.step, c.before.step);
+    QCOMPARE(w.form.spiral().fi, c.fi);
+    QCOMPARE(w.form.spiral().a, c.a);
+    QCOMPARE(w.form.spiral().step, c.before.step);
 
     // The plot shows from the start, with no picture until the axes are drawn.
     QVERIFY(w.form.Image1->isVisible());
@@ -101,7 +102,7 @@ void tst_Commands::spiralOf800And20()
     TestWindow w;
     w.ok("800", "20");
     w.ticks(140);
-    QCOMPARE(w.form.spiral.step, 134.0);
+    QCOMPARE(w.form.spiral().step, 134.0);
     QCOMPARE(w.bitmap().pixel(282, 288), black);
     QCOMPARE(w.bitmap().pixel(309, 9), black);
 }
@@ -142,7 +143,7 @@ void tst_Commands::okTwiceDoesNotRedrawTheSpiral()
     w.ticks(140);
     const QImage drawn = w.bitmap().copy();
     w.ok("800", "20");
-    QCOMPARE(w.form.spiral.step, 134.0);
+    QCOMPARE(w.form.spiral().step, 134.0);
     // Only the axes were drawn again, over the spiral where it crosses them.
     const QImage again = w.bitmap().copy();
     int changed = 0;
@@ -171,9 +172,9 @@ void tst_Commands::newInputWipesEverything()
     QCOMPARE(w.form.Edit1->text(), QString());
     QCOMPARE(w.form.Edit2->text(), QString());
     QCOMPARE(QApplication::focusWidget(), w.form.Edit1);
-    QCOMPARE(w.form.spiral.fi, 0.0);
-    QCOMPARE(w.form.spiral.a, 0.0);
-    QCOMPARE(w.form.spiral.step, 0.0);
+    QCOMPARE(w.form.spiral().fi, 0.0);
+    QCOMPARE(w.form.spiral().a, 0.0);
+    QCOMPARE(w.form.spiral().step, 0.0);
     QVERIFY(!w.form.Image1->isVisible());
     QImage allWhite(561, 577, QImage::Format_RGB32);
     allWhite.fill(white);
@@ -184,7 +185,7 @@ void tst_Commands::newInputWipesEverything()
     // The next OK starts a fresh spiral from the centre.
     w.ok("6", "20");
     w.ticks(3);
-    QCOMPARE(w.form.spiral.step, 1.0);
+    QCOMPARE(w.form.spiral().step, 1.0);
     QCOMPARE(w.bitmap().pixel(282, 288), black);
 }
 
@@ -193,11 +194,11 @@ void tst_Commands::newCoefficientContinuesFromTheTip()
     TestWindow w;
     w.ok("60", "20");
     w.ticks(20);
-    QCOMPARE(w.form.spiral.step, 10.0);
+    QCOMPARE(w.form.spiral().step, 10.0);
     w.ok("120", "-20");
-    QCOMPARE(w.form.spiral.step, 10.0);
+    QCOMPARE(w.form.spiral().step, 10.0);
     w.ticks(1);
-    QCOMPARE(w.form.spiral.step, 11.0);
+    QCOMPARE(w.form.spiral().step, 11.0);
     // The piece runs from the tip at step 10 recomputed with a = -20: mirrored, below the axis.
     const PixelPoint from = SpiralPoint(10, -20, 280, 288);
     QCOMPARE(w.bitmap().pixel(from.x, from.y), black);
@@ -208,22 +209,22 @@ void tst_Commands::newCoefficientContinuesFromTheTip()
 void tst_Commands::replayDrawsTheLastSpiralAgain()
 {
     TestWindow w;
-    QVERIFY(!w.form.replayAction()->isEnabled());
-    QVERIFY(w.form.Image1->actions().contains(w.form.replayAction()));
+    QVERIFY(!w.form.action(Command::Replay)->isEnabled());
+    QVERIFY(w.form.Image1->actions().contains(w.form.action(Command::Replay)));
     w.ok("60", "20");
     w.ticks(20);
     const QImage drawn = w.bitmap().copy();
     w.ok("120", "-20");
     w.ticks(20);
     w.form.Edit1->setText("999");
-    QVERIFY(w.form.replayAction()->isEnabled());
-    w.form.replayAction()->trigger();
+    QVERIFY(w.form.action(Command::Replay)->isEnabled());
+    w.form.action(Command::Replay)->trigger();
     QCOMPARE(w.form.Edit1->text(), QStringLiteral("120"));
     QCOMPARE(w.form.Edit2->text(), QStringLiteral("-20"));
-    QCOMPARE(w.form.spiral.step, 0.0);
+    QCOMPARE(w.form.spiral().step, 0.0);
     QVERIFY(w.form.Image1->isVisible());
     w.ticks(20);
-    QCOMPARE(w.form.spiral.step, 20.0);
+    QCOMPARE(w.form.spiral().step, 20.0);
     // The same picture as 120 and -20 drawn on a fresh plot.
     TestWindow fresh;
     fresh.ok("120", "-20");
@@ -238,32 +239,32 @@ void tst_Commands::replayGivesTheMessagesAgain()
     BoxAnswerer answerer;
     w.ok("2,5", "x");
     QCOMPARE(answerer.seen.size(), 2);
-    w.form.replayAction()->trigger();
+    w.form.action(Command::Replay)->trigger();
     QCOMPARE(answerer.texts(),
         QStringList({angleMessage, coefficientMessage, angleMessage, coefficientMessage}));
-    QCOMPARE(w.form.spiral.fi, 2.0);
-    QCOMPARE(w.form.spiral.a, 0.0);
+    QCOMPARE(w.form.spiral().fi, 2.0);
+    QCOMPARE(w.form.spiral().a, 0.0);
 }
 
 // A tick that runs while the angle message is open sees the new fi with the a from before.
 void tst_Commands::ticksDuringTheAngleMessageUseTheEarlierCoefficient()
 {
     TestWindow w(true);
-    w.form.spiral.a = 40;
+    w.form.spiral().a = 40;
     double stepWhileOpen = -1;
     BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &) {
-        QTRY_COMPARE(w.form.spiral.step, 1.0);
-        stepWhileOpen = w.form.spiral.step;
+        QTRY_COMPARE(w.form.spiral().step, 1.0);
+        stepWhileOpen = w.form.spiral().step;
     });
     w.ok("2,5", "20");
     QCOMPARE(stepWhileOpen, 1.0);
-    QCOMPARE(w.form.spiral.a, 20.0);
+    QCOMPARE(w.form.spiral().a, 20.0);
     // The one piece ends at the 6-degree point for a = 40, (284, 288), not for a = 20, (282, 288).
     // Row 288 is the horizontal axis, drawn after the message; the pen also covers row 287.
     const QImage &bitmap = w.bitmap();
     QCOMPARE(bitmap.pixel(284, 287), black);
     QTest::qWait(300);
-    QCOMPARE(w.form.spiral.step, 1.0);
+    QCOMPARE(w.form.spiral().step, 1.0);
 }
 
 // a is stored before its message is shown, so the ticks already draw with the returned value.
@@ -271,10 +272,10 @@ void tst_Commands::ticksDuringTheCoefficientMessageUseTheReturnedValue()
 {
     TestWindow w(true);
     BoxAnswerer answerer(
-        Qt::Key_Return, [&](QMessageBox &) { QTRY_VERIFY(w.form.spiral.step >= 2); });
+        Qt::Key_Return, [&](QMessageBox &) { QTRY_VERIFY(w.form.spiral().step >= 2); });
     w.ok("800", "40x");
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(w.form.spiral.a, 40.0);
+    QCOMPARE(w.form.spiral().a, 40.0);
     const PixelPoint tip = SpiralPoint(2, 40, 280, 288);
     QCOMPARE(w.bitmap().pixel(tip.x, tip.y), black);
 }

@@ -2,7 +2,6 @@
 // menu, the file dialog and its questions) are Czech, while the program's two boxes keep their
 // designed captions.
 #include "modalboxes.h"
-#include "pictureactions.h"
 #include "testwindow.h"
 #include "translations.h"
 
@@ -44,11 +43,6 @@ private:
     std::function<void(QWidget &)> m_inspect;
     QPointer<QWidget> m_seen;
 };
-
-PictureActions *actions(TForm1 &form)
-{
-    return form.findChild<PictureActions *>();
-}
 
 QStringList actionTexts(const QWidget &menu)
 {
@@ -144,7 +138,7 @@ void tst_Czech::fileDialog()
             QTRY_COMPARE(replace.seen, 1);
             fileDialog.reject();
         });
-    actions(w.form)->saveAction()->trigger();
+    w.form.action(Command::SavePicture)->trigger();
     QCOMPARE(dialog.seen, 1);
     QCOMPARE(lookIn, QStringLiteral("Hledat v:"));
     QCOMPARE(fileName, QStringLiteral("Název &souboru:"));

@@ -70,7 +70,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QTRY_VERIFY(form.Image1->isVisible());
 
     // 134 ticks of 100 ms: the spiral reaches its tip at (309, 9) after 13.4 s.
-    QTRY_COMPARE_WITH_TIMEOUT(form.spiral.step, 134.0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(form.spiral().step, 134.0, 30000);
     plot = plotOrigin();
     QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), QColor(Qt::black));
     QImage shot = screenShot();
@@ -98,7 +98,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
         QTRY_VERIFY(form.isActiveWindow());
     }
     QVERIFY((boxCentre - screen.center()).manhattanLength() <= 2);
-    QCOMPARE(form.spiral.fi, 2.0);
+    QCOMPARE(form.spiral().fi, 2.0);
 
     // New input from the keyboard empties the fields and hides the plot.
     form.Button3->setFocus(Qt::TabFocusReason);

@@ -1,5 +1,6 @@
 #include "formlayout.h"
 #include "plotimage.h"
+#include "session.h"
 #include "testwindow.h"
 
 #include <QGroupBox>
@@ -77,7 +78,8 @@ void tst_FontDensity::plotKeepsItsPicture()
     PlotImage &image = *w.form.Image1;
     QCOMPARE(image.size(), QSize(1122, 1154));
     QCOMPARE(QSize(image.clientSize().width, image.clientSize().height), QSize(561, 577));
-    QCOMPARE(QPoint(plotCentre(image.area()).x, plotCentre(image.area()).y), QPoint(280, 288));
+    const PlotArea &area = w.form.session().plot();
+    QCOMPARE(QPoint(plotCentre(area).x, plotCentre(area).y), QPoint(280, 288));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(134);
     QCOMPARE(image.ratio(), 2.0);

@@ -240,7 +240,7 @@ void tst_Form::enterAndEscInFieldsStartNothing()
             QTest::keyClick(edit, key);
     }
     QTest::qWait(50);
-    QCOMPARE(form.spiral.fi, 0.0);
+    QCOMPARE(form.spiral().fi, 0.0);
     QVERIFY(!form.Image1->hasBitmap());
     QVERIFY(answerer.seen.isEmpty());
     QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
@@ -269,13 +269,13 @@ void tst_Form::returnPressesTheFocusedButton()
     form.Edit2->setText(QStringLiteral("20"));
     form.Button1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form.Button1, key);
-    QCOMPARE(form.spiral.fi, 60.0);
+    QCOMPARE(form.spiral().fi, 60.0);
     QVERIFY(form.Image1->hasBitmap());
 
     form.Button3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form.Button3, key);
     QCOMPARE(form.Edit2->text(), QString());
-    QCOMPARE(form.spiral.fi, 0.0);
+    QCOMPARE(form.spiral().fi, 0.0);
 
     BoxAnswerer answerer(Qt::Key_Escape);
     form.Button2->setFocus(Qt::TabFocusReason);
@@ -364,8 +364,8 @@ void tst_Form::timerDrivesTheTick()
     QVERIFY(form.Timer2->isActive());
     QCOMPARE(form.Timer2->interval(), 100);
     QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
-    form.spiral = {60, 20, 0};
-    QTRY_COMPARE_WITH_TIMEOUT(form.spiral.step, 10.0, 5000);
+    form.spiral() = {60, 20, 0};
+    QTRY_COMPARE_WITH_TIMEOUT(form.spiral().step, 10.0, 5000);
     QVERIFY(form.Image1->hasBitmap());
 }
 
@@ -450,19 +450,19 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.spiral = {800, 20, 0};
+    form.spiral() = {800, 20, 0};
     double stepWhenAsked = -1;
     double stepWhenAnswered = -1;
     BoxAnswerer answerer(Qt::Key_Escape, [&](QMessageBox &) {
-        stepWhenAsked = form.spiral.step;
-        QTRY_VERIFY(form.spiral.step >= stepWhenAsked + 3);
-        stepWhenAnswered = form.spiral.step;
+        stepWhenAsked = form.spiral().step;
+        QTRY_VERIFY(form.spiral().step >= stepWhenAsked + 3);
+        stepWhenAnswered = form.spiral().step;
     });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
-    QTRY_VERIFY(form.spiral.step > stepWhenAnswered);
+    QTRY_VERIFY(form.spiral().step > stepWhenAnswered);
 }
 
 void tst_Form::accessibleNames_data()
@@ -532,15 +532,15 @@ void tst_Form::keyboardOnlyOkAndNewInput()
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Space);
-    QCOMPARE(form.spiral.fi, 60.0);
-    QCOMPARE(form.spiral.a, 20.0);
+    QCOMPARE(form.spiral().fi, 60.0);
+    QCOMPARE(form.spiral().a, 20.0);
     QVERIFY(form.Image1->hasBitmap());
 
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.Button3);
     press(Qt::Key_Space);
     QCOMPARE(form.Edit1->text(), QString());
-    QCOMPARE(form.spiral.fi, 0.0);
+    QCOMPARE(form.spiral().fi, 0.0);
     QVERIFY(!form.Image1->isVisible());
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
 }

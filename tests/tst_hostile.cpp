@@ -109,14 +109,14 @@ void tst_Hostile::hostileInput()
     BoxAnswerer answerer;
     w.ok(angle, coefficient);
     QCOMPARE(answerer.texts(), boxes);
-    QCOMPARE(w.form.spiral.fi, fi);
-    QCOMPARE(w.form.spiral.a, a);
+    QCOMPARE(w.form.spiral().fi, fi);
+    QCOMPARE(w.form.spiral().a, a);
 
     w.ticks(300);
     QTest::qWait(20);
     QCOMPARE(answerer.texts(), boxes);
     if (fi > 0)
-        QCOMPARE(w.form.spiral.step, std::isinf(fi) ? 300.0 : std::ceil(fi / 6));
+        QCOMPARE(w.form.spiral().step, std::isinf(fi) ? 300.0 : std::ceil(fi / 6));
 }
 
 // The tick that never stops must not grow the program: 100 000 ticks of an endless spiral.
@@ -124,13 +124,14 @@ void tst_Hostile::soakWithInfiniteAngle()
 {
     PlotImage image;
     image.resize(561, 577);
+    PlotArea area(image);
     SpiralState state{inf, 20, 0};
     for (int i = 0; i < 1000; ++i)
-        spiralTick(state, image.area());
+        spiralTick(state, area);
     const long before = residentBytes();
     QVERIFY(before > 0);
     for (int i = 0; i < 100000; ++i)
-        spiralTick(state, image.area());
+        spiralTick(state, area);
     const long growth = residentBytes() - before;
     qInfo("resident memory grew by %ld bytes over 100000 ticks", growth);
     QCOMPARE(state.step, 101000.0);

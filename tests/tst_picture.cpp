@@ -1,6 +1,5 @@
 #include "apptitle.h"
 #include "modalboxes.h"
-#include "pictureactions.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -65,11 +64,6 @@ private:
     std::function<void()> m_whileOpen;
     QPointer<QFileDialog> m_answered;
 };
-
-PictureActions *actions(TForm1 &form)
-{
-    return form.findChild<PictureActions *>();
-}
 
 QImage rgb(const QImage &image)
 {
@@ -138,8 +132,8 @@ void tst_Picture::commandsFollowThePlot()
 {
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QAction *copy = actions(w.form)->copyAction();
-    QAction *save = actions(w.form)->saveAction();
+    QAction *copy = w.form.action(Command::CopyPicture);
+    QAction *save = w.form.action(Command::SavePicture);
     QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -233,8 +227,8 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
     const QString path = out.filePath(QStringLiteral("spirála.png"));
     double stepWhenOpened = -1;
     SaveDialogAnswerer answerer(path, [&] {
-        stepWhenOpened = w.form.spiral.step;
-        QTRY_VERIFY(w.form.spiral.step >= stepWhenOpened + 3);
+        stepWhenOpened = w.form.spiral().step;
+        QTRY_VERIFY(w.form.spiral().step >= stepWhenOpened + 3);
     });
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
     const QImage now = w.bitmap().copy();
@@ -272,13 +266,13 @@ void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
     QTemporaryDir out;
     {
         SaveDialogAnswerer answerer(out.filePath(QStringLiteral("první.png")));
-        actions(w.form)->saveAction()->trigger();
+        w.form.action(Command::SavePicture)->trigger();
         QCOMPARE(answerer.seen, 1);
         QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
     }
     QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("první.png"))));
     SaveDialogAnswerer answerer({});
-    actions(w.form)->saveAction()->trigger();
+    w.form.action(Command::SavePicture)->trigger();
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.folder, out.path());
 }

@@ -1,4 +1,3 @@
-#include "pictureactions.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -125,7 +124,7 @@ void tst_Screens::plotFollowsTheScreen()
 
     drawOn(moved);
     drawOn(plain);
-    QCOMPARE(moved.form.spiral.step, 135.0);
+    QCOMPARE(moved.form.spiral().step, 135.0);
     QCOMPARE(moved.bitmap(), plain.bitmap());
 
     TestWindow dense;
@@ -145,7 +144,7 @@ void tst_Screens::pictureIsTheDevicePicture()
     TestWindow w;
     QVERIFY(shownOn(w, QStringLiteral("dense")));
     drawTheSpiral(w);
-    w.form.findChild<PictureActions *>()->copyAction()->trigger();
+    w.form.action(Command::CopyPicture)->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(1122, 1154));
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB16), w.bitmap());

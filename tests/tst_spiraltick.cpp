@@ -17,13 +17,14 @@ const QRgb white = qRgb(255, 255, 255);
 struct Plot
 {
     PlotImage image;
+    PlotArea area{image};
     explicit Plot(bool withBitmap = true)
     {
         image.resize(561, 577);
         if (withBitmap)
-            image.area().moveTo({0, 0});
+            area.moveTo({0, 0});
     }
-    void tick(SpiralState &state) { spiralTick(state, image.area()); }
+    void tick(SpiralState &state) { spiralTick(state, area); }
     const QImage &bitmap() const { return image.canvas().image(); }
     QPoint point(double n, double a) const
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frontend.h"
+
+#include <QString>
+
+class PlotImage;
+class QWidget;
+class Session;
+
+// What the window does for its session: the picture on the clipboard, the Save dialog and the file
+// it writes, the keyboard focus, and closing the window at the end.
+class DesktopDevices : public FrontEnd
+{
+public:
+    DesktopDevices(QWidget &window, const PlotImage &image);
+
+    // The session that hears of a failure: the window's, once it is made.
+    void setSession(Session &session) { m_session = &session; }
+
+    bool offers(Command command) const override;
+    void copyPicture() override;
+    void savePicture(const std::string &fileName) override;
+    void focus(std::string_view control) override;
+    void quit() override;
+
+private:
+    QWidget &m_window;
+    const PlotImage &m_image;
+    Session *m_session = nullptr;
+    // Where the last picture was saved; empty until one is.
+    QString m_folder;
+};
