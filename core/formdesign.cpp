@@ -7,6 +7,7 @@ namespace {
 
 // Positions are left, top within the parent; sizes are those the labels take for their text.
 // clang-format off
+// The plot area comes first.
 const ControlDesign controls[] = {
     // name      kind                   parent       left, top, width, height  text  own point size  colour
     {"Image1",    ControlKind::Image,    nullptr,     {416, 40, 561, 577}, "", 0, FontColor::WindowText},
@@ -63,6 +64,11 @@ const ControlDesign &controlDesign(std::string_view name)
             return c;
     }
     throw std::invalid_argument(std::string(name));
+}
+
+const ControlDesign &plotDesign()
+{
+    return controls[0];
 }
 
 std::span<const char *const> formTabChain()

@@ -43,6 +43,9 @@ std::span<const ControlDesign> formControls();
 // A control by its name; throws std::invalid_argument for a name the form does not have.
 const ControlDesign &controlDesign(std::string_view name);
 
+// The plot area: the control of kind Image.
+const ControlDesign &plotDesign();
+
 // The controls that take the keyboard focus, in tab order.
 std::span<const char *const> formTabChain();
 

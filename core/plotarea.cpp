@@ -1,6 +1,7 @@
 #include "plotarea.h"
 
 #include <algorithm>
+#include <cmath>
 
 static_assert(sizeof(PlotOperation) == 24, "the kept drawing's bound is reckoned at 24 bytes each");
 
@@ -75,15 +76,17 @@ void PlotArea::refresh()
 // Sharp from the kept drawing; when there was too much of it to keep, the bitmap is rescaled.
 void PlotArea::followRatio()
 {
-    const double ratio = m_device.ratio();
-    if (!m_hasBitmap || ratio == m_ratio || !(ratio > 0))
+    const double ratio = boundedRatio();
+    if (!m_hasBitmap || ratio == m_ratio)
         return;
     m_ratio = ratio;
-    m_device.makeBitmap(m_size, m_ratio, !m_kept.whole());
-    if (m_kept.whole()) {
-        for (const PlotOperation &op : m_kept.operations())
-            m_device.paint(op);
+    if (!m_kept.whole()) {
+        m_device.makeBitmap(m_size, m_ratio, true);
+        return;
     }
+    makeWhiteBitmap();
+    for (const PlotOperation &op : m_kept.operations())
+        m_device.paint(op);
 }
 
 void PlotArea::ensureBitmap()
@@ -91,10 +94,31 @@ void PlotArea::ensureBitmap()
     if (m_hasBitmap)
         return;
     m_size = m_device.clientSize();
-    const double ratio = m_device.ratio();
-    m_ratio = ratio > 0 ? ratio : 1;
-    m_device.makeBitmap(m_size, m_ratio, false);
+    m_ratio = boundedRatio();
+    makeWhiteBitmap();
     m_hasBitmap = true;
+}
+
+// A new bitmap holds nothing yet, whatever the device made it of: the plot's white is painted
+// first, and is no part of the drawing kept.
+void PlotArea::makeWhiteBitmap()
+{
+    m_device.makeBitmap(m_size, m_ratio, false);
+    m_device.paint(
+        {PlotOperation::Fill, 0, clWhite, {0, 0}, {float(m_size.width), float(m_size.height)}});
+}
+
+// A device without a ratio yet draws at one device pixel per plot pixel.
+double PlotArea::boundedRatio() const
+{
+    const double ratio = m_device.ratio();
+    if (!(ratio > 0))
+        return m_hasBitmap ? m_ratio : 1;
+    // A bitmap of w x h plot pixels at a ratio r >= 1 takes at most (w + 1) r x (h + 1) r device
+    // pixels, partly covered ones counted.
+    const PixelSize size = m_hasBitmap ? m_size : m_device.clientSize();
+    const double pixels = (size.width + 1.0) * (size.height + 1.0);
+    return std::min(ratio, std::max(1.0, std::sqrt(MaxBitmapPixels / pixels)));
 }
 
 void PlotArea::draw(const PlotOperation &op)

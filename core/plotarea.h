@@ -13,8 +13,8 @@ public:
     virtual PixelSize clientSize() const = 0;
     // Device pixels for each plot pixel, as the control is shown now.
     virtual double ratio() const = 0;
-    // Makes the bitmap of `size` plot pixels at `ratio`: white, or with `rescale` the picture it
-    // held, scaled to the new resolution.
+    // Makes the bitmap of `size` plot pixels at `ratio`: what it holds is painted over at once,
+    // or with `rescale` it holds the picture the old one held, scaled to the new resolution.
     virtual void makeBitmap(PixelSize size, double ratio, bool rescale) = 0;
     // Paints one operation into the bitmap at its resolution and shows the change.
     virtual void paint(const PlotOperation &op) = 0;
@@ -26,9 +26,14 @@ protected:
     ~PlotDevice() = default;
 };
 
+// The most device pixels a plot's bitmap holds: 8 megapixels, 32 MB at four bytes each, and as much
+// again while it is rescaled; within what the browsers of phones and tablets allow a canvas. A plot
+// shown at a higher ratio is drawn at the highest ratio within this, and shown enlarged.
+inline constexpr double MaxBitmapPixels = 1 << 23;
+
 // The plot area as the program's rules draw on it: a bitmap of the control's client size with a
-// pen, a brush and a current position. The bitmap is made, white, the first time a drawing call
-// needs it, at the control's size then, and is never resized.
+// pen, a brush and a current position. The bitmap is made, and painted white, the first time a
+// drawing call needs it, at the control's size then, and is never resized.
 //
 // Every call becomes finished operations for the device: the pen's width held to 1 ... 255, a
 // zero-length line dropped (a 1-pixel line never paints its end pixel, and a wider one leaves no
@@ -52,12 +57,18 @@ public:
 
     // Draws the picture again where the device's ratio has changed since the bitmap was drawn.
     void followRatio();
+    // The ratio the bitmap is drawn at: the device's, held within MaxBitmapPixels.
+    double bitmapRatio() const { return m_ratio; }
 
     bool hasBitmap() const { return m_hasBitmap; }
+    // What was drawn since the last fill of the whole area, while there was not too much of it.
+    const KeptDrawing &keptDrawing() const { return m_kept; }
     bool isShown() const { return m_shown; }
 
 private:
     void ensureBitmap();
+    void makeWhiteBitmap();
+    double boundedRatio() const;
     void draw(const PlotOperation &op);
 
     PlotDevice &m_device;

@@ -20,14 +20,14 @@ Session::Session(
 }
 
 // The one place where errors stop: the step they came from ends with the error report. An error
-// of OK's ends OK; a tick's leaves an OK that waits at its message to go on.
-template<typename Step>
-void Session::guarded(Step step, bool stopsOk)
+// of OK's ends OK; a tick's leaves an OK that waits at its message to go on. Each entry point's step
+// comes here as a plain function, so that this is written into the program once.
+void Session::guardedStep(void (*step)(void *), void *context, bool stopsOk)
 {
     if (m_ended)
         return;
     try {
-        step();
+        step(context);
     } catch (const std::exception &error) {
         if (stopsOk) {
             m_ok.reset();
@@ -179,7 +179,7 @@ void Session::answer(Answer answer)
     if (!m_boxOpen)
         return;
     const Then then = m_boxes.front().then;
-    m_boxes.pop_front();
+    m_boxes.erase(m_boxes.begin());
     m_boxOpen = false;
     switch (then) {
     case Then::Nothing:

@@ -9,7 +9,7 @@
 #include "plotstatus.h"
 #include "spiral.h"
 
-#include <deque>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,7 +90,11 @@ private:
     };
 
     template<typename Step>
-    void guarded(Step step, bool stopsOk);
+    void guarded(Step step, bool stopsOk)
+    {
+        guardedStep([](void *s) { (*static_cast<Step *>(s))(); }, &step, stopsOk);
+    }
+    void guardedStep(void (*step)(void *), void *context, bool stopsOk);
     bool busy() const { return m_boxOpen || !m_boxes.empty(); }
     void run(Command command);
     void startOk();
@@ -112,7 +116,7 @@ private:
     bool m_revealPlot = false;
     std::optional<OkTexts> m_lastOk;
     std::optional<OkTexts> m_waitingLink;
-    std::deque<WaitingBox> m_boxes;
+    std::vector<WaitingBox> m_boxes;
     bool m_boxOpen = false;
     bool m_ended = false;
     std::string m_announcement;

@@ -64,6 +64,7 @@ const NamedText texts[] = {
     {"plotDrawing", PlotDrawing},
     {"plotEndless", PlotEndless},
     {"plotComplete", PlotComplete},
+    {"preparing", PreparingText},
     {"endedTitle", EndedTitle},
     {"endedHeading", EndedHeading},
     {"endedHint", EndedHint},

@@ -79,6 +79,10 @@ inline constexpr std::string_view PlotDrawing = "Spirála nakreslená do %1 z po
 inline constexpr std::string_view PlotEndless = "Spirála nakreslená do %1, roste bez konce.";
 inline constexpr std::string_view PlotComplete = "Spirála je hotová, nakreslená do %1.";
 
+// What the page says to a screen reader of a button pressed while the program is still starting.
+inline constexpr std::string_view PreparingText
+    = "Program se ještě spouští, tlačítko se provede za okamžik.";
+
 // The page of the web edition once the program has ended where the browser does not let the page
 // close itself: its title, heading, how to start again, and the button that does.
 inline constexpr std::string_view EndedTitle = "%1 (ukončeno)";

@@ -13,12 +13,12 @@ QSize deviceSize(QSize size, qreal ratio)
     return {qCeil(size.width() * ratio), qCeil(size.height() * ratio)};
 }
 
-// 16 bits a pixel hold white, yellow and black exactly, in half the memory of 32.
-QImage whiteBitmap(QSize size, qreal ratio)
+// 16 bits a pixel hold white, yellow and black exactly, in half the memory of 32. What it holds is
+// painted over at once.
+QImage newBitmap(QSize size, qreal ratio)
 {
     QImage image(deviceSize(size, ratio), QImage::Format_RGB16);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
     return image;
 }
 
@@ -38,7 +38,7 @@ QPen pen(const PlotOperation &op)
 
 PlotCanvas::PlotCanvas(QSize size, qreal ratio)
     : m_size(size)
-    , m_image(whiteBitmap(size, ratio))
+    , m_image(newBitmap(size, ratio))
 { }
 
 void PlotCanvas::rescale(qreal ratio)

@@ -22,7 +22,7 @@ inline constexpr int DesignedDpi = 96;
 class PlotCanvas
 {
 public:
-    // White, `size` in plot pixels at `ratio` device pixels for each.
+    // `size` in plot pixels at `ratio` device pixels for each, to be painted over whole first.
     explicit PlotCanvas(QSize size, qreal ratio = 1);
 
     QSize size() const { return m_size; }

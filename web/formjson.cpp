@@ -1,8 +1,10 @@
 #include "formjson.h"
 
+#include "command.h"
 #include "formdesign.h"
 #include "json.h"
-#include "plotcommands.h"
+#include "plotmenu.h"
+#include "session.h"
 #include "texts.h"
 
 namespace {
@@ -24,6 +26,22 @@ const char *kindName(ControlKind kind)
     return "label";
 }
 
+// Each command by the name the page knows it by, in the core's numbering.
+const char *const commandNames[] = {"ok", "newInput", "end", "copyPicture", "savePicture",
+    "copyLink", "replay", "sharePicture", "present"};
+static_assert(std::size(commandNames) == CommandCount);
+
+// The number of a command that a designed control gives, or null.
+std::string controlCommand(const char *name)
+{
+    for (int c = 0; c < CommandCount; ++c) {
+        const char *control = commandControl(Command(c));
+        if (control && std::string_view(control) == name)
+            return std::to_string(c);
+    }
+    return "null";
+}
+
 } // namespace
 
 std::string formJson()
@@ -41,6 +59,7 @@ std::string formJson()
                          .add("text", quoted(c.text))
                          .add("pointSize", std::to_string(c.pointSize))
                          .add("red", c.color == FontColor::Red ? "true" : "false")
+                         .add("command", controlCommand(c.name))
                          .text());
     }
     Joined tabChain = array();
@@ -63,18 +82,31 @@ std::string formJson()
         static_assert(int(Field::Angle) == 0 && int(Field::Coefficient) == 1);
         fields.add(quoted(fieldControl(field)));
     }
-    const std::string reports
+    Joined commands = object();
+    for (int c = 0; c < CommandCount; ++c)
+        commands.add(commandNames[c], std::to_string(c));
+    Joined menu = array();
+    for (const MenuItem &item : plotMenu()) {
+        menu.add(object()
+                     .add("command", std::to_string(int(item.command)))
+                     .add("text", quoted(item.text))
+                     .add("keys", quoted(item.keys))
+                     .text());
+    }
+    const std::string changes
         = object()
-              .add("none", std::to_string(NoReport))
-              .add("message", std::to_string(int(Report::Kind::Message)))
-              .add("errorReport", std::to_string(int(Report::Kind::ErrorReport)))
+              .add("plot", std::to_string(Session::PlotChanged))
+              .add("availability", std::to_string(Session::AvailabilityChanged))
+              .add("box", std::to_string(Session::BoxWaiting))
+              .add("announcement", std::to_string(Session::Announcement))
+              .add("ended", std::to_string(Session::Ended))
               .text();
     Joined texts = object();
     for (const NamedText &t : namedTexts())
         texts.add(t.name, quoted(t.text));
     return object()
         .add("caption", quoted(WindowCaption))
-        .add("applicationTitle", quoted(applicationTitle(ProgramName)))
+        .add("endedTitle", quoted(fillIn(EndedTitle, {WindowCaption})))
         .add("pointSize", std::to_string(WindowPointSize))
         .add("timerInterval", std::to_string(TimerIntervalMs))
         .add("controls", controls.text())
@@ -82,7 +114,9 @@ std::string formJson()
         .add("accessibility", accessibility.text())
         .add("buddies", buddies.text())
         .add("fields", fields.text())
-        .add("reports", reports)
+        .add("commands", commands.text())
+        .add("menu", menu.text())
+        .add("changes", changes)
         .add("texts", texts.text())
         .text();
 }

@@ -3,16 +3,13 @@
 #include <emscripten/emscripten.h>
 
 // clang-format off
-EM_JS(int, page_plot_width, (), { return Module.page.plotWidth(); });
-EM_JS(int, page_plot_height, (), { return Module.page.plotHeight(); });
-EM_JS(double, page_plot_ratio, (), { return Module.page.plotRatio(); });
-EM_JS(void, page_make_bitmap, (int width, int height, double ratio, bool rescale), {
-    Module.page.makeBitmap(width, height, ratio, rescale);
+EM_JS(void, page_make_bitmap, (int width, int height, bool rescale), {
+    Module.page.makeBitmap(width, height, rescale);
 });
 EM_JS(void, page_fill, (double left, double top, double width, double height, std::uint32_t rgb), {
     Module.page.fill(left, top, width, height, rgb);
 });
-EM_JS(void, page_stroke, (double x0, double y0, double x1, double y1, int width, bool flat,
+EM_JS(void, page_stroke, (double x0, double y0, double x1, double y1, double width, bool flat,
     std::uint32_t rgb), {
     Module.page.stroke(x0, y0, x1, y1, width, flat, rgb);
 });
@@ -26,9 +23,33 @@ EM_JS(void, page_copy_field_text, (int field, char *buffer, int length), {
 EM_JS(void, page_set_field_text, (int field, const char *text, int length), {
     Module.page.setFieldText(field, UTF8ToString(text, length));
 });
-EM_JS(void, page_focus_field, (int field), { Module.page.focusField(field); });
+EM_JS(void, page_focus_field, (int field, bool selectText), {
+    Module.page.focusField(field, selectText);
+});
 EM_JS(int, page_fragment_length, (), { return lengthBytesUTF8(Module.page.fragment()); });
 EM_JS(void, page_copy_fragment, (char *buffer, int length), {
     stringToUTF8(Module.page.fragment(), buffer, length + 1);
 });
+EM_JS(int, page_failure_length, (int part), {
+    return lengthBytesUTF8(Module.page.failure()[part]);
+});
+EM_JS(void, page_copy_failure, (int part, char *buffer, int length), {
+    stringToUTF8(Module.page.failure()[part], buffer, length + 1);
+});
+EM_JS(void, page_copy_picture, (), { Module.page.copyPicture(); });
+EM_JS(void, page_save_picture, (const char *fileName, int length), {
+    Module.page.savePicture(UTF8ToString(fileName, length));
+});
+EM_JS(void, page_share_picture, (const char *fileName, int length), {
+    Module.page.sharePicture(UTF8ToString(fileName, length));
+});
+EM_JS(void, page_copy_link, (const char *fragment, int length), {
+    Module.page.copyLink(UTF8ToString(fragment, length));
+});
+EM_JS(void, page_toggle_presentation, (), { Module.page.togglePresentation(); });
+EM_JS(void, page_focus, (const char *control, int length), {
+    Module.page.focus(UTF8ToString(control, length));
+});
+EM_JS(void, page_bring_plot_into_view, (), { Module.page.bringPlotIntoView(); });
+EM_JS(void, page_quit, (), { Module.page.quit(); });
 // clang-format on

@@ -4,34 +4,45 @@
 #include <cstdint>
 #include <string>
 
-// What the page's script does for the core: the plot's canvas and the two fields. Each call goes
-// to a function of the page object handed to the module when it was made (pagecalls.cpp).
+// What the page's script does for the core: the plot's canvas, the two fields and the rest of the
+// front end. Each call goes to a function of the page object handed to the module when it was made
+// (pagecalls.cpp). Texts go as UTF-8 of a given length.
 extern "C" {
 
-int page_plot_width();
-int page_plot_height();
-// Device pixels for each plot pixel, as the page shows the plot now.
-double page_plot_ratio();
-// Makes the bitmap of the plot's size at the ratio, white; with `rescale`, the picture it held is
-// scaled onto it instead.
-void page_make_bitmap(int width, int height, double ratio, bool rescale);
-// A rectangle of plot pixels, in plot coordinates.
+// Makes the canvas's bitmap `width` x `height` device pixels; with `rescale`, the picture it held
+// is scaled onto it.
+void page_make_bitmap(int width, int height, bool rescale);
+// A rectangle of device pixels.
 void page_fill(double left, double top, double width, double height, std::uint32_t rgb);
-// A line between two points of the plot, `width` plot pixels wide, antialiased; round ends unless
-// `flat`.
+// A line between two points, in device pixels, `width` device pixels wide, antialiased; round ends
+// unless `flat`.
 void page_stroke(
-    double x0, double y0, double x1, double y1, int width, bool flat, std::uint32_t rgb);
+    double x0, double y0, double x1, double y1, double width, bool flat, std::uint32_t rgb);
 void page_set_plot_visible(bool visible);
 
 // A field's text, UTF-8, of `length` bytes, into `buffer`.
 int page_field_text_length(int field);
 void page_copy_field_text(int field, char *buffer, int length);
 void page_set_field_text(int field, const char *text, int length);
-void page_focus_field(int field);
+void page_focus_field(int field, bool selectText);
 
-// The fragment of the page's address after its "#", UTF-8, of `length` bytes, into `buffer`.
+// The fragment of the page's address after its "#".
 int page_fragment_length();
 void page_copy_fragment(char *buffer, int length);
+// Why the page's work for a command failed (part 0) and on which file (part 1), as the page told
+// the core in spirala_failed().
+int page_failure_length(int part);
+void page_copy_failure(int part, char *buffer, int length);
+
+// The front end's work, started by the core; a failure comes back through spirala_failed().
+void page_copy_picture();
+void page_save_picture(const char *fileName, int length);
+void page_share_picture(const char *fileName, int length);
+void page_copy_link(const char *fragment, int length);
+void page_toggle_presentation();
+void page_focus(const char *control, int length);
+void page_bring_plot_into_view();
+void page_quit();
 }
 
 // A text of the page's, UTF-8: its length in bytes, then its bytes copied by `copy(buffer,

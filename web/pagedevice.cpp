@@ -2,7 +2,7 @@
 
 #include "webplot.h"
 
-PlotDevice &pageDevice()
+WebPlot &pageDevice()
 {
     static WebPlot plot;
     return plot;

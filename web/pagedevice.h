@@ -1,7 +1,10 @@
 #pragma once
 
-class PlotDevice;
+class Session;
+class WebPlot;
 
-// The page's plot area as the core draws on it: the canvas (pagedevice.cpp), or in the page's test
-// build the canvas with a note of what was painted on it.
-PlotDevice &pageDevice();
+// The page's plot area as the core draws on it: the canvas.
+WebPlot &pageDevice();
+
+// The session that runs the program on the page (binding.cpp).
+Session &pageSession();

@@ -15,5 +15,10 @@ void WebFields::setText(Field field, std::string_view text)
 
 void WebFields::setFocus(Field field)
 {
-    page_focus_field(int(field));
+    page_focus_field(int(field), false);
+}
+
+void WebFields::selectText(Field field)
+{
+    page_focus_field(int(field), true);
 }

@@ -9,4 +9,5 @@ public:
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
     void setFocus(Field field) override;
+    void selectText(Field field) override;
 };

@@ -1,66 +1,15 @@
 import { element } from "./dom.js";
 
-// The designed form on the page, and what the core draws with and reads from.
+// The designed form on the page: its controls, built from the core's description of them.
 export class DesignedForm {
     constructor(design) {
         this.design = design;
         this.controls = new Map();
-        this.context = null;
-        this.ratio = 1;
-        const plot = design.controls.find((c) => c.kind === "image");
-        this.plotSize = { width: plot.width, height: plot.height };
     }
 
-    bridge() {
-        return {
-            plotWidth: () => this.plotSize.width,
-            plotHeight: () => this.plotSize.height,
-            plotRatio: () => this.ratio,
-            makeBitmap: (width, height, ratio, rescale) =>
-                this.makeBitmap(width, height, ratio, rescale),
-            fill: (left, top, width, height, rgb) => {
-                this.context.fillStyle = colour(rgb);
-                this.context.fillRect(left, top, width, height);
-            },
-            stroke: (x0, y0, x1, y1, width, flat, rgb) => {
-                const c = this.context;
-                c.strokeStyle = colour(rgb);
-                c.lineWidth = width;
-                c.lineCap = flat ? "butt" : "round";
-                c.lineJoin = "round";
-                c.beginPath();
-                c.moveTo(x0, y0);
-                c.lineTo(x1, y1);
-                c.stroke();
-            },
-            setPlotVisible: (visible) => this.controls.get("Image1").classList.toggle("hidden", !visible),
-            fieldText: (field) => this.field(field).value,
-            setFieldText: (field, text) => { this.field(field).value = text; },
-            focusField: (field) => this.field(field).focus(),
-            fragment: () => location.hash.slice(1),
-        };
-    }
-
+    // A field of the core's by its number: 0 the angle, 1 the coefficient.
     field(field) {
         return this.controls.get(this.design.fields[field]);
-    }
-
-    makeBitmap(width, height, ratio, rescale) {
-        const canvas = this.controls.get("Image1");
-        const before = rescale && this.context ? copyOf(canvas) : null;
-        canvas.width = Math.ceil(width * ratio);
-        canvas.height = Math.ceil(height * ratio);
-        this.context = canvas.getContext("2d");
-        const c = this.context;
-        c.setTransform(1, 0, 0, 1, 0, 0);
-        if (before) {
-            c.imageSmoothingQuality = "high";
-            c.drawImage(before, 0, 0, canvas.width, canvas.height);
-        } else {
-            c.fillStyle = "#ffffff";
-            c.fillRect(0, 0, canvas.width, canvas.height);
-        }
-        c.setTransform(ratio, 0, 0, ratio, 0, 0);
     }
 
     // The controls at their designed places, in creation order, each told its place in reading
@@ -134,16 +83,3 @@ export class DesignedForm {
         }
     }
 }
-
-function colour(rgb) {
-    return `#${rgb.toString(16).padStart(6, "0")}`;
-}
-
-function copyOf(canvas) {
-    const copy = document.createElement("canvas");
-    copy.width = canvas.width;
-    copy.height = canvas.height;
-    copy.getContext("2d").drawImage(canvas, 0, 0);
-    return copy;
-}
-

@@ -1,0 +1,32 @@
+// The bridge to the core: the WebAssembly module made for the page, and what the page asks of it,
+// in the page's own terms. `page` is what the core calls back: the canvas, the fields and the rest
+// of the front end; it may be filled in after the core is made, before the first call.
+
+export async function loadCore(createCore, page) {
+    if (typeof WebAssembly !== "object") throw new Error("no WebAssembly");
+    const m = await createCore({ page });
+    const text = (pointer) => m.UTF8ToString(pointer);
+    return {
+        press: (command) => m._spirala_press(command),
+        tick: () => m._spirala_tick(),
+        openLink: () => Boolean(m._spirala_open_link()),
+        enter: (field, byTouch) => m._spirala_enter(field, byTouch ? 1 : 0),
+        requestClose: () => m._spirala_request_close(),
+        // `page.failure()` answers [reason, where] meanwhile.
+        failed: (command, reason, where = "") => {
+            page.failure = () => [reason, where];
+            m._spirala_failed(command);
+        },
+        plotShown: (deviceWidth) => m._spirala_plot_shown(deviceWidth),
+        takeBox: () => {
+            const box = text(m._spirala_take_box());
+            return box ? JSON.parse(box) : null;
+        },
+        answer: (answer) => m._spirala_answer(answer),
+        changes: () => m._spirala_changes(),
+        available: () => m._spirala_available(),
+        description: () => text(m._spirala_description()),
+        takeAnnouncement: () => text(m._spirala_take_announcement()),
+        spiralUnderWay: () => Boolean(m._spirala_spiral_under_way()),
+    };
+}

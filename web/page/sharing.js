@@ -1,0 +1,70 @@
+import { element } from "./dom.js";
+
+// The picture and the link leave the page: a download, the clipboard, the system's share sheet.
+// Each is asked for by the core and reports its failure back to it, with the reason the browser
+// gives: `failed(command, reason, where)`.
+export class Sharing {
+    constructor(canvas, design, failed) {
+        this.canvas = canvas;
+        this.design = design;
+        this.commands = design.commands;
+        this.failed = failed;
+    }
+
+    // The picture as the plot shows it, at the resolution it is shown in.
+    pictureBlob() {
+        return new Promise((resolve, reject) => this.canvas.toBlob(
+            (blob) => (blob ? resolve(blob) : reject(new Error(this.design.texts.emptyPicture))),
+            "image/png"));
+    }
+
+    async savePicture(name, command = this.commands.savePicture) {
+        try {
+            const url = URL.createObjectURL(await this.pictureBlob());
+            element("a", { href: url, download: name }).click();
+            setTimeout(() => URL.revokeObjectURL(url), 60000);
+        } catch (error) {
+            this.failed(command, error.message, name);
+        }
+    }
+
+    async copyPicture() {
+        try {
+            await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
+        } catch (error) {
+            this.failed(this.commands.copyPicture, error.message);
+        }
+    }
+
+    // The system's share sheet with the picture where the browser offers one for files; where it
+    // does not, the picture is saved.
+    async sharePicture(name) {
+        const command = this.commands.sharePicture;
+        let file;
+        try {
+            file = new File([await this.pictureBlob()], name, { type: "image/png" });
+        } catch (error) {
+            this.failed(command, error.message, name);
+            return;
+        }
+        if (!navigator.canShare?.({ files: [file] })) {
+            await this.savePicture(name, command);
+            return;
+        }
+        try {
+            await navigator.share({ files: [file], title: this.design.caption });
+        } catch (error) {
+            // Closing the share sheet is no failure.
+            if (error.name !== "AbortError") this.failed(command, error.message, name);
+        }
+    }
+
+    // The page's own address with the fragment the core made.
+    async copyLink(fragment) {
+        try {
+            await navigator.clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`);
+        } catch (error) {
+            this.failed(this.commands.copyLink, error.message);
+        }
+    }
+}

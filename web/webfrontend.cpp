@@ -1,0 +1,43 @@
+#include "webfrontend.h"
+
+#include "pagecalls.h"
+
+void WebFrontEnd::copyPicture()
+{
+    page_copy_picture();
+}
+
+void WebFrontEnd::savePicture(const std::string &fileName)
+{
+    page_save_picture(fileName.data(), int(fileName.size()));
+}
+
+void WebFrontEnd::sharePicture(const std::string &fileName)
+{
+    page_share_picture(fileName.data(), int(fileName.size()));
+}
+
+void WebFrontEnd::copyLink(const std::string &fragment)
+{
+    page_copy_link(fragment.data(), int(fragment.size()));
+}
+
+void WebFrontEnd::togglePresentation()
+{
+    page_toggle_presentation();
+}
+
+void WebFrontEnd::focus(std::string_view control)
+{
+    page_focus(control.data(), int(control.size()));
+}
+
+void WebFrontEnd::bringPlotIntoView()
+{
+    page_bring_plot_into_view();
+}
+
+void WebFrontEnd::quit()
+{
+    page_quit();
+}

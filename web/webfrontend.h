@@ -1,0 +1,19 @@
+#pragma once
+
+#include "frontend.h"
+
+// The page's front end: the clipboard, downloads and the share sheet, the link's address, the
+// presentation view, the focus and the end, each the page script's.
+class WebFrontEnd : public FrontEnd
+{
+public:
+    bool offers(Command) const override { return true; }
+    void copyPicture() override;
+    void savePicture(const std::string &fileName) override;
+    void sharePicture(const std::string &fileName) override;
+    void copyLink(const std::string &fragment) override;
+    void togglePresentation() override;
+    void focus(std::string_view control) override;
+    void bringPlotIntoView() override;
+    void quit() override;
+};
