@@ -134,7 +134,7 @@ it("New input empties the fields, wipes and hides the plot; the next OK starts a
 describe("End", () => {
     for (const [name, answer] of [["No button", "No"], ["Esc", "Escape"], ["accelerator N", "n"]]) {
         it(`${name} keeps everything and the animation goes on`, async () => {
-            const { context, page } = await openProgram(browser);
+            const { context, page } = await openProgram(browser, { clock: true });
             await enter(page, "800", "20");
             await waitForPieces(page, 1);
             await controls(page).end.click();
@@ -154,7 +154,7 @@ describe("End", () => {
 
     for (const [name, answer] of [["Yes button", "Yes"], ["Enter", "Enter"], ["accelerator Y", "y"]]) {
         it(`${name} ends the program: the page says so and the timer stops`, async () => {
-            const { context, page } = await openProgram(browser);
+            const { context, page } = await openProgram(browser, { clock: true });
             await enter(page, "800", "20");
             await waitForPieces(page, 1);
             await controls(page).end.click();
@@ -164,11 +164,9 @@ describe("End", () => {
             await page.getByRole("heading", { name: "Program Spirála skončil." }).waitFor();
             assert.equal(await page.getByRole("button", { name: "Konec" }).count(), 0);
             // No tick runs any more: the drawing stays as it was over three of the timer's periods.
-            const still = await page.evaluate(() => new Promise((resolve) => {
-                const at = globalThis.spirala.drawing().length;
-                setTimeout(() => resolve(globalThis.spirala.drawing().length === at), 350);
-            }));
-            assert.ok(still);
+            const at = (await drawing(page)).length;
+            await page.clock.runFor(350);
+            assert.equal((await drawing(page)).length, at);
             // Leaving now asks nothing.
             let asked = false;
             page.on("dialog", (dialog) => { asked = true; dialog.accept(); });

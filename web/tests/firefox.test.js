@@ -19,7 +19,7 @@ async function openProgram(ratio = 1, { viewport = { width: 1280, height: 800 },
     const page = await firefox.browser.newPage();
     await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
     await page.goto(testPageUrl + fragment);
-    await page.waitForSelector("#Button1");
+    await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0);
     return page;
 }
 
@@ -202,8 +202,8 @@ describe("Firefox ESR", { skip }, () => {
         assert.deepEqual(await page.evaluate(() => [document.getElementById("Edit1").value,
             document.getElementById("Edit2").value]), ["800", " 20"]);
         await page.close();
+        // A link is taken or not as the program starts, before the page says it is ready.
         const other = await openProgram(1, { fragment: "#a=20&fi=800" });
-        await new Promise((resolve) => setTimeout(resolve, 300));
         assert.deepEqual(await other.evaluate(() => [document.getElementById("Edit1").value,
             globalThis.spirala.drawing().length]), ["", 0]);
         await other.close();

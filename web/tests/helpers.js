@@ -36,19 +36,31 @@ export const angleMessage = okCase("empty angle: message, zero").reports[0].text
 export const coefficientMessage =
     okCase("bad coefficient keeps the digits read, stored before its message").reports[0].text;
 
-// A fresh page of the program, ready when its OK button is there: the test build unless `url`
-// names another.
-export async function openProgram(browser, { url = testPageUrl, ...options } = {}) {
+// A fresh page of the program, once it is ready: the test build unless `url` names another. With
+// `clock`, the page's timers run on a clock the test can move on at will (page.clock), which until
+// then keeps the time as it goes.
+export async function openProgram(browser, { url = testPageUrl, clock = false, ...options } = {}) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
         deviceScaleFactor: 1, acceptDownloads: true, ...options });
     const page = await context.newPage();
+    if (clock) {
+        await page.clock.install();
+        await page.clock.resume();
+    }
     const requests = [];
     page.on("request", (request) => requests.push(request.url()));
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(url);
-    await page.getByRole("button", { name: "OK", exact: true }).first().waitFor();
+    await waitUntilReady(page);
     return { context, page, requests, errors };
+}
+
+// The page says when its program is ready, its core made and the timer running: by its mark, and
+// by the plot's description, which the core gives (the test's own clock has no marks).
+export async function waitUntilReady(page) {
+    await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0
+        || document.getElementById("Image1-description")?.textContent);
 }
 
 export function controls(page) {

@@ -281,7 +281,7 @@ describe("colours that can be read", () => {
 
 describe("screen readers", () => {
     it("hear the end of the drawing once, and an error that stops a command", async () => {
-        const { context, page } = await openProgram(browser);
+        const { context, page } = await openProgram(browser, { clock: true });
         await page.evaluate(() => {
             const region = document.querySelector("[aria-live=polite]");
             globalThis.told = [];
@@ -291,7 +291,8 @@ describe("screen readers", () => {
         });
         await enter(page, "60", "20");
         await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
-        await page.waitForTimeout(350);
+        // Three more of the timer's ticks tell nothing new.
+        await page.clock.runFor(350);
         assert.deepEqual(await page.evaluate(() => globalThis.told),
             ["Spirála je hotová, nakreslená do 60°."]);
         await enter(page, "1e400", "20");

@@ -39,8 +39,8 @@ describe("a link that starts a spiral", () => {
     for (const fragment of ["a=20&fi=800", "fi=800", "spirala", "fi=800&a=20&b=1", "fi=%ZZ&a=1",
         `fi=${"8".repeat(101)}&a=20`]) {
         it(`is ignored in any other form: #${fragment.slice(0, 20)}`, async () => {
+            // A link is taken or not as the program starts, before the page says it is ready.
             const { context, page, errors } = await openLink(fragment);
-            await page.waitForTimeout(300);
             assert.equal(await controls(page).angle.inputValue(), "");
             assert.equal(await page.locator("dialog").count(), 0);
             assert.deepEqual(await drawing(page), []);
