@@ -5,12 +5,15 @@
 #include "okcases.h"
 #include "plotcommands.h"
 #include "plotimage.h"
+#include "session.h"
 #include "testwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,7 @@ private slots:
     void replayGivesTheMessagesAgain();
     void ticksDuringTheAngleMessageUseTheEarlierCoefficient();
     void ticksDuringTheCoefficientMessageUseTheReturnedValue();
+    void aWarningWaitsForTheOpenMessage();
 };
 
 // A few of OK's cases, each from the core's table: what the window shows, stores and draws.
@@ -278,6 +282,30 @@ void tst_Commands::ticksDuringTheCoefficientMessageUseTheReturnedValue()
     QCOMPARE(w.form.spiral().a, 40.0);
     const PixelPoint tip = SpiralPoint(2, 40, 280, 288);
     QCOMPARE(w.bitmap().pixel(tip.x, tip.y), black);
+}
+
+// A warning that comes while OK's message is open shows once the message is closed, alone, and
+// OK's next message comes after it.
+void tst_Commands::aWarningWaitsForTheOpenMessage()
+{
+    TestWindow w;
+    qsizetype mostOpen = 0;
+    BoxAnswerer answerer(Qt::Key_Return, [&](QMessageBox &) {
+        if (answerer.seen.size() == 1)
+            w.form.session().failed(Command::CopyPicture, "schránka je obsazená");
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        mostOpen = std::max(mostOpen, std::count_if(windows.begin(), windows.end(), [](QWidget *w) {
+            return qobject_cast<QMessageBox *>(w) && w->isVisible();
+        }));
+    });
+    w.ok("x", "y");
+    QCOMPARE(answerer.texts(),
+        QStringList(
+            {angleMessage, "Obrázek se nepodařilo zkopírovat do schránky: schránka je obsazená",
+                coefficientMessage}));
+    QCOMPARE(answerer.seen[1].icon, QMessageBox::Warning);
+    QCOMPARE(mostOpen, qsizetype(1));
+    QVERIFY(w.form.Image1->hasBitmap());
 }
 
 QTEST_MAIN(tst_Commands)
