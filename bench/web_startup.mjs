@@ -1,7 +1,10 @@
-// The web edition's size and its time to ready in headless Chromium, side by side with a plain
-// page (bench/plain_page.html: the same controls built by a few lines of script, no core). For
-// each page, the time from the start of the navigation to its "spirala-ready" mark: the form is
-// built, the focus is in the angle field and the timer runs. The two pages take turns in one
+// The web edition's size and its start-up in headless Chromium, side by side with a plain page
+// (bench/plain_page.html: the same controls built by a few lines of script, no core). For the web
+// edition, two times from the start of the navigation: to its "spirala-form" mark, when the form is
+// built from the design written into the page and the focus is in the angle field, and to its
+// "spirala-ready" mark, when the core is made and the timer runs; for the plain page, the time to
+// its "spirala-ready" mark, when its form is built, which is the floor of both. The two pages take
+// turns in one
 // browser, each time in a fresh page, the one that goes first alternating, so that both meet the
 // same load of a shared machine; one page of each is opened first and not counted. Prints the
 // medians, and the ratio against its target as the median of each turn's ratio: the two pages of a
@@ -19,30 +22,36 @@ const path = resolve(options.find((o) => !o.startsWith("--")) ?? pagePath);
 const plainPath = fileURLToPath(new URL("plain_page.html", import.meta.url));
 const size = statSync(path).size;
 const pages = [
-    { name: "spirala.html", url: pathToFileURL(path).href, times: [] },
-    { name: "plain page", url: pathToFileURL(plainPath).href, times: [] },
+    { name: "spirala.html", url: pathToFileURL(path).href, times: [], formTimes: [] },
+    { name: "plain page", url: pathToFileURL(plainPath).href, times: [], formTimes: [] },
 ];
 
 const browser = await launchChromium();
 const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
 
-async function readyTime(url) {
+// The times of the page's form and of its being ready; a page that marks no form of its own has
+// it when it is ready.
+async function startTimes(url) {
     const page = await context.newPage();
     const failures = [];
     page.on("pageerror", (error) => failures.push(error));
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0);
-    const time = await page.evaluate(() =>
-        performance.getEntriesByName("spirala-ready")[0].startTime);
+    const times = await page.evaluate(() => {
+        const mark = (name) => performance.getEntriesByName(name)[0]?.startTime;
+        return { ready: mark("spirala-ready"), form: mark("spirala-form") ?? mark("spirala-ready") };
+    });
     await page.close();
     if (failures.length > 0) throw failures[0];
-    return time;
+    return times;
 }
 
 for (let run = -1; run < runs; ++run) {
     for (const page of run % 2 === 0 ? pages : [...pages].reverse()) {
-        const time = await readyTime(page.url);
-        if (run >= 0) page.times.push(time);
+        const { form, ready } = await startTimes(page.url);
+        if (run < 0) continue;
+        page.times.push(ready);
+        page.formTimes.push(form);
     }
 }
 await browser.close();
@@ -56,15 +65,20 @@ function median(values) {
 const verdict = (ok) => (ok ? "within target" : "MISSED");
 console.log(`size ${size} bytes (${(size / 1024).toFixed(1)} KiB; target <= 250 KB):`,
     verdict(size <= 250_000));
+const range = (times) => `${median(times).toFixed(1)} ms (fastest `
+    + `${Math.min(...times).toFixed(1)}, slowest ${Math.max(...times).toFixed(1)})`;
+console.log(`spirala.html: form shown after navigation, median of ${runs}:`,
+    range(pages[0].formTimes));
 for (const page of pages) {
     page.median = median(page.times);
-    const [fastest, slowest] = [Math.min(...page.times), Math.max(...page.times)];
-    console.log(`${page.name}: ready after navigation, median of ${runs}:`,
-        `${page.median.toFixed(1)} ms (fastest ${fastest.toFixed(1)}, slowest ${slowest.toFixed(1)})`);
+    console.log(`${page.name}: ready after navigation, median of ${runs}:`, range(page.times));
 }
-const ratio = median(pages[0].times.map((time, run) => time / pages[1].times[run]));
-console.log(`spirala.html / plain page, median of each turn's ratio: ${ratio.toFixed(2)}`,
-    `(ratio of the medians ${(pages[0].median / pages[1].median).toFixed(2)}; target <= 1.5):`,
-    verdict(ratio <= 1.5));
+const floor = pages[1].times;
+for (const [what, times, target] of [["form shown", pages[0].formTimes, 1.15],
+    ["core ready", pages[0].times, 1.5]]) {
+    const ratio = median(times.map((time, run) => time / floor[run]));
+    console.log(`spirala.html's ${what} / plain page ready, median of each turn's ratio:`,
+        `${ratio.toFixed(2)} (target <= ${target}):`, verdict(ratio <= target));
+}
 console.log(`spirala.html: ${pages[0].median.toFixed(1)} ms (target <= 500 ms):`,
     verdict(pages[0].median <= 500));

@@ -50,9 +50,11 @@ def markup_escape(code):
 
 
 # Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
-# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop.
+# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop. The core's
+# script is a module after the page's, which builds the form before it runs: the page finds the
+# factory on globalThis, or is told when it is there.
 WASM_LOADER = """
-createSpiralaCore = ((factory, base64) => (settings) => {
+globalThis.createSpiralaCore = ((factory, base64) => (settings) => {
     let wasmBinary;
     if (Uint8Array.fromBase64) {
         wasmBinary = Uint8Array.fromBase64(base64);
@@ -63,6 +65,7 @@ createSpiralaCore = ((factory, base64) => (settings) => {
     }
     return factory(Object.assign({ wasmBinary }, settings));
 })(createSpiralaCore, "@WASM@");
+dispatchEvent(new Event("spirala-core"));
 """
 
 

@@ -1,13 +1,21 @@
 // The page of the web edition: shows the designed form at once, from the design written into the
-// page when it was put together, and makes the core meanwhile; then the program runs on the core.
-// A button pressed before the core is ready is pressed again as soon as it is.
+// page when it was put together, and makes the core after it, compiled while the user reads; then
+// the program runs on the core. A button pressed before the core is ready is pressed again as soon
+// as it is.
 
 import { loadCore } from "./core.js";
 import { element } from "./dom.js";
 import { DesignedForm } from "./form.js";
 import { Program } from "./program.js";
 
-async function start(createCore) {
+// The core's factory, from the core's script, which runs after this one.
+function coreFactory() {
+    if (globalThis.createSpiralaCore) return Promise.resolve(globalThis.createSpiralaCore);
+    return new Promise((resolve) => addEventListener("spirala-core",
+        () => resolve(globalThis.createSpiralaCore), { once: true }));
+}
+
+async function start() {
     const design = JSON.parse(document.getElementById("design").textContent);
     const form = new DesignedForm(design);
     form.build();
@@ -26,12 +34,10 @@ async function start(createCore) {
             waiting.textContent = design.texts.preparing;
         }, { signal: early.signal });
     }
-    // The form is painted first; the core compiles while the user reads it.
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
     const page = {};
     let core;
     try {
-        core = await loadCore(createCore, page);
+        core = await loadCore(await coreFactory(), page);
     } catch (error) {
         // The page's own sentence says why nothing else shows, and what to do.
         form.form.remove();
@@ -46,4 +52,4 @@ async function start(createCore) {
     if (held) form.controls.get(held).click();
 }
 
-start(globalThis.createSpiralaCore);
+start();
