@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exactpicture.h"
 #include "keptdrawing.h"
 #include "plotoperation.h"
 #include "spiral.h"
@@ -53,6 +54,10 @@ public:
     // Draws the picture again where the device's ratio has changed since the bitmap was drawn.
     void followRatio();
 
+    // Also draws every line and fill into `picture` (none: nullptr) as the rules give them, from
+    // their own integer points before any cutting; the picture tells what each changed.
+    void setPicture(ExactPicture *picture) { m_picture = picture; }
+
     bool hasBitmap() const { return m_hasBitmap; }
     bool isShown() const { return m_shown; }
 
@@ -70,6 +75,7 @@ private:
     Colour m_brushColour = clWhite;
     PixelPoint m_pos{0, 0};
     KeptDrawing m_kept;
+    ExactPicture *m_picture = nullptr;
 };
 
 // The plot's centre: half its client width and height, cut towards zero.
