@@ -1,6 +1,7 @@
 // Checksums of the core's results over large tables, printed for comparison across targets: the
 // native build and the WebAssembly build must print the same lines. Each table is generated from
 // a fixed seed with integer arithmetic only, so every target reads the same inputs.
+#include "exactpicture.h"
 #include "extended_trig.h"
 #include "parse_real.h"
 #include "plotarea.h"
@@ -11,6 +12,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -260,4 +262,64 @@ TEST_CASE("checksum of the plot's operations")
     }
     sum.print("PlotOperation");
     CHECK(sum.count > 10000);
+}
+
+namespace {
+
+// A device that paints nothing: the exact picture beside it is what counts.
+struct NoDevice : PlotDevice
+{
+    PixelSize clientSize() const override { return {561, 577}; }
+    double ratio() const override { return 1; }
+    void makeBitmap(PixelSize, double, bool) override { }
+    void paint(const PlotOperation &) override { }
+    void setVisible(bool) override { }
+    void refresh() override { }
+};
+
+} // namespace
+
+// The exact picture after spirals near the plot and far beyond it, drawn by the rules: New input,
+// the texts, OK, and the ticks (until complete when -1).
+TEST_CASE("checksum of the exact picture")
+{
+    struct Spiral
+    {
+        const char *angle;
+        const char *coefficient;
+        int ticks;
+    };
+    const Spiral spirals[] = {{"800", "20", -1}, {"6", "20", -1}, {"-100", "20", -1},
+        {"360", "-10", -1}, {"60", "0", -1}, {"1e5120", "20", 2000}, {"1e5120", "1e6", 6},
+        {"1e5120", "1e9", 6}, {"1e5120", "-1e300", 6}};
+    Checksum sum;
+    for (const Spiral &spiral : spirals) {
+        NoDevice device;
+        PlotArea plot(device);
+        ExactPicture picture({561, 577});
+        plot.setPicture(&picture);
+        SpiralState state;
+        struct : InputFields
+        {
+            std::string texts[2];
+            std::string text(Field f) const override { return texts[int(f)]; }
+            void setText(Field f, std::string_view t) override { texts[int(f)] = t; }
+            void setFocus(Field) override { }
+        } fields;
+        replayCommand(state, fields, plot, {spiral.angle, spiral.coefficient});
+        OkCommand ok(state, fields, plot);
+        while (ok.resume()) { }
+        for (int i = 0; spiral.ticks < 0 ? piecesRemain(state) : i < spiral.ticks; ++i)
+            spiralTick(state, plot);
+        const std::vector<std::uint8_t> &pixels = picture.pixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 8) {
+            std::uint64_t eight = 0;
+            for (std::size_t j = i; j < std::min(i + 8, pixels.size()); ++j)
+                eight = eight << 8 | pixels[j];
+            sum.add(eight);
+        }
+        sum.count += pixels.size();
+    }
+    sum.print("ExactPicture");
+    CHECK(sum.count == 9 * 561 * 577);
 }
