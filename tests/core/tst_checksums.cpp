@@ -6,7 +6,9 @@
 #include "parse_real.h"
 #include "plotarea.h"
 #include "plotcommands.h"
+#include "recordingplot.h"
 #include "spiral.h"
+#include "spiralanimation.h"
 #include "spiraltick.h"
 #include "splitmix.h"
 
@@ -36,6 +38,17 @@ struct Checksum
     {
         add(x.signExponent());
         add(x.significand());
+    }
+    // Bytes, eight at a time.
+    void addBytes(const std::vector<std::uint8_t> &bytes)
+    {
+        for (std::size_t i = 0; i < bytes.size(); i += 8) {
+            std::uint64_t eight = 0;
+            for (std::size_t j = i; j < std::min(i + 8, bytes.size()); ++j)
+                eight = eight << 8 | bytes[j];
+            add(eight);
+        }
+        count += bytes.size();
     }
     void print(const char *what) const
     {
@@ -264,21 +277,6 @@ TEST_CASE("checksum of the plot's operations")
     CHECK(sum.count > 10000);
 }
 
-namespace {
-
-// A device that paints nothing: the exact picture beside it is what counts.
-struct NoDevice : PlotDevice
-{
-    PixelSize clientSize() const override { return {561, 577}; }
-    double ratio() const override { return 1; }
-    void makeBitmap(PixelSize, double, bool) override { }
-    void paint(const PlotOperation &) override { }
-    void setVisible(bool) override { }
-    void refresh() override { }
-};
-
-} // namespace
-
 // The exact picture after spirals near the plot and far beyond it, drawn by the rules: New input,
 // the texts, OK, and the ticks (until complete when -1).
 TEST_CASE("checksum of the exact picture")
@@ -294,32 +292,30 @@ TEST_CASE("checksum of the exact picture")
         {"1e5120", "1e9", 6}, {"1e5120", "-1e300", 6}};
     Checksum sum;
     for (const Spiral &spiral : spirals) {
-        NoDevice device;
+        SilentDevice device;
         PlotArea plot(device);
         ExactPicture picture({561, 577});
         plot.setPicture(&picture);
         SpiralState state;
-        struct : InputFields
-        {
-            std::string texts[2];
-            std::string text(Field f) const override { return texts[int(f)]; }
-            void setText(Field f, std::string_view t) override { texts[int(f)] = t; }
-            void setFocus(Field) override { }
-        } fields;
+        TestFields fields;
         replayCommand(state, fields, plot, {spiral.angle, spiral.coefficient});
         OkCommand ok(state, fields, plot);
         while (ok.resume()) { }
         for (int i = 0; spiral.ticks < 0 ? piecesRemain(state) : i < spiral.ticks; ++i)
             spiralTick(state, plot);
-        const std::vector<std::uint8_t> &pixels = picture.pixels();
-        for (std::size_t i = 0; i < pixels.size(); i += 8) {
-            std::uint64_t eight = 0;
-            for (std::size_t j = i; j < std::min(i + 8, pixels.size()); ++j)
-                eight = eight << 8 | pixels[j];
-            sum.add(eight);
-        }
-        sum.count += pixels.size();
+        sum.addBytes(picture.pixels());
     }
     sum.print("ExactPicture");
     CHECK(sum.count == 9 * 561 * 577);
+}
+
+// The animation's GIF, byte for byte: giflib's encoder over the exact pictures.
+TEST_CASE("checksum of the animation's GIF")
+{
+    Checksum sum;
+    for (const OkTexts &texts :
+        {OkTexts{"800", "20"}, OkTexts{"1e5120", "20"}, OkTexts{"360", "-10"}, OkTexts{"60", "0"}})
+        sum.addBytes(spiralAnimation(texts).gif);
+    sum.print("GIF");
+    CHECK(sum.count > 10000);
 }
