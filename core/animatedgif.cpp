@@ -26,7 +26,6 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int count)
 } // namespace
 
 AnimatedGif::AnimatedGif(PixelSize size, std::span<const Rgb> palette)
-    : m_size(size)
 {
     int error = 0;
     m_gif = EGifOpen(&m_bytes, appendBytes, &error);

@@ -39,7 +39,6 @@ public:
 private:
     void check(int result);
 
-    PixelSize m_size;
     GifFileType *m_gif = nullptr;
     std::vector<std::uint8_t> m_bytes;
 };

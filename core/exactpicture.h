@@ -20,6 +20,11 @@ struct PixelRect
     bool operator==(const PixelRect &) const = default;
 };
 
+inline PixelRect operator|(PixelRect a, const PixelRect &b)
+{
+    return a |= b;
+}
+
 // The plot's picture at one device pixel per plot pixel, drawn by the core: the exact picture,
 // because every pixel follows from the rules' own integer points by integer arithmetic alone, so
 // that it is the same wherever the core runs, and it is what the desktop paints at that ratio.

@@ -105,16 +105,18 @@ struct Replay
         picture.takeChanged();
     }
 
-    // Whether the tick changed the picture.
-    bool tick()
+    // What the tick changed.
+    PixelRect tick()
     {
         spiralTick(state, area);
-        return !picture.takeChanged().empty();
+        return picture.takeChanged();
     }
 };
 
 // Every frame, composed over the ones before it, as the exact picture after as many ticks; the
-// delays, the disposal, the loop.
+// delays, the disposal, the loop. Equal after the first frame, the two stay equal where neither
+// the next frame nor the next tick changes anything, so each later frame is compared where either
+// does.
 void checkFrames(const SpiralAnimation &animation, const OkTexts &texts)
 {
     const DecodedGif gif = decode(animation.gif);
@@ -143,10 +145,15 @@ void checkFrames(const SpiralAnimation &animation, const OkTexts &texts)
             for (int x = frame.area.left; x < frame.area.right; ++x)
                 screen[std::size_t(y) * 561 + std::size_t(x)]
                     = frame.pixels[std::size_t(y - frame.area.top) * width + (x - frame.area.left)];
-        if (i > 0)
-            replay.tick();
-        CHECK(screen == replay.picture.pixels());
+        const PixelRect compared = i > 0 ? frame.area | replay.tick() : frame.area;
+        int differing = 0;
+        for (int y = compared.top; y < compared.bottom; ++y)
+            for (int x = compared.left; x < compared.right; ++x)
+                differing
+                    += screen[std::size_t(y) * 561 + std::size_t(x)] != replay.picture.pixel(x, y);
+        CHECK(differing == 0);
     }
+    CHECK(screen == replay.picture.pixels());
 }
 
 } // namespace
@@ -213,7 +220,7 @@ TEST_CASE("a spiral without end stops at the last tick that changes the picture"
         Replay replay(texts);
         int lastChange = 0;
         for (int tick = 1; tick <= AnimationTickLimit; ++tick)
-            if (replay.tick())
+            if (!replay.tick().empty())
                 lastChange = tick;
         CHECK(animation.ticks == lastChange);
     }
