@@ -25,6 +25,18 @@ inline PixelRect operator|(PixelRect a, const PixelRect &b)
     return a |= b;
 }
 
+// The exact picture's drawing calls, by which the plot area reaches it: a program that never makes
+// an exact picture (the web page, so far) then carries none of its rasteriser.
+class ExactDrawing
+{
+public:
+    virtual PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour) = 0;
+    virtual PixelRect fill(int left, int top, int right, int bottom, Colour colour) = 0;
+
+protected:
+    ~ExactDrawing() = default;
+};
+
 // The plot's picture at one device pixel per plot pixel, drawn by the core: the exact picture,
 // because every pixel follows from the rules' own integer points by integer arithmetic alone, so
 // that it is the same wherever the core runs, and it is what the desktop paints at that ratio.
@@ -36,7 +48,7 @@ inline PixelRect operator|(PixelRect a, const PixelRect &b)
 // to 1/64 of a pixel) with the pixels whose middles fall inside; a fill leaves its right and bottom
 // edges. A line is drawn from its own end points, however far beyond the picture they lie, and only
 // the part over the picture is walked.
-class ExactPicture
+class ExactPicture final : public ExactDrawing
 {
 public:
     // The palette, in the order of a GIF's colour table.
@@ -53,9 +65,9 @@ public:
 
     // A line from `from` to `to` with a pen of `width` pixels (1 or more); nothing when the two are
     // the same point. Returns the rectangle of the pixels whose colour it changed.
-    PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour);
+    PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour) override;
     // A fill from (left, top) to (right, bottom), exclusive; returns what it changed.
-    PixelRect fill(int left, int top, int right, int bottom, Colour colour);
+    PixelRect fill(int left, int top, int right, int bottom, Colour colour) override;
 
     // The rectangle of the pixels changed since the last call (or since the picture was made).
     PixelRect takeChanged();

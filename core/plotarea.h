@@ -75,7 +75,7 @@ private:
     Colour m_brushColour = clWhite;
     PixelPoint m_pos{0, 0};
     KeptDrawing m_kept;
-    ExactPicture *m_picture = nullptr;
+    ExactDrawing *m_picture = nullptr;
 };
 
 // The plot's centre: half its client width and height, cut towards zero.
