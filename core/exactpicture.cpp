@@ -225,7 +225,9 @@ void ExactPicture::thinLine(PixelPoint from, PixelPoint to)
 // way, cut to 1/64 of a pixel, and a round end of the pen's width round each end point. A pixel is
 // painted where its middle lies within. Between the ends the sides decide, row by row, as the scan
 // converter sees them; round the ends the pixels whose middles lie within half the width of the end
-// point (their middles lie far from the round end's edge, which the desktop draws as a polygon).
+// point: for the 2-pixel pen the four round it, whose middles lie far from the edge of the round
+// end, which the desktop draws as a polygon. A wider pen, which the program never takes, gets
+// ends that are exactly round.
 void ExactPicture::wideLine(PixelPoint from, PixelPoint to, int width)
 {
     const Long x0 = from.x, y0 = from.y, x1 = to.x, y1 = to.y;

@@ -244,9 +244,12 @@ void tst_ExactPicture::randomLines()
     QFETCH(int, length);
     QFETCH(QSize, size);
 
-    const unsigned seed = std::random_device()();
+    bool given = false;
+    unsigned seed = qEnvironmentVariable("SPIRALA_SEED").toUInt(&given);
+    if (!given)
+        seed = std::random_device()();
+    qInfo("seed %u (SPIRALA_SEED=%u repeats the run)", seed, seed);
     std::mt19937 random(seed);
-    qInfo("seed %u", seed);
     const int margin = width == 1 ? 1 : 3;
     auto coordinate
         = [&](int extent) { return int(random() % unsigned(extent + 2 * margin + 1)) - margin; };
