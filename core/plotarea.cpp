@@ -35,10 +35,12 @@ void PlotArea::lineTo(PixelPoint to)
     m_pos = to;
     if (from.x == to.x && from.y == to.y)
         return;
+    const int width = std::clamp(m_penWidth, 1, 255);
+    if (m_picture)
+        m_picture->line(from, to, width, m_penColour);
     // Only the part near the bitmap is painted, with room for the pen and for the half-pixel
     // shift of a thin line: rasterisers work in fixed point, which far points would overflow. A
     // line that passes nowhere near the bitmap paints nothing and is not kept.
-    const int width = std::clamp(m_penWidth, 1, 255);
     const double margin = width + 1;
     Segment near{double(from.x), double(from.y), double(to.x), double(to.y)};
     if (!clipSegment(near, -margin, -margin, m_size.width + margin, m_size.height + margin))
@@ -50,6 +52,8 @@ void PlotArea::lineTo(PixelPoint to)
 void PlotArea::fillRect(int left, int top, int right, int bottom)
 {
     ensureBitmap();
+    if (m_picture)
+        m_picture->fill(left, top, right, bottom, m_brushColour);
     const int l = std::max(left, 0);
     const int t = std::max(top, 0);
     const int r = std::min(right, m_size.width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exactpicture.h"
 #include "keptdrawing.h"
 #include "plotoperation.h"
 #include "spiral.h"
@@ -60,6 +61,10 @@ public:
     // The ratio the bitmap is drawn at: the device's, held within MaxBitmapPixels.
     double bitmapRatio() const { return m_ratio; }
 
+    // Also draws every line and fill into `picture` (none: nullptr) as the rules give them, from
+    // their own integer points before any cutting; the picture tells what each changed.
+    void setPicture(ExactPicture *picture) { m_picture = picture; }
+
     bool hasBitmap() const { return m_hasBitmap; }
     // What was drawn since the last fill of the whole area, while there was not too much of it.
     const KeptDrawing &keptDrawing() const { return m_kept; }
@@ -81,6 +86,7 @@ private:
     Colour m_brushColour = clWhite;
     PixelPoint m_pos{0, 0};
     KeptDrawing m_kept;
+    ExactDrawing *m_picture = nullptr;
 };
 
 // The plot's centre: half its client width and height, cut towards zero.

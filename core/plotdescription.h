@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct SpiralState;
 
@@ -9,6 +10,7 @@ struct SpiralState;
 // visible, `drawn` whether anything has been drawn into it.
 std::string plotDescription(const SpiralState &state, bool shown, bool drawn);
 
-// The name offered for saving the plot's picture, after the values of the last OK:
-// spirala-800-20.png.
+// The name offered for saving a file of the plot, after the values of the last OK, with the
+// file's suffix: spirala-800-20.png for the picture, spirala-800-20.gif for its animation.
+std::string plotFileName(const SpiralState &state, std::string_view suffix);
 std::string pictureFileName(const SpiralState &state);

@@ -61,11 +61,13 @@ inline constexpr std::string_view PresentKeys = "Ctrl+Shift+F";
 inline constexpr std::string_view EndPresentText = "Ukončit promítání";
 
 // Saving the picture: the dialog's title and file type, the name it offers (after the last OK's
-// values), and the warnings when saving or copying fails, with the reason the system gives.
+// values, with the suffix of the picture or of its animation), and the warnings when saving or
+// copying fails, with the reason the system gives.
 inline constexpr std::string_view SaveDialogTitle = "Uložit obrázek jako";
 inline constexpr std::string_view PictureFileType = "Obrázek PNG (*.png)";
 inline constexpr std::string_view PictureSuffix = "png";
-inline constexpr std::string_view PictureFileName = "spirala-%1-%2.png";
+inline constexpr std::string_view AnimationSuffix = "gif";
+inline constexpr std::string_view PlotFileName = "spirala-%1-%2.%3";
 inline constexpr std::string_view SaveFailure = "Obrázek se nepodařilo uložit do souboru „%1“: %2";
 inline constexpr std::string_view CopyFailure = "Obrázek se nepodařilo zkopírovat do schránky: %1";
 inline constexpr std::string_view EmptyPicture = "prázdný obrázek";

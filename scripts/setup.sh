@@ -3,14 +3,15 @@
 
 # Packages needed to build and run the program.
 SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
-    qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev)
+    qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev libgif-dev)
 
-# Packages needed to build the web edition, spirala.html.
-SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3)
+# Packages needed to build the web edition, spirala.html; dpkg-dev unpacks giflib's source package.
+SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3 dpkg-dev)
 
 # Packages to cross-build for arm64 and to run the arm64 program's tests under user-mode emulation:
 # Debian's cross compiler, Qt and libxcb for arm64 beside the host's (multiarch), and qemu.
-SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64)
+SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64
+    libgif-dev:arm64)
 
 # Runs a command as root: as it is when this is root, through sudo otherwise. The first argument
 # says what for, should there be no sudo: as_root "to install x" apt-get install x.
@@ -49,6 +50,38 @@ ensure_packages() {
     as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
         as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Lets apt fetch source packages, once: Debian 12 lists only binary packages, so a deb-src twin of
+# the distribution's entries is added (deb822 or one-line format, whichever it uses) and the lists
+# read again.
+ensure_source_lists() {
+    apt-cache showsrc giflib 2>/dev/null | grep -q '^Package: giflib' && return 0
+    local list=/etc/apt/sources.list.d/spirala-deb-src
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            as_root "to add Debian's source packages to apt" tee "$list.sources" >/dev/null
+    elif [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            as_root "to add Debian's source packages to apt" tee "$list.list" >/dev/null
+    fi
+    echo "Reading the lists of Debian's source packages"
+    as_root "to read the lists of source packages" env DEBIAN_FRONTEND=noninteractive \
+        apt-get update -qq
+}
+
+# Unpacks giflib's sources from Debian's source package into a folder, once: the web build compiles
+# them to WebAssembly, as it has no Debian library to link.
+ensure_giflib_source() {
+    local dir=$1 tmp status
+    [ -f "$dir/egif_lib.c" ] && return 0
+    ensure_packages dpkg-dev && ensure_source_lists || return 1
+    tmp=$(mktemp -d) || return 1
+    (cd "$tmp" && apt-get source -qq -o "APT::Sandbox::User=$(id -un)" giflib) &&
+        rm -rf "$dir" && mkdir -p "$(dirname "$dir")" && mv "$tmp"/giflib-*/ "$dir"
+    status=$?
+    rm -rf "$tmp"
+    return $status
 }
 
 # Configures a build folder when it needs it: configure_project <folder> [cmake arguments...], the
@@ -151,13 +184,14 @@ configure_arm64() {
 }
 
 # Configures the emscripten build folder, build-wasm/: the web edition and the core's tests in
-# WebAssembly; further cmake arguments as configure_project takes them. The toolchain is the one
-# emcmake gives cmake (it prints the arguments it adds to a command). Debian's emscripten runs its
-# JavaScript tools with node, which finds their modules only in Debian's folder; NODE_PATH stays set
-# for the builds that follow.
+# WebAssembly, with giflib's sources unpacked in build-wasm/giflib/; further cmake arguments as
+# configure_project takes them. The toolchain is the one emcmake gives cmake (it prints the
+# arguments it adds to a command). Debian's emscripten runs its JavaScript tools with node, which
+# finds their modules only in Debian's folder; NODE_PATH stays set for the builds that follow.
 configure_web() {
     local toolchain
     export NODE_PATH=/usr/share/nodejs
+    ensure_giflib_source "$(folder_path build-wasm)/giflib" || return 1
     toolchain=$(emcmake printf '%s\n' 2>/dev/null | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')
     if [ -z "$toolchain" ]; then
         echo "emcmake names no toolchain file: is emscripten installed?" >&2

@@ -45,6 +45,19 @@ private:
     }
 };
 
+// A plot device of the designed size that paints nothing, for tests of what the plot area draws
+// into its exact picture.
+class SilentDevice : public PlotDevice
+{
+public:
+    PixelSize clientSize() const override { return {561, 577}; }
+    double ratio() const override { return 1; }
+    void makeBitmap(PixelSize, double, bool) override { }
+    void paint(const PlotOperation &) override { }
+    void setVisible(bool) override { }
+    void refresh() override { }
+};
+
 // The plot area over a recording device.
 struct RecordingPlot
 {

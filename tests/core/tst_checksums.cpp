@@ -1,16 +1,20 @@
 // Checksums of the core's results over large tables, printed for comparison across targets: the
 // native build and the WebAssembly build must print the same lines. Each table is generated from
 // a fixed seed with integer arithmetic only, so every target reads the same inputs.
+#include "exactpicture.h"
 #include "extended_trig.h"
 #include "parse_real.h"
 #include "plotarea.h"
 #include "plotcommands.h"
+#include "recordingplot.h"
 #include "spiral.h"
+#include "spiralanimation.h"
 #include "spiraltick.h"
 #include "splitmix.h"
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +38,17 @@ struct Checksum
     {
         add(x.signExponent());
         add(x.significand());
+    }
+    // Bytes, eight at a time.
+    void addBytes(const std::vector<std::uint8_t> &bytes)
+    {
+        for (std::size_t i = 0; i < bytes.size(); i += 8) {
+            std::uint64_t eight = 0;
+            for (std::size_t j = i; j < std::min(i + 8, bytes.size()); ++j)
+                eight = eight << 8 | bytes[j];
+            add(eight);
+        }
+        count += bytes.size();
     }
     void print(const char *what) const
     {
@@ -260,5 +275,48 @@ TEST_CASE("checksum of the plot's operations")
         }
     }
     sum.print("PlotOperation");
+    CHECK(sum.count > 10000);
+}
+
+// The exact picture after spirals near the plot and far beyond it, drawn by the rules: New input,
+// the texts, OK, and the ticks (until complete when -1).
+TEST_CASE("checksum of the exact picture")
+{
+    struct Spiral
+    {
+        const char *angle;
+        const char *coefficient;
+        int ticks;
+    };
+    const Spiral spirals[] = {{"800", "20", -1}, {"6", "20", -1}, {"-100", "20", -1},
+        {"360", "-10", -1}, {"60", "0", -1}, {"1e5120", "20", 2000}, {"1e5120", "1e6", 6},
+        {"1e5120", "1e9", 6}, {"1e5120", "-1e300", 6}};
+    Checksum sum;
+    for (const Spiral &spiral : spirals) {
+        SilentDevice device;
+        PlotArea plot(device);
+        ExactPicture picture({561, 577});
+        plot.setPicture(&picture);
+        SpiralState state;
+        TestFields fields;
+        replayCommand(state, fields, plot, {spiral.angle, spiral.coefficient});
+        OkCommand ok(state, fields, plot);
+        while (ok.resume()) { }
+        for (int i = 0; spiral.ticks < 0 ? piecesRemain(state) : i < spiral.ticks; ++i)
+            spiralTick(state, plot);
+        sum.addBytes(picture.pixels());
+    }
+    sum.print("ExactPicture");
+    CHECK(sum.count == 9 * 561 * 577);
+}
+
+// The animation's GIF, byte for byte: giflib's encoder over the exact pictures.
+TEST_CASE("checksum of the animation's GIF")
+{
+    Checksum sum;
+    for (const OkTexts &texts :
+        {OkTexts{"800", "20"}, OkTexts{"1e5120", "20"}, OkTexts{"360", "-10"}, OkTexts{"60", "0"}})
+        sum.addBytes(spiralAnimation(texts).gif);
+    sum.print("GIF");
     CHECK(sum.count > 10000);
 }

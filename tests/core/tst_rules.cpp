@@ -329,4 +329,5 @@ TEST_CASE("the picture's file name carries the last OK's values")
     CHECK(pictureFileName({800, 20, 134}) == "spirala-800-20.png");
     CHECK(pictureFileName({2.5, -0.125, 0}) == "spirala-2.5--0.125.png");
     CHECK(pictureFileName({inf, 1e20, 3}) == "spirala-inf-1e+20.png");
+    CHECK(plotFileName({800, 20, 134}, "gif") == "spirala-800-20.gif");
 }
