@@ -20,8 +20,8 @@ Session::Session(
 }
 
 // The one place where errors stop: the step they came from ends with the error report. An error
-// of OK's ends OK; a tick's leaves an OK that waits at its message to go on. Each entry point's step
-// comes here as a plain function, so that this is written into the program once.
+// of OK's ends OK; a tick's leaves an OK that waits at its message to go on. Each entry point's
+// step comes here as a plain function, so that this is written into the program once.
 void Session::guardedStep(void (*step)(void *), void *context, bool stopsOk)
 {
     if (m_ended)

@@ -9,10 +9,10 @@
 #include "plotstatus.h"
 #include "spiral.h"
 
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program as it runs, behind every front end: the spiral, the plot and its status, the OK in
 // progress and the last OK, the boxes to show and what each answer does, End's question, links and

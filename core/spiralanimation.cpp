@@ -33,6 +33,7 @@ public:
     std::string text(Field field) const override { return m_texts[int(field)]; }
     void setText(Field field, std::string_view text) override { m_texts[int(field)] = text; }
     void setFocus(Field) override { }
+    void selectText(Field) override { }
 
 private:
     std::string m_texts[2];

@@ -27,6 +27,7 @@ struct Fields : InputFields
         (field == Field::Angle ? angle : coefficient) = std::string(text);
     }
     void setFocus(Field) override { }
+    void selectText(Field) override { }
 };
 
 // The desktop's bitmap at ratio 1 with the core's picture beside it: every operation the plot area
