@@ -151,6 +151,11 @@ ExactPicture::Index ExactPicture::indexOf(Colour colour)
     return colour == clWhite ? White : colour == clYellow ? Yellow : Black;
 }
 
+Colour ExactPicture::colourOf(Index index)
+{
+    return index == White ? clWhite : index == Yellow ? clYellow : clBlack;
+}
+
 ExactPicture::ExactPicture(PixelSize size)
     : m_size{std::max(size.width, 0), std::max(size.height, 0)}
     , m_pixels(std::size_t(m_size.width) * std::size_t(m_size.height), White)

@@ -25,35 +25,25 @@ inline PixelRect operator|(PixelRect a, const PixelRect &b)
     return a |= b;
 }
 
-// The exact picture's drawing calls, by which the plot area reaches it: a program that never makes
-// an exact picture (the web page, so far) then carries none of its rasteriser.
-class ExactDrawing
-{
-public:
-    virtual PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour) = 0;
-    virtual PixelRect fill(int left, int top, int right, int bottom, Colour colour) = 0;
-
-protected:
-    ~ExactDrawing() = default;
-};
-
 // The plot's picture at one device pixel per plot pixel, drawn by the core: the exact picture,
 // because every pixel follows from the rules' own integer points by integer arithmetic alone, so
-// that it is the same wherever the core runs, and it is what the desktop paints at that ratio.
+// that it is the same wherever the core runs, and it is what every front end shows at that ratio.
 // One byte a pixel, row after row, each the index of one of the program's three colours.
 //
-// The pixel rules are the desktop's rasteriser's, in its own fixed point: a 1-pixel line steps
+// The pixel rules are those the desktop program drew with through QPainter, in that rasteriser's
+// own fixed point: a 1-pixel line steps
 // along its longer axis with a slope cut to 1/65536 and paints its start pixel and never its end
 // pixel; a wider line is the outline its pen strokes (round ends of the pen's width, the sides cut
 // to 1/64 of a pixel) with the pixels whose middles fall inside; a fill leaves its right and bottom
 // edges. A line is drawn from its own end points, however far beyond the picture they lie, and only
 // the part over the picture is walked.
-class ExactPicture final : public ExactDrawing
+class ExactPicture
 {
 public:
     // The palette, in the order of a GIF's colour table.
     enum Index : std::uint8_t { White, Yellow, Black };
     static Index indexOf(Colour colour);
+    static Colour colourOf(Index index);
 
     // White.
     explicit ExactPicture(PixelSize size);
@@ -65,9 +55,9 @@ public:
 
     // A line from `from` to `to` with a pen of `width` pixels (1 or more); nothing when the two are
     // the same point. Returns the rectangle of the pixels whose colour it changed.
-    PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour) override;
+    PixelRect line(PixelPoint from, PixelPoint to, int width, Colour colour);
     // A fill from (left, top) to (right, bottom), exclusive; returns what it changed.
-    PixelRect fill(int left, int top, int right, int bottom, Colour colour) override;
+    PixelRect fill(int left, int top, int right, int bottom, Colour colour);
 
     // The rectangle of the pixels changed since the last call (or since the picture was made).
     PixelRect takeChanged();

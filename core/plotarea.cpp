@@ -36,8 +36,7 @@ void PlotArea::lineTo(PixelPoint to)
     if (from.x == to.x && from.y == to.y)
         return;
     const int width = std::clamp(m_penWidth, 1, 255);
-    if (m_picture)
-        m_picture->line(from, to, width, m_penColour);
+    show(m_picture->line(from, to, width, m_penColour));
     // Only the part near the bitmap is painted, with room for the pen and for the half-pixel
     // shift of a thin line: rasterisers work in fixed point, which far points would overflow. A
     // line that passes nowhere near the bitmap paints nothing and is not kept.
@@ -52,8 +51,7 @@ void PlotArea::lineTo(PixelPoint to)
 void PlotArea::fillRect(int left, int top, int right, int bottom)
 {
     ensureBitmap();
-    if (m_picture)
-        m_picture->fill(left, top, right, bottom, m_brushColour);
+    show(m_picture->fill(left, top, right, bottom, m_brushColour));
     const int l = std::max(left, 0);
     const int t = std::max(top, 0);
     const int r = std::min(right, m_size.width);
@@ -77,18 +75,21 @@ void PlotArea::refresh()
     m_device.refresh();
 }
 
-// Sharp from the kept drawing; when there was too much of it to keep, the bitmap is rescaled.
+// At one device pixel per plot pixel the picture itself; at another ratio sharp from the kept
+// drawing, or, when there was too much of it to keep, the bitmap rescaled.
 void PlotArea::followRatio()
 {
     const double ratio = boundedRatio();
     if (!m_hasBitmap || ratio == m_ratio)
         return;
     m_ratio = ratio;
-    if (!m_kept.whole()) {
+    if (m_ratio != 1 && !m_kept.whole()) {
         m_device.makeBitmap(m_size, m_ratio, true);
         return;
     }
     makeWhiteBitmap();
+    if (m_ratio == 1)
+        return;
     for (const PlotOperation &op : m_kept.operations())
         m_device.paint(op);
 }
@@ -99,17 +100,31 @@ void PlotArea::ensureBitmap()
         return;
     m_size = m_device.clientSize();
     m_ratio = boundedRatio();
+    m_picture.emplace(m_size);
     makeWhiteBitmap();
     m_hasBitmap = true;
 }
 
-// A new bitmap holds nothing yet, whatever the device made it of: the plot's white is painted
-// first, and is no part of the drawing kept.
+// A new bitmap holds nothing yet, whatever the device made it of: at one device pixel per plot
+// pixel it takes the whole picture, at another ratio the plot's white is painted first, no part of
+// the drawing kept. The white reaches a plot pixel beyond the right and bottom edges, so that the
+// device pixels there that the plot covers only in part are white too.
 void PlotArea::makeWhiteBitmap()
 {
     m_device.makeBitmap(m_size, m_ratio, false);
-    m_device.paint(
-        {PlotOperation::Fill, 0, clWhite, {0, 0}, {float(m_size.width), float(m_size.height)}});
+    if (m_ratio == 1) {
+        m_device.showPicture(*m_picture, {0, 0, m_size.width, m_size.height});
+        return;
+    }
+    m_device.paint({PlotOperation::Fill, 0, clWhite, {0, 0},
+        {float(m_size.width + 1), float(m_size.height + 1)}});
+}
+
+// What a drawing call changed in the picture, shown where the device shows the picture itself.
+void PlotArea::show(PixelRect changed)
+{
+    if (m_ratio == 1 && !changed.empty())
+        m_device.showPicture(*m_picture, changed);
 }
 
 // A device without a ratio yet draws at one device pixel per plot pixel.
@@ -125,8 +140,10 @@ double PlotArea::boundedRatio() const
     return std::min(ratio, std::max(1.0, std::sqrt(MaxBitmapPixels / pixels)));
 }
 
+// Kept whatever the ratio, to draw the picture again at another.
 void PlotArea::draw(const PlotOperation &op)
 {
-    m_device.paint(op);
+    if (m_ratio != 1)
+        m_device.paint(op);
     m_kept.record(op);
 }

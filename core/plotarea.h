@@ -5,8 +5,11 @@
 #include "plotoperation.h"
 #include "spiral.h"
 
+#include <optional>
+
 // What a front end does for the plot area: it owns the bitmap and the control that shows it, and
-// paints what the plot area hands it at the device's resolution.
+// shows what the plot area hands it: at one device pixel per plot pixel the core's exact picture,
+// at any other ratio each operation painted sharp at the device's resolution.
 class PlotDevice
 {
 public:
@@ -17,7 +20,10 @@ public:
     // Makes the bitmap of `size` plot pixels at `ratio`: what it holds is painted over at once,
     // or with `rescale` it holds the picture the old one held, scaled to the new resolution.
     virtual void makeBitmap(PixelSize size, double ratio, bool rescale) = 0;
-    // Paints one operation into the bitmap at its resolution and shows the change.
+    // At a ratio of one: the picture's pixels within `changed` go into the bitmap as they are.
+    virtual void showPicture(const ExactPicture &picture, PixelRect changed) = 0;
+    // At any other ratio: paints one operation into the bitmap, as plotShape() gives its shape,
+    // and shows the change.
     virtual void paint(const PlotOperation &op) = 0;
     virtual void setVisible(bool visible) = 0;
     // Repaints the control at once, before returning.
@@ -61,9 +67,9 @@ public:
     // The ratio the bitmap is drawn at: the device's, held within MaxBitmapPixels.
     double bitmapRatio() const { return m_ratio; }
 
-    // Also draws every line and fill into `picture` (none: nullptr) as the rules give them, from
-    // their own integer points before any cutting; the picture tells what each changed.
-    void setPicture(ExactPicture *picture) { m_picture = picture; }
+    // The picture at one device pixel per plot pixel, drawn from the rules' own integer points
+    // before any cutting, whatever ratio the device shows it at; made with the bitmap.
+    const ExactPicture &picture() const { return *m_picture; }
 
     bool hasBitmap() const { return m_hasBitmap; }
     // What was drawn since the last fill of the whole area, while there was not too much of it.
@@ -73,6 +79,7 @@ public:
 private:
     void ensureBitmap();
     void makeWhiteBitmap();
+    void show(PixelRect changed);
     double boundedRatio() const;
     void draw(const PlotOperation &op);
 
@@ -86,7 +93,7 @@ private:
     Colour m_brushColour = clWhite;
     PixelPoint m_pos{0, 0};
     KeptDrawing m_kept;
-    ExactDrawing *m_picture = nullptr;
+    std::optional<ExactPicture> m_picture;
 };
 
 // The plot's centre: half its client width and height, cut towards zero.

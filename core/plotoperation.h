@@ -39,3 +39,18 @@ struct PlotOperation
 // line through the pixels' middles. At one device pixel per plot pixel it covers the pixels the
 // line paints; an axis-parallel band is exactly their rectangle.
 Segment thinLineBand(const PlotOperation &line);
+
+// What a front end paints for an operation at a ratio other than one, in plot pixels, antialiased:
+// a rectangle filled (`from` its top left, `to` its bottom right), or a line `width` wide stroked
+// with flat or with round ends and joins. A 1-pixel line is its band, stroked flat; an
+// axis-parallel band is filled as its rectangle, whose edges then fall on whole device pixels at a
+// whole ratio. A wider line is centred on the grid points it joins.
+struct PlotShape
+{
+    enum Kind : std::uint8_t { Rectangle, FlatLine, RoundLine } kind;
+    Colour colour;
+    float width;
+    PlotPoint from;
+    PlotPoint to;
+};
+PlotShape plotShape(const PlotOperation &op);

@@ -9,22 +9,31 @@
 #include "spiraltick.h"
 #include "texts.h"
 
+#include <utility>
+
 namespace {
 
-// The plot of the designed form, painted nowhere but into the exact picture.
+// The plot of the designed form at one device pixel per plot pixel, shown nowhere: it notes what
+// of the exact picture each tick changed.
 class DesignedPlot : public PlotDevice
 {
 public:
+    PixelRect takeChanged() { return std::exchange(m_changed, {}); }
+
     PixelSize clientSize() const override
     {
-        const DesignedRect plot = controlDesign("Image1").geometry;
+        const DesignedRect plot = plotDesign().geometry;
         return {plot.width, plot.height};
     }
     double ratio() const override { return 1; }
     void makeBitmap(PixelSize, double, bool) override { }
+    void showPicture(const ExactPicture &, PixelRect changed) override { m_changed |= changed; }
     void paint(const PlotOperation &) override { }
     void setVisible(bool) override { }
     void refresh() override { }
+
+private:
+    PixelRect m_changed;
 };
 
 class TypedFields : public InputFields
@@ -121,8 +130,6 @@ SpiralAnimation spiralAnimation(const OkTexts &texts)
 {
     DesignedPlot device;
     PlotArea plot(device);
-    ExactPicture picture(device.clientSize());
-    plot.setPicture(&picture);
     SpiralState state;
     TypedFields fields;
     replayCommand(state, fields, plot, texts);
@@ -135,13 +142,13 @@ SpiralAnimation spiralAnimation(const OkTexts &texts)
     if (!plot.isShown())
         return animation;
 
-    picture.takeChanged();
-    Frames frames(picture);
+    device.takeChanged();
+    Frames frames(plot.picture());
     int ticks = 0;
     while (ticks < AnimationTickLimit && piecesRemain(state)) {
         spiralTick(state, plot);
         ++ticks;
-        frames.add(picture.takeChanged());
+        frames.add(device.takeChanged());
     }
     const bool complete = !piecesRemain(state);
     animation.end = complete ? SpiralAnimation::End::Complete : SpiralAnimation::End::StoppedEarly;

@@ -27,13 +27,6 @@ QPointF point(PlotPoint p)
     return {p.x, p.y};
 }
 
-QPen pen(const PlotOperation &op)
-{
-    const bool thin = op.width <= 1;
-    return QPen(QColor::fromRgb(op.colour), op.width, Qt::SolidLine,
-        thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
-}
-
 } // namespace
 
 PlotCanvas::PlotCanvas(QSize size, qreal ratio)
@@ -49,54 +42,38 @@ void PlotCanvas::rescale(qreal ratio)
     m_image.setDevicePixelRatio(ratio);
 }
 
+void PlotCanvas::show(const ExactPicture &picture, PixelRect changed)
+{
+    // The picture's colours in the bitmap's 16 bits: five of red, six of green, five of blue.
+    quint16 colours[3];
+    for (int i = 0; i < 3; ++i) {
+        const Colour c = ExactPicture::colourOf(ExactPicture::Index(i));
+        colours[i] = quint16((c >> 19 & 0x1F) << 11 | (c >> 10 & 0x3F) << 5 | (c >> 3 & 0x1F));
+    }
+    for (int y = changed.top; y < changed.bottom; ++y) {
+        auto *row = reinterpret_cast<quint16 *>(m_image.scanLine(y));
+        for (int x = changed.left; x < changed.right; ++x)
+            row[x] = colours[picture.pixel(x, y)];
+    }
+}
+
 QRect PlotCanvas::paint(const PlotOperation &op)
 {
-    const QRectF ends = QRectF(point(op.from), point(op.to)).normalized();
-    if (op.kind == PlotOperation::Fill) {
-        QPainter(&m_image).fillRect(ends, QColor::fromRgb(op.colour));
-        return ends.toAlignedRect();
-    }
-    if (ratio() == 1)
-        paintExactLine(op);
-    else
-        paintDeviceLine(op);
-    // The pen reaches its width beyond the ends; a thin line's band is shifted by up to a pixel.
-    const qreal margin = op.width;
-    return ends.adjusted(-margin, -margin, margin, margin).toAlignedRect()
-        & QRect(QPoint(0, 0), m_size);
-}
-
-void PlotCanvas::paintExactLine(const PlotOperation &op)
-{
-    const bool thin = op.width <= 1;
-    const QColor color = QColor::fromRgb(op.colour);
-    // QPainter leaves out whichever end of a thin line comes last in its own drawing order, which
-    // is the start when the line runs left or up. Paint the start, and give the end back its
-    // colour. An end cut short in the margin lies outside the bitmap and whole pixels are not in
-    // question there.
-    const QRect bounds = m_image.rect();
-    const QPoint from = point(op.from).toPoint();
-    const QPoint to = point(op.to).toPoint();
-    const bool endInside = thin && bounds.contains(to);
-    const QRgb endColor = endInside ? m_image.pixel(to) : 0;
-    {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(pen(op));
-        painter.drawLine(QLineF(point(op.from), point(op.to)));
-    }
-    if (thin && bounds.contains(from))
-        m_image.setPixel(from, color.rgb());
-    if (endInside)
-        m_image.setPixel(to, endColor);
-}
-
-void PlotCanvas::paintDeviceLine(const PlotOperation &op)
-{
-    const Segment line
-        = op.width <= 1 ? thinLineBand(op) : Segment{op.from.x, op.from.y, op.to.x, op.to.y};
+    const PlotShape shape = plotShape(op);
+    const QColor colour = QColor::fromRgb(shape.colour);
+    const QRectF ends = QRectF(point(shape.from), point(shape.to)).normalized();
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(pen(op));
-    painter.drawLine(QLineF(line.x0, line.y0, line.x1, line.y1));
+    if (shape.kind == PlotShape::Rectangle) {
+        painter.fillRect(ends, colour);
+        return ends.toAlignedRect();
+    }
+    const bool flat = shape.kind == PlotShape::FlatLine;
+    painter.setPen(
+        QPen(colour, shape.width, Qt::SolidLine, flat ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QLineF(point(shape.from), point(shape.to)));
+    // The pen reaches its width beyond the ends.
+    const qreal margin = shape.width;
+    return ends.adjusted(-margin, -margin, margin, margin).toAlignedRect()
+        & QRect(QPoint(0, 0), m_size);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exactpicture.h"
 #include "plotoperation.h"
 
 #include <QImage>
@@ -9,16 +10,10 @@
 // The density the window and its plot were designed at: a logical pixel is a 96th of an inch.
 inline constexpr int DesignedDpi = 96;
 
-// The plot's bitmap: a picture of the plot area's size in its own pixels, at `ratio` device
-// pixels for each, that paints the plot's finished operations.
-//
-// At one device pixel per plot pixel the lines follow the program's pixel rules rather than
-// QPainter's defaults: a 1-pixel line paints its start pixel and never its end pixel, whichever way
-// it runs; a wider pen has round ends and joins that cover both end points.
-//
-// At a higher ratio the same picture is drawn at device resolution, antialiased: a plot pixel
-// (x, y) is the square from (x, y) to (x + 1, y + 1), a 1-pixel line is the band over the pixels
-// it would paint, and a wider line is centred on the grid points it joins, as it is at ratio 1.
+// The plot's bitmap: a picture of the plot area's size in its own pixels, at `ratio` device pixels
+// for each. At one device pixel per plot pixel it holds the core's exact picture as it is; at any
+// other ratio it paints the core's operations at device resolution, antialiased, each in the shape
+// the core gives it.
 class PlotCanvas
 {
 public:
@@ -30,6 +25,8 @@ public:
     // The picture it holds, scaled to another ratio.
     void rescale(qreal ratio);
 
+    // The exact picture's pixels within `changed`, at a ratio of one.
+    void show(const ExactPicture &picture, PixelRect changed);
     // Paints one operation. Returns the area, in plot pixels, that it may have changed.
     QRect paint(const PlotOperation &op);
 
@@ -37,9 +34,6 @@ public:
     const QImage &image() const { return m_image; }
 
 private:
-    void paintExactLine(const PlotOperation &op);
-    void paintDeviceLine(const PlotOperation &op);
-
     QSize m_size;
     QImage m_image;
 };

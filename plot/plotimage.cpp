@@ -41,9 +41,21 @@ void PlotImage::makeBitmap(PixelSize size, double ratio, bool rescale)
     update();
 }
 
+void PlotImage::showPicture(const ExactPicture &picture, PixelRect changed)
+{
+    m_canvas->show(picture, changed);
+    updatePlot(QRect(
+        QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom) - QPoint(1, 1)));
+}
+
 void PlotImage::paint(const PlotOperation &op)
 {
-    const QRect area = m_canvas->paint(op);
+    updatePlot(m_canvas->paint(op));
+}
+
+// An area of plot pixels repainted where it shows on the control.
+void PlotImage::updatePlot(const QRect &area)
+{
     const QRectF scaled(area.topLeft() * m_layoutScale, area.size() * m_layoutScale);
     update(scaled.toAlignedRect());
 }

@@ -31,6 +31,7 @@ public:
     PixelSize clientSize() const override;
     double ratio() const override { return devicePixelRatioF() * m_layoutScale; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
+    void showPicture(const ExactPicture &picture, PixelRect changed) override;
     void paint(const PlotOperation &op) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     void refresh() override { repaint(); }
@@ -48,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updatePlot(const QRect &area);
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
 };

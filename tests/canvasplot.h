@@ -1,58 +1,76 @@
 #pragma once
 
 #include "plotarea.h"
-#include "plotcanvas.h"
+#include "plotimage.h"
 
+#include <QApplication>
+#include <QPaintEvent>
 #include <QRect>
 
-#include <optional>
+#include <cmath>
 
-// The program's plot area over the window's bitmap, at a ratio the test sets, without a window:
-// what the rules draw, painted as the window paints it. The bitmap is made at once.
-struct CanvasPlot : PlotDevice
+// The window's plot control, at a ratio the test sets, with the program's plot area drawing on it:
+// what the rules draw, shown as the window shows it. The ratio is set as a layout for another font
+// density sets it, which draws exactly as a screen of that ratio does. The control shows, off the
+// screen, so that its repaints can be followed; the bitmap is made at once.
+struct CanvasPlot : QObject
 {
     QSize size;
-    qreal deviceRatio;
-    std::optional<PlotCanvas> canvas;
-    // The area, in plot pixels, that painting may have changed since the test last cleared it.
+    PlotImage control;
+    PlotArea area{control};
+    // The area, in plot pixels, that the control has repainted since the test last cleared it.
     QRect changed;
-    PlotArea area{*this};
 
     explicit CanvasPlot(QSize size = {561, 577}, qreal ratio = 1)
         : size(size)
-        , deviceRatio(ratio)
     {
+        scaleTo(ratio);
+        control.installEventFilter(this);
+        control.show();
         area.moveTo({0, 0});
+        repainted();
+        changed = {};
     }
 
-    const QImage &image() const { return canvas->image(); }
+    const QImage &image() const { return control.canvas().image(); }
 
-    // Takes a new ratio as a move to another screen does.
+    // Takes a new ratio as a move to another screen does, and repaints.
     void setRatio(qreal ratio)
     {
-        deviceRatio = ratio;
+        scaleTo(ratio);
         area.followRatio();
+        repainted();
     }
 
-    // A line from `from` to `to` with the pen given.
+    // A line from `from` to `to` with the pen given, and the repaint it asks for.
     void drawLine(Colour colour, int width, PixelPoint from, PixelPoint to)
     {
         area.setPen(colour, width);
         area.moveTo(from);
         area.lineTo(to);
+        repainted();
     }
 
-    PixelSize clientSize() const override { return {size.width(), size.height()}; }
-    double ratio() const override { return deviceRatio; }
-    void makeBitmap(PixelSize s, double r, bool rescale) override
+    // The repaints asked for so far, done.
+    void repainted() { QApplication::processEvents(); }
+
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (rescale)
-            canvas->rescale(r);
-        else
-            canvas.emplace(QSize(s.width, s.height), r);
-        changed |= QRect(0, 0, s.width, s.height);
+        if (event->type() == QEvent::Paint) {
+            const QRect device = static_cast<QPaintEvent *>(event)->rect();
+            const qreal scale = control.ratio();
+            changed |= QRect(
+                QPoint(std::floor(device.left() / scale), std::floor(device.top() / scale)),
+                QPoint(std::ceil((device.right() + 1) / scale) - 1,
+                    std::ceil((device.bottom() + 1) / scale) - 1));
+        }
+        return false;
     }
-    void paint(const PlotOperation &op) override { changed |= canvas->paint(op); }
-    void setVisible(bool) override { }
-    void refresh() override { }
+
+private:
+    void scaleTo(qreal ratio)
+    {
+        control.setLayoutScale(ratio);
+        control.resize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    }
 };

@@ -1,10 +1,12 @@
-// The core's exact picture beside the desktop's bitmap at one device pixel per plot pixel: the same
-// drawings, by the program's own rules, through both, pixel for pixel.
-#include "canvasplot.h"
+// The core's exact picture beside the desktop's bitmap at one device pixel per plot pixel as
+// QPainter painted it before that picture was the core's: the same drawings, by the program's own
+// rules, pixel for pixel.
 #include "exactpicture.h"
+#include "plotarea.h"
 #include "plotcommands.h"
 #include "spiraltick.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -30,29 +32,83 @@ struct Fields : InputFields
     void selectText(Field) override { }
 };
 
-// The desktop's bitmap at ratio 1 with the core's picture beside it: every operation the plot area
-// hands the bitmap, and every line and fill from the rules' own points into the picture.
+// The desktop's bitmap as it was painted at one device pixel per plot pixel before its picture
+// was the core's: each operation the plot area hands a front end, through QPainter without
+// antialiasing, a 1-pixel line's start pixel painted and its end pixel given back its colour, as
+// QPainter leaves out whichever end comes last in its own drawing order.
+void paintAsQPainterDid(QImage &image, const PlotOperation &op)
+{
+    const QColor colour = QColor::fromRgb(op.colour);
+    const QPointF from(op.from.x, op.from.y);
+    const QPointF to(op.to.x, op.to.y);
+    if (op.kind == PlotOperation::Fill) {
+        QPainter(&image).fillRect(QRectF(from, to), colour);
+        return;
+    }
+    const bool thin = op.width <= 1;
+    const bool endInside = thin && image.rect().contains(to.toPoint());
+    const QRgb endColour = endInside ? image.pixel(to.toPoint()) : 0;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(
+            colour, op.width, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QLineF(from, to));
+    }
+    if (thin && image.rect().contains(from.toPoint()))
+        image.setPixel(from.toPoint(), colour.rgb());
+    if (endInside)
+        image.setPixel(to.toPoint(), endColour);
+}
+
+// A plot device at one device pixel per plot pixel that shows nothing.
+struct Unshown : PlotDevice
+{
+    QSize size;
+    PixelSize clientSize() const override { return {size.width(), size.height()}; }
+    double ratio() const override { return 1; }
+    void makeBitmap(PixelSize, double, bool) override { }
+    void showPicture(const ExactPicture &, PixelRect) override { }
+    void paint(const PlotOperation &) override { }
+    void setVisible(bool) override { }
+    void refresh() override { }
+};
+
+// The core's picture beside the desktop's bitmap of before, painted from the operations the plot
+// area kept for a front end since its last whole fill.
 struct BothPictures
 {
-    CanvasPlot plot;
-    ExactPicture picture;
+    Unshown device;
+    PlotArea area{device};
+    QSize size;
 
     explicit BothPictures(QSize size = {561, 577})
-        : plot(size, 1)
-        , picture({size.width(), size.height()})
+        : size(size)
     {
-        plot.area.setPicture(&picture);
+        device.size = size;
+        area.moveTo({0, 0});
+    }
+
+    void drawLine(Colour colour, int width, PixelPoint from, PixelPoint to)
+    {
+        area.setPen(colour, width);
+        area.moveTo(from);
+        area.lineTo(to);
     }
 
     // The pixels that differ.
     QList<QPoint> differences() const
     {
-        const QRgb palette[] = {qRgb(255, 255, 255), qRgb(255, 255, 0), qRgb(0, 0, 0)};
-        const QImage &image = plot.image();
+        QImage before(size, QImage::Format_RGB32);
+        before.fill(Qt::white);
+        for (const PlotOperation &op : area.keptDrawing().operations())
+            paintAsQPainterDid(before, op);
+        const ExactPicture &picture = area.picture();
         QList<QPoint> found;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != palette[picture.pixel(x, y)])
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const Colour c = ExactPicture::colourOf(picture.pixel(x, y));
+                if (before.pixel(x, y) != QColor::fromRgb(c).rgb())
                     found << QPoint(x, y);
             }
         }
@@ -166,10 +222,10 @@ void tst_ExactPicture::spirals()
 
     BothPictures both;
     const QList<Piece> pieces
-        = drawSpiral(both.plot.area, {angle.toStdString(), coefficient.toStdString()}, ticks);
+        = drawSpiral(both.area, {angle.toStdString(), coefficient.toStdString()}, ticks);
     for (const QPoint pixel : both.differences()) {
         const auto cut = std::find_if(pieces.begin(), pieces.end(), [&](const Piece &piece) {
-            return cutShort(piece, 2, both.plot.size)
+            return cutShort(piece, 2, both.size)
                 && std::abs(distanceFromLine(pixel, piece) - 1) < 0.02;
         });
         QVERIFY2(cut != pieces.end(),
@@ -218,9 +274,9 @@ void tst_ExactPicture::lines()
     QFETCH(QPoint, to);
 
     BothPictures both;
-    both.plot.area.setBrush(clYellow);
-    both.plot.area.fillRect(to.x() - 3, to.y() - 3, to.x() + 4, to.y() + 4);
-    both.plot.drawLine(clBlack, width, {from.x(), from.y()}, {to.x(), to.y()});
+    both.area.setBrush(clYellow);
+    both.area.fillRect(to.x() - 3, to.y() - 3, to.x() + 4, to.y() + 4);
+    both.drawLine(clBlack, width, {from.x(), from.y()}, {to.x(), to.y()});
     QCOMPARE(both.differences(), QList<QPoint>());
 }
 
@@ -263,8 +319,7 @@ void tst_ExactPicture::randomLines()
         if (to.x() < -margin || to.y() < -margin || to.x() > size.width() + margin
             || to.y() > size.height() + margin)
             continue;
-        both.plot.drawLine(
-            i % 3 ? clBlack : clYellow, width, {from.x(), from.y()}, {to.x(), to.y()});
+        both.drawLine(i % 3 ? clBlack : clYellow, width, {from.x(), from.y()}, {to.x(), to.y()});
     }
     QCOMPARE(both.differences(), QList<QPoint>());
 }
@@ -272,7 +327,7 @@ void tst_ExactPicture::randomLines()
 void tst_ExactPicture::fills()
 {
     BothPictures both;
-    PlotArea &area = both.plot.area;
+    PlotArea &area = both.area;
     area.setBrush(clBlack);
     area.fillRect(3, 4, 10, 12);
     area.setBrush(clYellow);

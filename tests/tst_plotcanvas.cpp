@@ -1,5 +1,5 @@
 // The pixels a line and a fill paint in the window's bitmap at one device pixel per plot pixel,
-// in every direction a line can run, which QPainter alone would paint otherwise.
+// in every direction a line can run: the core's exact picture, as the window shows it.
 #include "canvasplot.h"
 
 #include <QTest>
@@ -170,11 +170,20 @@ void tst_PlotCanvas::changedAreaCoversThePiece()
     QVERIFY(plot.changed.width() <= 14 && plot.changed.height() <= 12);
 
     plot.changed = {};
+    const QImage before = plot.image().copy();
     plot.area.lineTo({280 + OffsetBound, 281 - OffsetBound});
+    plot.repainted();
     QVERIFY(!plot.changed.isEmpty());
     QVERIFY(plot.image().rect().contains(plot.changed));
-    QVERIFY(plot.changed.contains(paintedArea(plot.image()) & QRect(289, 0, 272, 283)));
+    // Every pixel the far line changed, up to the edge.
+    QRect changedPixels;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != plot.image().pixel(x, y))
+                changedPixels |= QRect(x, y, 1, 1);
+    QCOMPARE(changedPixels.right(), 560);
+    QVERIFY(plot.changed.contains(changedPixels));
 }
 
-QTEST_GUILESS_MAIN(tst_PlotCanvas)
+QTEST_MAIN(tst_PlotCanvas)
 #include "tst_plotcanvas.moc"

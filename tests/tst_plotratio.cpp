@@ -126,7 +126,7 @@ void tst_PlotRatio::deviceBitmapSize()
     CanvasPlot plot(QSize(561, 577), ratio);
     QCOMPARE(plot.image().size(), size);
     QCOMPARE(plot.image().devicePixelRatio(), ratio);
-    QCOMPARE(plot.canvas->size(), QSize(561, 577));
+    QCOMPARE(plot.control.canvas().size(), QSize(561, 577));
 }
 
 void tst_PlotRatio::samePlacesAsTheLogicalPicture_data()
@@ -266,5 +266,5 @@ void tst_PlotRatio::tooMuchDrawingIsRescaled()
     QVERIFY(!ink(plot.image().pixel(900, 300)));
 }
 
-QTEST_GUILESS_MAIN(tst_PlotRatio)
+QTEST_MAIN(tst_PlotRatio)
 #include "tst_plotratio.moc"

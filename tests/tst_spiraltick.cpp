@@ -235,11 +235,13 @@ void tst_SpiralTick::tickRepaintsOnlyThePiece()
 
     for (int i = 0; i < 40; ++i) {
         recorder.painted = {};
+        const QImage before = plot.bitmap().copy();
         plot.tick(state);
         QTRY_VERIFY(!recorder.painted.isEmpty());
         const QRect piece
             = QRect(plot.point(state.step - 1, 20), plot.point(state.step, 20)).normalized();
-        QVERIFY(recorder.painted.boundingRect().contains(piece));
+        // Every pixel the piece changed, and no more than the piece and its pen around it.
+        QVERIFY(recorder.painted.boundingRect().contains(changedArea(before, plot.bitmap())));
         QVERIFY(recorder.painted.boundingRect().width() <= piece.width() + 6);
         QVERIFY(recorder.painted.boundingRect().height() <= piece.height() + 6);
     }

@@ -6,6 +6,11 @@
 EM_JS(void, page_make_bitmap, (int width, int height, bool rescale), {
     Module.page.makeBitmap(width, height, rescale);
 });
+EM_JS(void, page_put_pixels, (const std::uint32_t *pixels, int left, int top, int width,
+    int height), {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.page.putPixels(new ImageData(bytes, width, height), left, top);
+});
 EM_JS(void, page_fill, (double left, double top, double width, double height, std::uint32_t rgb), {
     Module.page.fill(left, top, width, height, rgb);
 });

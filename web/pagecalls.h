@@ -12,6 +12,9 @@ extern "C" {
 // Makes the canvas's bitmap `width` x `height` device pixels; with `rescale`, the picture it held
 // is scaled onto it.
 void page_make_bitmap(int width, int height, bool rescale);
+// Pixels of the bitmap as they are, 0xAABBGGRR each, row after row, `width` x `height` of them from
+// (left, top) on.
+void page_put_pixels(const std::uint32_t *pixels, int left, int top, int width, int height);
 // A rectangle of device pixels.
 void page_fill(double left, double top, double width, double height, std::uint32_t rgb);
 // A line between two points, in device pixels, `width` device pixels wide, antialiased; round ends

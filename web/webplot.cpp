@@ -3,7 +3,6 @@
 #include "formdesign.h"
 #include "pagecalls.h"
 
-#include <algorithm>
 #include <cmath>
 
 void WebPlot::shownAt(int deviceWidth)
@@ -25,33 +24,32 @@ void WebPlot::makeBitmap(PixelSize size, double ratio, bool rescale)
         int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio)), rescale);
 }
 
+void WebPlot::showPicture(const ExactPicture &picture, PixelRect changed)
+{
+    std::uint32_t colours[3];
+    for (int i = 0; i < 3; ++i) {
+        const Colour c = ExactPicture::colourOf(ExactPicture::Index(i));
+        colours[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+    m_pixels.clear();
+    for (int y = changed.top; y < changed.bottom; ++y)
+        for (int x = changed.left; x < changed.right; ++x)
+            m_pixels.push_back(colours[picture.pixel(x, y)]);
+    page_put_pixels(m_pixels.data(), changed.left, changed.top, changed.right - changed.left,
+        changed.bottom - changed.top);
+}
+
 void WebPlot::paint(const PlotOperation &op)
 {
     const double r = m_bitmapRatio;
-    if (op.kind == PlotOperation::Fill) {
-        page_fill(op.from.x * r, op.from.y * r, (op.to.x - op.from.x) * r,
-            (op.to.y - op.from.y) * r, op.colour);
+    const PlotShape shape = plotShape(op);
+    if (shape.kind == PlotShape::Rectangle) {
+        page_fill(shape.from.x * r, shape.from.y * r, (shape.to.x - shape.from.x) * r,
+            (shape.to.y - shape.from.y) * r, shape.colour);
         return;
     }
-    if (op.width > 1) {
-        page_stroke(
-            op.from.x * r, op.from.y * r, op.to.x * r, op.to.y * r, op.width * r, false, op.colour);
-        return;
-    }
-    const Segment band = thinLineBand(op);
-    // The canvas fills a rectangle with whole device pixels where a stroke along it might blur
-    // its ends: an axis-parallel band is filled.
-    if (band.y0 == band.y1) {
-        page_fill(std::min(band.x0, band.x1) * r, (band.y0 - 0.5) * r,
-            std::abs(band.x1 - band.x0) * r, r, op.colour);
-        return;
-    }
-    if (band.x0 == band.x1) {
-        page_fill((band.x0 - 0.5) * r, std::min(band.y0, band.y1) * r, r,
-            std::abs(band.y1 - band.y0) * r, op.colour);
-        return;
-    }
-    page_stroke(band.x0 * r, band.y0 * r, band.x1 * r, band.y1 * r, r, true, op.colour);
+    page_stroke(shape.from.x * r, shape.from.y * r, shape.to.x * r, shape.to.y * r, shape.width * r,
+        shape.kind == PlotShape::FlatLine, shape.colour);
 }
 
 void WebPlot::setVisible(bool visible)

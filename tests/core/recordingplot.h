@@ -5,23 +5,30 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A plot device that writes down every call the plot area makes on it, one short line each, so
-// that a test can compare the whole sequence: "bitmap 561x577 at 1", "show",
-// "line 1 ffff00 551 288 10 288", "fill ffffff 0 0 561 577".
+// that a test can compare the whole sequence: "bitmap 561x577 at 2", "show",
+// "line 1 ffff00 551 288 10 288", "fill ffffff 0 0 561 577", and at a ratio of one
+// "picture 11 288 552 289" for the rectangle of the exact picture it is handed. It shows the plot
+// at a ratio of two unless told otherwise, where every operation is handed to it.
 class RecordingDevice : public PlotDevice
 {
 public:
     std::vector<std::string> calls;
     PixelSize size{561, 577};
-    double deviceRatio = 1;
+    double deviceRatio = 2;
 
     PixelSize clientSize() const override { return size; }
     double ratio() const override { return deviceRatio; }
     void makeBitmap(PixelSize s, double r, bool rescale) override
     {
         record("%s %dx%d at %g", rescale ? "rescale" : "bitmap", s.width, s.height, r);
+    }
+    void showPicture(const ExactPicture &, PixelRect changed) override
+    {
+        record("picture %d %d %d %d", changed.left, changed.top, changed.right, changed.bottom);
     }
     void paint(const PlotOperation &op) override
     {
@@ -45,14 +52,21 @@ private:
     }
 };
 
-// A plot device of the designed size that paints nothing, for tests of what the plot area draws
-// into its exact picture.
+// A plot device of the designed size at one device pixel per plot pixel that shows nothing, for
+// tests of what the plot area draws into its exact picture: it notes the rectangles of the picture
+// it is handed.
 class SilentDevice : public PlotDevice
 {
 public:
+    PixelRect changed;
+
+    // What it was handed since the last call.
+    PixelRect takeChanged() { return std::exchange(changed, {}); }
+
     PixelSize clientSize() const override { return {561, 577}; }
     double ratio() const override { return 1; }
     void makeBitmap(PixelSize, double, bool) override { }
+    void showPicture(const ExactPicture &, PixelRect rect) override { changed |= rect; }
     void paint(const PlotOperation &) override { }
     void setVisible(bool) override { }
     void refresh() override { }

@@ -210,7 +210,7 @@ public:
         : m_sum(sum)
     { }
     PixelSize size{561, 577};
-    double deviceRatio = 1;
+    double deviceRatio = 2;
 
     PixelSize clientSize() const override { return size; }
     double ratio() const override { return deviceRatio; }
@@ -219,10 +219,18 @@ public:
         add(std::uint64_t(s.width) << 32 | std::uint32_t(s.height));
         add(__builtin_bit_cast(std::uint64_t, r) ^ rescale);
     }
+    void showPicture(const ExactPicture &, PixelRect changed) override
+    {
+        add(std::uint64_t(std::uint32_t(changed.left)) << 32 | std::uint32_t(changed.top));
+        add(std::uint64_t(std::uint32_t(changed.right)) << 32 | std::uint32_t(changed.bottom));
+    }
+    // The operation, and the shape it is painted in.
     void paint(const PlotOperation &op) override
     {
+        const PlotShape shape = plotShape(op);
         add(std::uint64_t(op.kind) << 40 | std::uint64_t(op.width) << 32 | op.colour);
-        for (const PlotPoint p : {op.from, op.to})
+        add(std::uint64_t(shape.kind) << 32 | __builtin_bit_cast(std::uint32_t, shape.width));
+        for (const PlotPoint p : {op.from, op.to, shape.from, shape.to})
             add(std::uint64_t(__builtin_bit_cast(std::uint32_t, p.x)) << 32
                 | __builtin_bit_cast(std::uint32_t, p.y));
     }
@@ -267,7 +275,7 @@ TEST_CASE("checksum of the plot's operations")
                 }
                 spiralTick(state, plot);
                 if (i % 700 == 0) {
-                    device.deviceRatio = 1 + (i % 3) * 0.25;
+                    device.deviceRatio = 1 + (i % 3) * 0.5;
                     plot.followRatio();
                 }
             }
@@ -295,8 +303,6 @@ TEST_CASE("checksum of the exact picture")
     for (const Spiral &spiral : spirals) {
         SilentDevice device;
         PlotArea plot(device);
-        ExactPicture picture({561, 577});
-        plot.setPicture(&picture);
         SpiralState state;
         TestFields fields;
         replayCommand(state, fields, plot, {spiral.angle, spiral.coefficient});
@@ -304,7 +310,7 @@ TEST_CASE("checksum of the exact picture")
         while (ok.resume()) { }
         for (int i = 0; spiral.ticks < 0 ? piecesRemain(state) : i < spiral.ticks; ++i)
             spiralTick(state, plot);
-        sum.addBytes(picture.pixels());
+        sum.addBytes(plot.picture().pixels());
     }
     sum.print("ExactPicture");
     CHECK(sum.count == 9 * 561 * 577);

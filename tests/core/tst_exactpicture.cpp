@@ -203,29 +203,61 @@ TEST_CASE("each call reports the rectangle of the pixels it changed")
 
 TEST_CASE("the plot area draws the rules' own points into its picture, before cutting them")
 {
+    SilentDevice device;
+    PlotArea area(device);
+    area.setPen(clYellow, 1);
+    area.moveTo({551, 288});
+    area.lineTo({10, 288});
+    // The new bitmap shows the whole picture, then the line what it changed.
+    CHECK(device.takeChanged() == PixelRect{0, 0, 561, 577});
+    area.lineTo({10, 300});
+    CHECK(device.takeChanged() == PixelRect{10, 288, 11, 300});
+    // A far end reaches the picture as it is: the same pixels as a line drawn straight into it.
+    area.setPen(clBlack, 2);
+    area.moveTo({280, 100});
+    area.lineTo({280 + 3 * (OffsetBound / 4), 100 + OffsetBound / 4});
+    ExactPicture direct({561, 577});
+    direct.line({551, 288}, {10, 288}, 1, clYellow);
+    direct.line({10, 288}, {10, 300}, 1, clYellow);
+    direct.line({280, 100}, {280 + 3 * (OffsetBound / 4), 100 + OffsetBound / 4}, 2, clBlack);
+    CHECK(samePixels(area.picture(), direct));
+    device.takeChanged();
+    // A pen held to the widths the plot area draws; a line of no length draws nothing.
+    area.setPen(clBlack, 0);
+    area.moveTo({5, 5});
+    area.lineTo({9, 5});
+    area.lineTo({9, 5});
+    CHECK(device.takeChanged() == PixelRect{5, 5, 9, 6});
+    area.setBrush(clWhite);
+    area.fillRect(0, 0, 561, 577);
+    CHECK(paintedArea(area.picture()).empty());
+    // Nothing it did not change: a fill over white is not handed on.
+    device.takeChanged();
+    area.fillRect(3, 3, 9, 9);
+    CHECK(device.takeChanged().empty());
+}
+
+// The device shows the picture itself at one device pixel per plot pixel, and the operations at
+// any other ratio; a ratio of one again shows the picture whole.
+TEST_CASE("the exact picture at one device pixel per plot pixel, the operations at others")
+{
     RecordingPlot plot;
-    ExactPicture picture({561, 577});
-    plot.area.setPicture(&picture);
+    plot.device.deviceRatio = 1;
     plot.area.setPen(clYellow, 1);
     plot.area.moveTo({551, 288});
     plot.area.lineTo({10, 288});
-    CHECK(picture.takeChanged() == PixelRect{11, 288, 552, 289});
-    // A far end reaches the picture as it is: the same pixels as a line drawn straight into it.
-    plot.area.setPen(clBlack, 2);
-    plot.area.moveTo({280, 100});
-    plot.area.lineTo({280 + 3 * (OffsetBound / 4), 100 + OffsetBound / 4});
-    ExactPicture direct({561, 577});
-    direct.line({551, 288}, {10, 288}, 1, clYellow);
-    direct.line({280, 100}, {280 + 3 * (OffsetBound / 4), 100 + OffsetBound / 4}, 2, clBlack);
-    CHECK(samePixels(picture, direct));
-    picture.takeChanged();
-    // A pen held to the widths the plot area draws; a line of no length draws nothing.
-    plot.area.setPen(clBlack, 0);
-    plot.area.moveTo({5, 5});
-    plot.area.lineTo({9, 5});
-    plot.area.lineTo({9, 5});
-    CHECK(picture.takeChanged() == PixelRect{5, 5, 9, 6});
-    plot.area.setBrush(clWhite);
-    plot.area.fillRect(0, 0, 561, 577);
-    CHECK(paintedArea(picture).empty());
+    CHECK(plot.calls
+        == std::vector<std::string>{
+            "bitmap 561x577 at 1", "picture 0 0 561 577", "picture 11 288 552 289"});
+    plot.calls.clear();
+    plot.device.deviceRatio = 2;
+    plot.area.followRatio();
+    plot.area.lineTo({10, 300});
+    CHECK(plot.calls
+        == std::vector<std::string>{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578",
+            "line 1 ffff00 551 288 10 288", "line 1 ffff00 10 288 10 300"});
+    plot.calls.clear();
+    plot.device.deviceRatio = 1;
+    plot.area.followRatio();
+    CHECK(plot.calls == std::vector<std::string>{"bitmap 561x577 at 1", "picture 0 0 561 577"});
 }

@@ -65,7 +65,7 @@ TEST_CASE("the bitmap is made white at the first drawing call, at the size and r
         else
             plot.area.fillRect(0, 0, 0, 0);
         CHECK(plot.area.hasBitmap());
-        CHECK(plot.calls == Calls{"show", "bitmap 561x577 at 1.25", "fill ffffff 0 0 561 577"});
+        CHECK(plot.calls == Calls{"show", "bitmap 561x577 at 1.25", "fill ffffff 0 0 562 578"});
         // A later size of the control does not change it: the bitmap is never remade for it, and
         // the whole area is what it was made with.
         plot.device.size = {100, 100};
@@ -95,7 +95,7 @@ TEST_CASE("a line: the pen's width held to 1 ... 255, its colour, its ends")
         INFO(row.name);
         RecordingPlot plot;
         drawLine(plot.area, clYellow, row.width, {10, 20}, {30, 40});
-        CHECK(plot.calls == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", row.call});
+        CHECK(plot.calls == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", row.call});
     }
 }
 
@@ -112,7 +112,7 @@ TEST_CASE("lines go on from where the last one ended; a zero-length line paints 
     plot.area.lineTo({4, 4});
     plot.area.lineTo({4, 5});
     CHECK(plot.calls
-        == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "line 2 000000 5 5 7 5",
+        == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", "line 2 000000 5 5 7 5",
             "line 2 000000 7 5 7 9", "line 1 ffff00 4 4 4 5"});
 }
 
@@ -144,8 +144,8 @@ TEST_CASE("a line is cut to the part near the bitmap, within the pen's width and
         RecordingPlot plot;
         drawLine(plot.area, clBlack, row.width, row.from, row.to);
         CHECK(plot.calls
-            == (row.call ? Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", row.call}
-                         : Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577"}));
+            == (row.call ? Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", row.call}
+                         : Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578"}));
     }
 }
 
@@ -170,8 +170,8 @@ TEST_CASE("a fill is cut to the bitmap, right and bottom edges exclusive")
         plot.area.setBrush(clBlack);
         plot.area.fillRect(row.left, row.top, row.right, row.bottom);
         CHECK(plot.calls
-            == (row.call ? Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", row.call}
-                         : Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577"}));
+            == (row.call ? Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", row.call}
+                         : Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578"}));
     }
 }
 
@@ -187,17 +187,19 @@ TEST_CASE("a new ratio paints the picture again since the last fill of the whole
     // A line that paints nothing is not kept either.
     drawLine(plot.area, clBlack, 2, {900, 0}, {900, 100});
     plot.area.lineTo({300, 100});
-    const Calls again = {"bitmap 561x577 at 2", "fill ffffff 0 0 561 577",
+    const Calls again = {"bitmap 561x577 at 3", "fill ffffff 0 0 562 578",
         "fill ffffff 0 0 561 577", "line 2 000000 280 288 282 288", "fill 000000 1 1 3 3",
         "line 2 000000 564 100 300 100"};
-    CHECK(drawnAgain(plot, 2) == again);
+    CHECK(drawnAgain(plot, 3) == again);
     // The same ratio again changes nothing; a ratio that is none is not taken.
-    CHECK(drawnAgain(plot, 2).empty());
+    CHECK(drawnAgain(plot, 3).empty());
     CHECK(drawnAgain(plot, 0).empty());
     CHECK(drawnAgain(plot, -1).empty());
-    Calls atOne = again;
-    atOne[0] = "bitmap 561x577 at 1";
-    CHECK(drawnAgain(plot, 1) == atOne);
+    // At one device pixel per plot pixel, the exact picture whole; then the operations again.
+    CHECK(drawnAgain(plot, 1) == Calls{"bitmap 561x577 at 1", "picture 0 0 561 577"});
+    Calls atTwo = again;
+    atTwo[0] = "bitmap 561x577 at 2";
+    CHECK(drawnAgain(plot, 2) == atTwo);
     // The pen and its place stay as they were: the next piece carries on.
     plot.calls.clear();
     plot.area.lineTo({302, 100});
@@ -209,7 +211,7 @@ TEST_CASE("before the bitmap is made, a new ratio is only the one it will be mad
     RecordingPlot plot;
     CHECK(drawnAgain(plot, 2).empty());
     plot.area.moveTo({0, 0});
-    CHECK(plot.calls == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 561 577"});
+    CHECK(plot.calls == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578"});
 }
 
 // 8 megapixels hold the plot at a ratio of 5.08: 2851 x 2933 device pixels.
@@ -227,7 +229,7 @@ TEST_CASE("a ratio beyond what the bitmap may hold draws at the highest it holds
     CHECK(drawnAgain(plot, 25).empty());
     CHECK(drawnAgain(plot, 3)
         == Calls{
-            "bitmap 561x577 at 3", "fill ffffff 0 0 561 577", "line 2 000000 280 288 282 288"});
+            "bitmap 561x577 at 3", "fill ffffff 0 0 562 578", "line 2 000000 280 288 282 288"});
     CHECK(drawnAgain(plot, 6).size() == 3);
     CHECK(plot.area.bitmapRatio() == highest);
     // A small plot takes a high ratio as it is.
@@ -235,7 +237,7 @@ TEST_CASE("a ratio beyond what the bitmap may hold draws at the highest it holds
     small.device.size = {100, 100};
     small.device.deviceRatio = 10;
     small.area.moveTo({0, 0});
-    CHECK(small.calls == Calls{"bitmap 100x100 at 10", "fill ffffff 0 0 100 100"});
+    CHECK(small.calls == Calls{"bitmap 100x100 at 10", "fill ffffff 0 0 101 101"});
 }
 
 TEST_CASE("an endless spiral keeps only the pieces near the plot")
@@ -245,9 +247,9 @@ TEST_CASE("an endless spiral keeps only the pieces near the plot")
     drawSpiral(plot.area, 20, pieces);
     const std::size_t painted = plot.calls.size() - 1;
     CHECK(painted < 1000);
-    const Calls again = drawnAgain(plot, 2);
+    const Calls again = drawnAgain(plot, 3);
     REQUIRE(again.size() == painted + 1);
-    CHECK(again[0] == "bitmap 561x577 at 2");
+    CHECK(again[0] == "bitmap 561x577 at 3");
 }
 
 TEST_CASE("beyond the limit the drawing is dropped and the bitmap rescaled, until a whole fill")
@@ -257,17 +259,19 @@ TEST_CASE("beyond the limit the drawing is dropped and the bitmap rescaled, unti
     plot.area.moveTo({100, 100});
     for (std::size_t i = 0; i < KeptDrawing::Limit; ++i)
         plot.area.lineTo(i % 2 ? PixelPoint{100, 100} : PixelPoint{120, 110});
-    CHECK(drawnAgain(plot, 2).size() == KeptDrawing::Limit + 2);
+    CHECK(drawnAgain(plot, 3).size() == KeptDrawing::Limit + 2);
     plot.area.lineTo({300, 400});
-    CHECK(drawnAgain(plot, 1) == Calls{"rescale 561x577 at 1"});
+    // The exact picture needs none of it; another ratio rescales.
+    CHECK(drawnAgain(plot, 1) == Calls{"bitmap 561x577 at 1", "picture 0 0 561 577"});
+    CHECK(drawnAgain(plot, 2) == Calls{"rescale 561x577 at 2"});
     // A fill of part of the area keeps nothing new; a fill of the whole starts the picture again.
     plot.area.setBrush(clWhite);
     plot.area.fillRect(0, 0, 560, 577);
-    CHECK(drawnAgain(plot, 2) == Calls{"rescale 561x577 at 2"});
+    CHECK(drawnAgain(plot, 3) == Calls{"rescale 561x577 at 3"});
     plot.area.fillRect(0, 0, 561, 577);
     plot.area.lineTo({10, 10});
-    CHECK(drawnAgain(plot, 1)
-        == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "fill ffffff 0 0 561 577",
+    CHECK(drawnAgain(plot, 2)
+        == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", "fill ffffff 0 0 561 577",
             "line 2 000000 300 400 10 10"});
 }
 

@@ -25,7 +25,7 @@ using Calls = std::vector<std::string>;
 const double inf = std::numeric_limits<double>::infinity();
 const std::string angleMessage = okCase("empty angle: message, zero").reports[0].text;
 
-const Calls axes = {"show", "bitmap 561x577 at 1", "fill ffffff 0 0 561 577",
+const Calls axes = {"show", "bitmap 561x577 at 2", "fill ffffff 0 0 562 578",
     "line 1 ffff00 551 288 10 288", "line 1 ffff00 280 567 280 10"};
 
 std::string shown(const OkReport &r)
@@ -117,7 +117,7 @@ TEST_CASE("OK waits at each message with the values stored so far")
     spiralTick(state, plot.area);
     CHECK(plot.calls
         == Calls{
-            "bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "line 2 000000 280 288 284 288"});
+            "bitmap 561x577 at 2", "fill ffffff 0 0 562 578", "line 2 000000 280 288 284 288"});
     plot.calls.clear();
     fields.coefficient = "10";
 
@@ -180,7 +180,7 @@ TEST_CASE("New input empties, resets, whitens, repaints and hides, in that order
     CHECK(state.a == 0);
     CHECK(state.step == 0);
     CHECK(plot.calls
-        == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "fill ffffff 0 0 561 577",
+        == Calls{"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", "fill ffffff 0 0 561 577",
             "refresh", "hide"});
 }
 
@@ -195,14 +195,14 @@ TEST_CASE("the tick")
     };
     const std::vector<Row> rows = {
         {"first piece from the centre", {800, 20, 0},
-            {"bitmap 561x577 at 1", "fill ffffff 0 0 561 577", "line 2 000000 280 288 282 288"}, 1},
+            {"bitmap 561x577 at 2", "fill ffffff 0 0 562 578", "line 2 000000 280 288 282 288"}, 1},
         {"last piece of 800 degrees", {800, 20, 133},
-            {"bitmap 561x577 at 1", "fill ffffff 0 0 561 577",
+            {"bitmap 561x577 at 2", "fill ffffff 0 0 562 578",
                 "line 2 000000 " + std::to_string(SpiralPoint(133, 20, 280, 288).x) + " "
                     + std::to_string(SpiralPoint(133, 20, 280, 288).y) + " 309 9"},
             134},
         {"complete: the pen is taken, the zero-length line at the tip paints nothing",
-            {800, 20, 134}, {"bitmap 561x577 at 1", "fill ffffff 0 0 561 577"}, 134},
+            {800, 20, 134}, {"bitmap 561x577 at 2", "fill ffffff 0 0 562 578"}, 134},
         {"zero angle: nothing at all, not even the bitmap", {0, 20, 0}, {}, 0},
         {"negative angle keeps its step", {-100, 20, 3}, {}, 3},
     };

@@ -92,24 +92,24 @@ struct Replay
 {
     SilentDevice device;
     PlotArea area{device};
-    ExactPicture picture{{561, 577}};
     SpiralState state;
     TestFields fields;
 
     explicit Replay(const OkTexts &texts)
     {
-        area.setPicture(&picture);
         replayCommand(state, fields, area, texts);
         OkCommand ok(state, fields, area);
         while (ok.resume()) { }
-        picture.takeChanged();
+        device.takeChanged();
     }
+
+    const ExactPicture &picture() const { return area.picture(); }
 
     // What the tick changed.
     PixelRect tick()
     {
         spiralTick(state, area);
-        return picture.takeChanged();
+        return device.takeChanged();
     }
 };
 
@@ -149,11 +149,11 @@ void checkFrames(const SpiralAnimation &animation, const OkTexts &texts)
         int differing = 0;
         for (int y = compared.top; y < compared.bottom; ++y)
             for (int x = compared.left; x < compared.right; ++x)
-                differing
-                    += screen[std::size_t(y) * 561 + std::size_t(x)] != replay.picture.pixel(x, y);
+                differing += screen[std::size_t(y) * 561 + std::size_t(x)]
+                    != replay.picture().pixel(x, y);
         CHECK(differing == 0);
     }
-    CHECK(screen == replay.picture.pixels());
+    CHECK(screen == replay.picture().pixels());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The plot's canvas as the core paints it: a bitmap of the size the core asks for, in device
-// pixels, with rectangles filled and lines stroked where the core says.
+// pixels, holding the core's own pixels or with rectangles filled and lines stroked where the core
+// says.
 
 function colour(rgb) {
     return `#${rgb.toString(16).padStart(6, "0")}`;
@@ -31,6 +32,10 @@ export class PlotCanvas {
             this.context.imageSmoothingQuality = "high";
             this.context.drawImage(before, 0, 0, width, height);
         }
+    }
+
+    putPixels(image, left, top) {
+        this.context.putImageData(image, left, top);
     }
 
     fill(left, top, width, height, rgb) {

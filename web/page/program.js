@@ -71,6 +71,7 @@ export class Program {
         const { canvas, form, sharing } = this;
         return {
             makeBitmap: (width, height, rescale) => canvas.makeBitmap(width, height, rescale),
+            putPixels: (image, left, top) => canvas.putPixels(image, left, top),
             fill: (left, top, width, height, rgb) => canvas.fill(left, top, width, height, rgb),
             stroke: (x0, y0, x1, y1, width, flat, rgb) =>
                 canvas.stroke(x0, y0, x1, y1, width, flat, rgb),
