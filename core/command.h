@@ -15,6 +15,7 @@ enum class Command : std::uint8_t {
     Replay,
     SharePicture,
     Present,
+    SaveAnimation,
 };
 
-inline constexpr int CommandCount = int(Command::Present) + 1;
+inline constexpr int CommandCount = int(Command::SaveAnimation) + 1;

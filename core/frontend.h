@@ -2,8 +2,10 @@
 
 #include "command.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a front end does for its session besides painting the plot (PlotDevice) and holding the
 // fields (InputFields): the clipboard, files, the share sheet, the focus, the view, the end. Each
@@ -17,6 +19,10 @@ public:
     virtual void copyPicture() = 0;
     // Asks where to save the picture, offering `fileName`, and saves it there, whole or not at all.
     virtual void savePicture(const std::string &fileName) = 0;
+    // Asks where to save the animation's GIF, offering `fileName`, and saves it there, whole or not
+    // at all.
+    virtual void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
+        = 0;
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
     // The address of the program's page with this fragment after its "#".

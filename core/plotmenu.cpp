@@ -7,6 +7,7 @@ namespace {
 const MenuItem items[] = {
     {Command::CopyPicture, CopyPictureText, CopyPictureKeys},
     {Command::SavePicture, SavePictureText, SavePictureKeys},
+    {Command::SaveAnimation, SaveAnimationText, SaveAnimationKeys},
     {Command::CopyLink, CopyLinkText, {}},
     {Command::Replay, ReplayText, {}},
 };

@@ -2,6 +2,7 @@
 
 #include "formdesign.h"
 #include "inputlink.h"
+#include "numbertext.h"
 #include "plotdescription.h"
 #include "spiraltick.h"
 #include "texts.h"
@@ -90,6 +91,9 @@ void Session::run(Command command)
     case Command::Present:
         m_frontEnd.togglePresentation();
         break;
+    case Command::SaveAnimation:
+        saveAnimation();
+        break;
     }
 }
 
@@ -152,6 +156,9 @@ void Session::failed(Command command, std::string_view reason, std::string_view 
             case Command::CopyLink:
                 warn(fillIn(CopyLinkFailure, {reason}));
                 break;
+            case Command::SaveAnimation:
+                warn(fillIn(AnimationSaveFailure, {where, reason}));
+                break;
             default:
                 warn(fillIn(SaveFailure, {where, reason}));
                 break;
@@ -187,6 +194,12 @@ void Session::answer(Answer answer)
     case Then::ResumeOk:
         guarded([&] { resumeOk(); }, true);
         break;
+    case Then::SaveAnimation:
+        if (m_animation) {
+            const SpiralAnimation animation = *std::exchange(m_animation, std::nullopt);
+            m_frontEnd.saveAnimation(animation.fileName, animation.gif);
+        }
+        break;
     case Then::Quit:
         if (answer == Answer::Yes) {
             m_ended = true;
@@ -215,6 +228,7 @@ bool Session::available(Command command) const
         return m_status.pictureAvailable();
     case Command::CopyLink:
     case Command::Replay:
+    case Command::SaveAnimation:
         return m_lastOk.has_value();
     default:
         return true;
@@ -272,6 +286,30 @@ void Session::show(BoxDesign design, Then then)
 void Session::warn(std::string text)
 {
     show(okBox(m_title, text, BoxIcon::Warning), Then::Nothing);
+}
+
+// The last OK's spiral as replay draws it, made at once, whatever the animation on the screen is
+// doing; where it stops before the spiral is complete the user is told first, and an OK that drew
+// nothing has nothing to animate.
+void Session::saveAnimation()
+{
+    SpiralAnimation animation = spiralAnimation(*m_lastOk);
+    switch (animation.end) {
+    case SpiralAnimation::End::NothingDrawn:
+        show(okBox(m_title, NothingToAnimate, BoxIcon::None), Then::Nothing);
+        break;
+    case SpiralAnimation::End::StoppedEarly:
+        show(okBox(m_title,
+                 fillIn(AnimationStopped,
+                     {czechNumber(animation.ticks), czechNumber(animation.degrees) + "°"}),
+                 BoxIcon::None),
+            Then::SaveAnimation);
+        m_animation = std::move(animation);
+        break;
+    case SpiralAnimation::End::Complete:
+        m_frontEnd.saveAnimation(animation.fileName, animation.gif);
+        break;
+    }
 }
 
 void Session::openWaitingLink()

@@ -8,6 +8,7 @@
 #include "plotcommands.h"
 #include "plotstatus.h"
 #include "spiral.h"
+#include "spiralanimation.h"
 
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ public:
     const std::optional<OkTexts> &lastOk() const { return m_lastOk; }
 
 private:
-    enum class Then { Nothing, ResumeOk, Quit };
+    enum class Then { Nothing, ResumeOk, Quit, SaveAnimation };
     struct WaitingBox
     {
         BoxDesign design;
@@ -102,6 +103,7 @@ private:
     void replay(const OkTexts &texts);
     void show(BoxDesign design, Then then);
     void warn(std::string text);
+    void saveAnimation();
     void openWaitingLink();
     void update();
 
@@ -116,6 +118,8 @@ private:
     bool m_revealPlot = false;
     std::optional<OkTexts> m_lastOk;
     std::optional<OkTexts> m_waitingLink;
+    // An animation that waits to be saved until its box is closed.
+    std::optional<SpiralAnimation> m_animation;
     std::vector<WaitingBox> m_boxes;
     bool m_boxOpen = false;
     bool m_ended = false;

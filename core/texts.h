@@ -53,6 +53,20 @@ inline constexpr std::string_view CopyLinkFailure
 inline constexpr std::string_view LinkTooLong
     = "Odkaz nelze vytvořit: text v některém poli je delší než %1 bajtů.";
 
+// The animation of the last OK's spiral, saved as a GIF: the menu's item and its key, the dialog's
+// title and file type, where an endless spiral's animation stops (after %1 ticks, at %2 degrees),
+// an OK that drew nothing to animate, and the warning when saving fails.
+inline constexpr std::string_view SaveAnimationText = "Uložit animaci…";
+inline constexpr std::string_view SaveAnimationKeys = "Alt+A";
+inline constexpr std::string_view SaveAnimationDialogTitle = "Uložit animaci jako";
+inline constexpr std::string_view AnimationFileType = "Animace GIF (*.gif)";
+inline constexpr std::string_view AnimationStopped
+    = "Spirála roste bez konce, a tak animace končí po %1 krocích, u úhlu %2.";
+inline constexpr std::string_view NothingToAnimate
+    = "Poslední OK nenakreslilo nic, co by šlo animovat.";
+inline constexpr std::string_view AnimationSaveFailure
+    = "Animaci se nepodařilo uložit do souboru „%1“: %2";
+
 // The page's presentation view: the whole form over the whole screen, and back.
 inline constexpr std::string_view PresentText = "Promítat";
 inline constexpr std::string_view PresentDescription

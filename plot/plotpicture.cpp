@@ -34,3 +34,17 @@ std::optional<QString> savePicture(const QImage &picture, const QString &path)
         return file.errorString();
     return std::nullopt;
 }
+
+std::optional<QString> saveFile(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return file.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}

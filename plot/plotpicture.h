@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,3 +16,6 @@ QImage plotPicture(const PlotCanvas &canvas);
 // Writes the picture as PNG, all or nothing: a failure leaves no file, half-written or other.
 // Returns the reason of a failure.
 std::optional<QString> savePicture(const QImage &picture, const QString &path);
+
+// Writes the bytes into the file, all or nothing, as savePicture does.
+std::optional<QString> saveFile(const QByteArray &bytes, const QString &path);

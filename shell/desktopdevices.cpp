@@ -28,7 +28,7 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
     , m_image(image)
 { }
 
-// A desktop program has no address to link to, no share sheet and its own full screen.
+// A desktop program has no address to link to and no share sheet; its full screen is its own.
 bool DesktopDevices::offers(Command command) const
 {
     switch (command) {
@@ -47,27 +47,53 @@ void DesktopDevices::copyPicture()
 }
 
 // The ticks go on while the dialog is open: the picture saved is the one when the name is given.
-// The dialog opens in the folder last saved to, at first in the pictures folder. It is Qt's own,
-// with Qt's defaults: like every Qt program's, it keeps its history of folders in Qt's own file.
 void DesktopDevices::savePicture(const std::string &fileName)
 {
-    QFileDialog dialog(&m_window, QString::fromUtf8(SaveDialogTitle),
-        m_folder.isEmpty() ? picturesFolder() : m_folder);
+    const QString path = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
+    if (!path.isEmpty())
+        saved(Command::SavePicture, ::savePicture(plotPicture(m_image.canvas()), path), path);
+}
+
+void DesktopDevices::saveAnimation(
+    const std::string &fileName, const std::vector<std::uint8_t> &gif)
+{
+    const QString path
+        = askWhereToSave(SaveAnimationDialogTitle, AnimationFileType, AnimationSuffix, fileName);
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes(reinterpret_cast<const char *>(gif.data()), qsizetype(gif.size()));
+    saved(Command::SaveAnimation, saveFile(bytes, path), path);
+}
+
+// The dialog opens in the folder last saved to, at first in the pictures folder. It is Qt's own,
+// with Qt's defaults: like every Qt program's, it keeps its history of folders in Qt's own file.
+QString DesktopDevices::askWhereToSave(std::string_view title, std::string_view fileType,
+    std::string_view suffix, const std::string &fileName)
+{
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    };
+    QFileDialog dialog(&m_window, text(title), m_folder.isEmpty() ? picturesFolder() : m_folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromUtf8(PictureFileType));
-    dialog.setDefaultSuffix(QString::fromUtf8(PictureSuffix));
+    dialog.setNameFilter(text(fileType));
+    dialog.setDefaultSuffix(text(suffix));
     dialog.selectFile(QString::fromStdString(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (const auto failure = ::savePicture(plotPicture(m_image.canvas()), path)) {
-        if (m_session)
-            m_session->failed(Command::SavePicture, failure->toStdString(),
-                QDir::toNativeSeparators(path).toStdString());
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void DesktopDevices::saved(
+    Command command, const std::optional<QString> &failure, const QString &path)
+{
+    if (!failure) {
+        m_folder = QFileInfo(path).absolutePath();
         return;
     }
-    m_folder = QFileInfo(path).absolutePath();
+    if (m_session)
+        m_session->failed(
+            command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
 }
 
 void DesktopDevices::focus(std::string_view control)

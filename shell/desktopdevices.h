@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class PlotImage;
 class QWidget;
 class Session;
@@ -21,10 +23,17 @@ public:
     bool offers(Command command) const override;
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
+    void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void focus(std::string_view control) override;
     void quit() override;
 
 private:
+    // Where to save a file, offering `fileName`: the path given, or empty.
+    QString askWhereToSave(std::string_view title, std::string_view fileType,
+        std::string_view suffix, const std::string &fileName);
+    // A file saved or not: the folder saved to is where the dialog opens next.
+    void saved(Command command, const std::optional<QString> &failure, const QString &path);
+
     QWidget &m_window;
     const PlotImage &m_image;
     Session *m_session = nullptr;

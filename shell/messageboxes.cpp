@@ -2,8 +2,8 @@
 
 #include "placement.h"
 
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtMath>
 

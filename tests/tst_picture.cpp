@@ -1,6 +1,8 @@
 #include "apptitle.h"
+#include "gifcheck.h"
 #include "modalboxes.h"
 #include "plotimage.h"
+#include "spiralanimation.h"
 #include "testwindow.h"
 
 #include <QAccessible>
@@ -105,6 +107,9 @@ private slots:
     void cancelledSaveWritesNothing();
     void nextSaveOpensWhereTheLastWasSaved();
     void failedSaveSaysSoAndLeavesNoFile();
+    void animationIsTheCoresGif_data();
+    void animationIsTheCoresGif();
+    void failedAnimationSaysSoAndLeavesNoFile();
     void descriptionFollowsARun_data();
     void descriptionFollowsARun();
 
@@ -192,14 +197,16 @@ void tst_Picture::contextMenuOffersItsCommands()
         QApplication::sendEvent(w.form.Image1, &event);
     };
     openMenu();
-    QCOMPARE(items, QStringList({"Kopírovat obrázek", "Uložit obrázek jako…", "Přehrát znovu"}));
-    QCOMPARE(enabled, QList<bool>({false, false, false}));
+    QCOMPARE(items,
+        QStringList(
+            {"Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…", "Přehrát znovu"}));
+    QCOMPARE(enabled, QList<bool>({false, false, false, false}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     items.clear();
     enabled.clear();
     openMenu();
-    QCOMPARE(enabled, QList<bool>({true, true, true}));
+    QCOMPARE(enabled, QList<bool>({true, true, true, true}));
 }
 
 // At a ratio of 1 the picture is exactly the 561 x 577 bitmap, recorded at 96 dpi.
@@ -306,6 +313,92 @@ void tst_Picture::failedSaveSaysSoAndLeavesNoFile()
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(filesUnder(scratch.path()), QStringList());
     QVERIFY(w.form.isVisible());
+}
+
+void tst_Picture::animationIsTheCoresGif_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("800 and 20: saved at once") << "800"
+                                               << "20" << QStringList() << 135;
+    QTest::newRow("endless: where it stops is told first")
+        << "1e5120"
+        << "20"
+        << QStringList{"Spirála roste bez konce, a tak animace končí po 188 krocích, u úhlu "
+                       "1\u00A0128°."}
+        << 189;
+}
+
+// Its key, whatever the spiral on the screen is doing: the dialog offers the last OK's name in the
+// pictures folder, and the file is the GIF the core made, each frame the core's picture after as
+// many ticks, 100 ms each, the last held for 2 s, looping.
+void tst_Picture::animationIsTheCoresGif()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, coefficient);
+    QFETCH(QStringList, told);
+    QFETCH(int, frames);
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(angle, coefficient);
+    w.ticks(3);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("animace.gif"));
+    BoxAnswerer boxes;
+    SaveDialogAnswerer answerer(path);
+    QTest::keyClick(w.form.Edit2, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(boxes.texts(), told);
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(answerer.title, QStringLiteral("Uložit animaci jako"));
+    QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
+    QCOMPARE(answerer.offered,
+        QStringLiteral("spirala-%1-%2.gif").arg(angle == "1e5120" ? "inf" : angle, coefficient));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray read = file.readAll();
+    const std::vector<std::uint8_t> bytes(read.begin(), read.end());
+    const OkTexts texts{angle.toStdString(), coefficient.toStdString()};
+    QVERIFY(bytes == spiralAnimation(texts).gif);
+    const std::optional<DecodedGif> gif = decodeGif(bytes);
+    QVERIFY(gif);
+    QCOMPARE(int(gif->frames.size()), frames);
+    QVERIFY(gif->loopsForever);
+    for (std::size_t i = 0; i < gif->frames.size(); ++i)
+        QCOMPARE(gif->frames[i].delay, i + 1 < gif->frames.size() ? 10 : 200);
+    QCOMPARE(firstWrongFrame(*gif, texts), std::nullopt);
+    QCOMPARE(filesUnder(out.path()), QStringList{"animace.gif"});
+    QCOMPARE(w.form.spiral().step, 3.0);
+}
+
+void tst_Picture::failedAnimationSaysSoAndLeavesNoFile()
+{
+    QTemporaryDir scratch;
+    QString folder = scratch.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (geteuid() == 0)
+        folder = QStringLiteral("/proc");
+    const QString path = folder + "/spirala.gif";
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    BoxAnswerer boxes;
+    SaveDialogAnswerer answerer(path);
+    w.form.action(Command::SaveAnimation)->trigger();
+    QCOMPARE(answerer.seen, 1);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+    QVERIFY2(boxes.seen.first().text.startsWith(
+                 "Animaci se nepodařilo uložit do souboru „" + path + "“: "),
+        qPrintable(boxes.seen.first().text));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(filesUnder(scratch.path()), QStringList());
 }
 
 void tst_Picture::descriptionFollowsARun_data()

@@ -28,7 +28,7 @@ const char *kindName(ControlKind kind)
 
 // Each command by the name the page knows it by, in the core's numbering.
 const char *const commandNames[] = {"ok", "newInput", "end", "copyPicture", "savePicture",
-    "copyLink", "replay", "sharePicture", "present"};
+    "copyLink", "replay", "sharePicture", "present", "saveAnimation"};
 static_assert(std::size(commandNames) == CommandCount);
 
 // The number of a command that a designed control gives, or null.

@@ -45,6 +45,10 @@ EM_JS(void, page_copy_picture, (), { Module.page.copyPicture(); });
 EM_JS(void, page_save_picture, (const char *fileName, int length), {
     Module.page.savePicture(UTF8ToString(fileName, length));
 });
+EM_JS(void, page_save_animation, (const char *fileName, int length, const std::uint8_t *gif,
+    int size), {
+    Module.page.saveAnimation(UTF8ToString(fileName, length), HEAPU8.slice(gif, gif + size));
+});
 EM_JS(void, page_share_picture, (const char *fileName, int length), {
     Module.page.sharePicture(UTF8ToString(fileName, length));
 });

@@ -41,6 +41,7 @@ void page_copy_failure(int part, char *buffer, int length);
 void page_copy_picture();
 void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
+void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
 void page_copy_link(const char *fragment, int length);
 void page_toggle_presentation();
 void page_focus(const char *control, int length);

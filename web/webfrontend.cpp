@@ -12,6 +12,11 @@ void WebFrontEnd::savePicture(const std::string &fileName)
     page_save_picture(fileName.data(), int(fileName.size()));
 }
 
+void WebFrontEnd::saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
+{
+    page_save_animation(fileName.data(), int(fileName.size()), gif.data(), int(gif.size()));
+}
+
 void WebFrontEnd::sharePicture(const std::string &fileName)
 {
     page_share_picture(fileName.data(), int(fileName.size()));

@@ -10,6 +10,7 @@ public:
     bool offers(Command) const override { return true; }
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
+    void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void sharePicture(const std::string &fileName) override;
     void copyLink(const std::string &fragment) override;
     void togglePresentation() override;

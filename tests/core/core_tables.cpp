@@ -4,12 +4,23 @@
 //       ...]
 //   core_tables ok-cases
 //       OK's cases: [{name, angle, coefficient, reports: [{kind, text}], axes}, ...]
+//   core_tables picture <angle> <coefficient>
+//       the exact picture of the spiral of those texts, replayed until complete: {width, height,
+//       pixels: base64 of one byte a pixel, 0 white, 1 yellow, 2 black, row after row}
+//   core_tables animation <GIF file> <angle> <coefficient>
+//       the file held against the core's animation of the last OK of those texts: {sameBytes,
+//       frames, delays: [hundredths of a second of each frame], loopsForever, wrongFrame: the first
+//       frame that is not the core's picture after as many ticks, or null}
+#include "gifcheck.h"
 #include "json.h"
 #include "okcases.h"
 #include "spiral.h"
+#include "spiralanimation.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -54,6 +65,66 @@ int okCaseTable()
     return 0;
 }
 
+std::string base64(const std::vector<std::uint8_t> &bytes)
+{
+    static constexpr char digits[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const unsigned n = unsigned(bytes[i]) << 16
+            | (i + 1 < bytes.size() ? unsigned(bytes[i + 1]) << 8 : 0)
+            | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        text += digits[n >> 18 & 63];
+        text += digits[n >> 12 & 63];
+        text += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
+        text += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return text;
+}
+
+int picture(char **argv)
+{
+    Replay replay({argv[0], argv[1]});
+    while (piecesRemain(replay.state))
+        replay.tick();
+    const ExactPicture &picture = replay.picture();
+    std::printf("%s\n",
+        object()
+            .add("width", std::to_string(picture.size().width))
+            .add("height", std::to_string(picture.size().height))
+            .add("pixels", quoted(base64(picture.pixels())))
+            .text()
+            .c_str());
+    return 0;
+}
+
+int animation(char **argv)
+{
+    std::ifstream file(argv[0], std::ios::binary);
+    const std::vector<std::uint8_t> bytes(
+        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const OkTexts texts{argv[1], argv[2]};
+    const std::optional<DecodedGif> gif = decodeGif(bytes);
+    if (!gif) {
+        std::fprintf(stderr, "%s is no GIF that giflib reads\n", argv[0]);
+        return 1;
+    }
+    Joined delays = array();
+    for (const GifFrame &frame : gif->frames)
+        delays.add(std::to_string(frame.delay));
+    const std::optional<std::size_t> wrong = firstWrongFrame(*gif, texts);
+    std::printf("%s\n",
+        object()
+            .add("sameBytes", bytes == spiralAnimation(texts).gif ? "true" : "false")
+            .add("frames", std::to_string(gif->frames.size()))
+            .add("delays", delays.text())
+            .add("loopsForever", gif->loopsForever ? "true" : "false")
+            .add("wrongFrame", wrong ? std::to_string(*wrong) : "null")
+            .text()
+            .c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,6 +134,13 @@ int main(int argc, char **argv)
         return vertices(argv + 2);
     if (table == "ok-cases" && argc == 2)
         return okCaseTable();
-    std::fprintf(stderr, "usage: %s vertices a first last cx cy | ok-cases\n", argv[0]);
+    if (table == "picture" && argc == 4)
+        return picture(argv + 2);
+    if (table == "animation" && argc == 5)
+        return animation(argv + 2);
+    std::fprintf(stderr,
+        "usage: %s vertices a first last cx cy | ok-cases | picture angle coefficient | animation "
+        "file angle coefficient\n",
+        argv[0]);
     return 2;
 }

@@ -11,14 +11,21 @@
 class TestFrontEnd : public FrontEnd
 {
 public:
-    std::set<Command> offered
-        = {Command::Ok, Command::NewInput, Command::End, Command::CopyPicture, Command::SavePicture,
-            Command::CopyLink, Command::Replay, Command::SharePicture, Command::Present};
+    std::set<Command> offered = {Command::Ok, Command::NewInput, Command::End, Command::CopyPicture,
+        Command::SavePicture, Command::CopyLink, Command::Replay, Command::SharePicture,
+        Command::Present, Command::SaveAnimation};
     std::vector<std::string> calls;
 
     bool offers(Command command) const override { return offered.contains(command); }
     void copyPicture() override { calls.push_back("copy picture"); }
     void savePicture(const std::string &fileName) override { calls.push_back("save " + fileName); }
+    // The animation's file and its bytes, kept for the test to read.
+    std::vector<std::uint8_t> gif;
+    void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &bytes) override
+    {
+        calls.push_back("animation " + fileName);
+        gif = bytes;
+    }
     void sharePicture(const std::string &fileName) override
     {
         calls.push_back("share " + fileName);

@@ -5,6 +5,7 @@
 #include "okcases.h"
 #include "recordingplot.h"
 #include "session.h"
+#include "spiralanimation.h"
 #include "testfrontend.h"
 #include "texts.h"
 
@@ -372,4 +373,43 @@ TEST_CASE("what changed, after each step")
     CHECK(p.session.takeChanges() == Session::BoxWaiting);
     REQUIRE(p.session.takeBox());
     CHECK(p.session.takeChanges() == 0);
+}
+
+// The last OK's spiral, made at once: saved straight away when complete; an endless one tells the
+// user where it stops first; an OK that drew nothing gives nothing to save.
+TEST_CASE("the animation of the last OK's spiral")
+{
+    Program p;
+    CHECK(!p.session.available(Command::SaveAnimation));
+    p.ok("800", "20");
+    p.ticks(3);
+    p.session.press(Command::SaveAnimation);
+    CHECK(p.frontEnd.calls == Calls{"animation spirala-800-20.gif"});
+    CHECK(p.frontEnd.gif == spiralAnimation({"800", "20"}).gif);
+    // The spiral on the screen goes on as it was.
+    CHECK(p.session.spiral().step == 3);
+
+    p.frontEnd.calls.clear();
+    p.ok("1e5120", "20");
+    p.session.press(Command::SaveAnimation);
+    CHECK(p.frontEnd.calls.empty());
+    const std::optional<BoxDesign> told = p.session.takeBox();
+    REQUIRE(told);
+    CHECK(told->text
+        == "Spirála roste bez konce, a tak animace končí po 188 krocích, u úhlu 1\u00A0128°.");
+    p.session.answer(Answer::Ok);
+    CHECK(p.frontEnd.calls == Calls{"animation spirala-inf-20.gif"});
+
+    p.frontEnd.calls.clear();
+    p.ok("1e400", "20");
+    p.answerAll();
+    p.session.press(Command::SaveAnimation);
+    CHECK(p.answerAll()
+        == std::vector<std::string>{"Poslední OK nenakreslilo nic, co by šlo animovat."});
+    CHECK(p.frontEnd.calls.empty());
+
+    p.session.failed(Command::SaveAnimation, "Disk je plný", "/tmp/a.gif");
+    CHECK(p.answerAll()
+        == std::vector<std::string>{
+            "Animaci se nepodařilo uložit do souboru „/tmp/a.gif“: Disk je plný"});
 }

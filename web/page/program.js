@@ -87,6 +87,7 @@ export class Program {
             copyPicture: () => sharing.copyPicture(),
             savePicture: (name) => sharing.savePicture(name),
             sharePicture: (name) => sharing.sharePicture(name),
+            saveAnimation: (name, bytes) => sharing.saveAnimation(name, bytes),
             copyLink: (fragment) => sharing.copyLink(fragment),
             togglePresentation: () => this.layout.togglePresentation(),
             focus: (control) => form.controls.get(control)?.focus(),

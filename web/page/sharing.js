@@ -1,5 +1,12 @@
 import { element } from "./dom.js";
 
+// A file into the browser's downloads.
+function download(blob, name) {
+    const url = URL.createObjectURL(blob);
+    element("a", { href: url, download: name }).click();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
 // The picture and the link leave the page: a download, the clipboard, the system's share sheet.
 // Each is asked for by the core and reports its failure back to it, with the reason the browser
 // gives: `failed(command, reason, where)`.
@@ -20,11 +27,26 @@ export class Sharing {
 
     async savePicture(name, command = this.commands.savePicture) {
         try {
-            const url = URL.createObjectURL(await this.pictureBlob());
-            element("a", { href: url, download: name }).click();
-            setTimeout(() => URL.revokeObjectURL(url), 60000);
+            download(await this.pictureBlob(), name);
         } catch (error) {
             this.failed(command, error.message, name);
+        }
+    }
+
+    // The animation's GIF, as the core made it: into the downloads, or where the screen is
+    // touched and the browser has a share sheet for files, to the share sheet, as the picture goes
+    // there from the control beside the plot.
+    async saveAnimation(name, bytes) {
+        const command = this.commands.saveAnimation;
+        const file = new File([bytes], name, { type: "image/gif" });
+        try {
+            if (matchMedia("(pointer: coarse)").matches && navigator.canShare?.({ files: [file] })) {
+                await navigator.share({ files: [file], title: this.design.caption });
+            } else {
+                download(file, name);
+            }
+        } catch (error) {
+            if (error.name !== "AbortError") this.failed(command, error.message, name);
         }
     }
 

@@ -1,12 +1,12 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
-// the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
-// ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
+// the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
+// picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
 // of a phone and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
-import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, nativeVertices,
-    pixelsAround, white, yellow } from "./helpers.js";
+import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, nativePicture,
+    nativeVertices, pixelsAround, white, yellow } from "./helpers.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -85,6 +85,27 @@ describe("Firefox ESR", { skip }, () => {
                 await page.close();
             });
     }
+
+    it("shows the core's exact picture at 100 %, every pixel the desktop's", async () => {
+        const page = await openProgram(1);
+        await enter(page, "800", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+        const expected = nativePicture("800", "20");
+        const differing = await page.evaluate((expected) => {
+            const canvas = document.querySelector("canvas[role=img]");
+            const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height)
+                .data;
+            const colours = [0xffffff, 0xffff00, 0];
+            let count = canvas.width * canvas.height === expected.length ? 0 : -1;
+            for (let i = 0; count >= 0 && i < expected.length; ++i) {
+                const rgb = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+                if (rgb !== colours[expected[i]]) ++count;
+            }
+            return count;
+        }, expected.pixels);
+        assert.equal(differing, 0);
+        await page.close();
+    });
 
     it("draws the picture again when the ratio changes", async () => {
         const page = await openProgram(1);

@@ -32,6 +32,32 @@ export function okCase(name) {
     return found;
 }
 
+// The core's exact picture of the spiral of those texts, complete, from the native build: one
+// number a pixel, 0 white, 1 yellow, 2 black.
+export function nativePicture(angle, coefficient) {
+    const { width, height, pixels } = coreTable("picture", angle, coefficient);
+    return { width, height, pixels: [...Buffer.from(pixels, "base64")] };
+}
+
+// The native build's verdict on a GIF file against the core's animation of those texts.
+export function nativeAnimationCheck(file, angle, coefficient) {
+    return coreTable("animation", file, angle, coefficient);
+}
+
+// The canvas's bitmap as the program's colours: 0 white, 1 yellow, 2 black, 3 anything else.
+export function canvasColours(page) {
+    return page.evaluate(() => {
+        const canvas = document.querySelector("canvas[role=img]");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        const colours = [];
+        for (let i = 0; i < data.length; i += 4) {
+            const rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+            colours.push(rgb === 0xffffff ? 0 : rgb === 0xffff00 ? 1 : rgb === 0 ? 2 : 3);
+        }
+        return { width: canvas.width, height: canvas.height, pixels: colours };
+    });
+}
+
 export const angleMessage = okCase("empty angle: message, zero").reports[0].text;
 export const coefficientMessage =
     okCase("bad coefficient keeps the digits read, stored before its message").reports[0].text;
