@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
-core's script with its WebAssembly inlined and the page's module written into it, and a content
+core's script with its WebAssembly inlined and the page's modules written into it as one, and a content
 security policy that allows exactly these three and the WebAssembly's compilation, nothing from
 anywhere else. Fails when the file grows beyond its size budget."""
 
 import argparse
 import base64
 import hashlib
+import os
 import re
 import sys
 
@@ -65,6 +66,45 @@ createSpiralaCore = ((factory, base64) => (settings) => {
 """
 
 
+# An import of names from another module of the page, and an exported declaration.
+IMPORT = re.compile(r'^import \{([^}]*)\} from "\./([a-z_]+\.js)";\n', re.MULTILINE)
+EXPORT = re.compile(r"^export (?=(?:async )?(?:function|class|const|let) )", re.MULTILINE)
+DECLARED = re.compile(r"^export (?:async )?(?:function|class|const|let) ([A-Za-z_$][\w$]*)", re.MULTILINE)
+
+
+# The page's modules as one module: each after the modules it imports from, once, with its imports
+# and export keywords taken out, as they all share one scope then. Fails on an import of a name that
+# its module does not export, and on two modules declaring the same name at the top.
+def bundled_modules(entry):
+    folder = os.path.dirname(entry)
+    order, exported, visiting = [], {}, set()
+
+    def visit(name):
+        if name in exported:
+            return
+        if name in visiting:
+            sys.exit(f"{name}: the page's modules import each other in a circle")
+        visiting.add(name)
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            text = f.read()
+        for names, source in IMPORT.findall(text):
+            visit(source)
+            for imported in (n.strip() for n in names.split(",") if n.strip()):
+                if imported not in exported[source]:
+                    sys.exit(f"{name}: {source} exports no {imported}")
+        exported[name] = set(DECLARED.findall(text))
+        order.append((name, EXPORT.sub("", IMPORT.sub("", text))))
+
+    visit(os.path.basename(entry))
+    seen = {}
+    for name, _ in order:
+        for declared in exported[name]:
+            if declared in seen:
+                sys.exit(f"{declared} is declared by both {seen[declared]} and {name}")
+            seen[declared] = name
+    return "\n".join(f"// {name}\n{text}" for name, text in order)
+
+
 def core_script(glue, wasm):
     return glue + WASM_LOADER.replace("@WASM@", base64.b64encode(wasm).decode("ascii"))
 
@@ -83,7 +123,7 @@ def main():
     with open(args.wasm, "rb") as f:
         wasm = f.read()
     core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
-    script = inline_script(ascii_only(read(args.script), script_escape))
+    script = inline_script(ascii_only(bundled_modules(args.script), script_escape))
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",

@@ -1,0 +1,149 @@
+import { element } from "./dom.js";
+
+// The designed form on the page, and what the core draws with and reads from.
+export class DesignedForm {
+    constructor(design) {
+        this.design = design;
+        this.controls = new Map();
+        this.context = null;
+        this.ratio = 1;
+        const plot = design.controls.find((c) => c.kind === "image");
+        this.plotSize = { width: plot.width, height: plot.height };
+    }
+
+    bridge() {
+        return {
+            plotWidth: () => this.plotSize.width,
+            plotHeight: () => this.plotSize.height,
+            plotRatio: () => this.ratio,
+            makeBitmap: (width, height, ratio, rescale) =>
+                this.makeBitmap(width, height, ratio, rescale),
+            fill: (left, top, width, height, rgb) => {
+                this.context.fillStyle = colour(rgb);
+                this.context.fillRect(left, top, width, height);
+            },
+            stroke: (x0, y0, x1, y1, width, flat, rgb) => {
+                const c = this.context;
+                c.strokeStyle = colour(rgb);
+                c.lineWidth = width;
+                c.lineCap = flat ? "butt" : "round";
+                c.lineJoin = "round";
+                c.beginPath();
+                c.moveTo(x0, y0);
+                c.lineTo(x1, y1);
+                c.stroke();
+            },
+            setPlotVisible: (visible) => this.controls.get("Image1").classList.toggle("hidden", !visible),
+            fieldText: (field) => this.field(field).value,
+            setFieldText: (field, text) => { this.field(field).value = text; },
+            focusField: (field) => this.field(field).focus(),
+            fragment: () => location.hash.slice(1),
+        };
+    }
+
+    field(field) {
+        return this.controls.get(this.design.fields[field]);
+    }
+
+    makeBitmap(width, height, ratio, rescale) {
+        const canvas = this.controls.get("Image1");
+        const before = rescale && this.context ? copyOf(canvas) : null;
+        canvas.width = Math.ceil(width * ratio);
+        canvas.height = Math.ceil(height * ratio);
+        this.context = canvas.getContext("2d");
+        const c = this.context;
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        if (before) {
+            c.imageSmoothingQuality = "high";
+            c.drawImage(before, 0, 0, canvas.width, canvas.height);
+        } else {
+            c.fillStyle = "#ffffff";
+            c.fillRect(0, 0, canvas.width, canvas.height);
+        }
+        c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    }
+
+    // The controls at their designed places, in creation order, each told its place in reading
+    // order for the layouts that flow; Tab follows the designed chain.
+    build() {
+        const form = element("main", { className: "form", id: "Form1" });
+        document.title = this.design.caption;
+        const descriptions = element("div", { hidden: true });
+        const readingOrder = [...this.design.controls].sort((a, b) =>
+            (a.top + a.height / 2) - (b.top + b.height / 2) || a.left - b.left);
+        for (const c of this.design.controls) {
+            const control = this.control(c);
+            control.id = c.name;
+            // Its designed place, size and font as properties of its own, which the layouts read.
+            control.style.cssText = `--left: ${c.left}px; --top: ${c.top}px; --width: ${c.width}px;`
+                + ` --height: ${c.height}px; --order: ${readingOrder.indexOf(c)};`
+                + ` --aspect: ${c.width} / ${c.height};`
+                + (c.pointSize ? ` --points: ${c.pointSize}pt;` : "");
+            if (c.pointSize) control.classList.add("sized");
+            if (c.red) control.classList.add("red");
+            const parent = c.parent ? this.controls.get(c.parent) : form;
+            parent.append(control);
+            this.controls.set(c.name, control);
+        }
+        for (const { label, field } of this.design.buddies) this.controls.get(label).htmlFor = field;
+        for (const a of this.design.accessibility) {
+            const control = this.controls.get(a.name);
+            if (a.accessibleName) control.setAttribute("aria-label", a.accessibleName);
+            const description = element("span", { id: `${a.name}-description` }, a.description ?? "");
+            descriptions.append(description);
+            control.setAttribute("aria-describedby", description.id);
+        }
+        // Tab follows the document's order: each control of the chain goes after the others of
+        // its parent, in the chain's order.
+        for (const name of this.design.tabChain) {
+            const control = this.controls.get(name);
+            control.parentElement.append(control);
+        }
+        const top = this.design.controls.filter((c) => !c.parent);
+        this.content = {
+            left: Math.min(...top.map((c) => c.left)), top: Math.min(...top.map((c) => c.top)),
+            right: Math.max(...top.map((c) => c.left + c.width)),
+            bottom: Math.max(...top.map((c) => c.top + c.height)),
+        };
+        form.style.setProperty("--width", `${this.content.right}px`);
+        form.style.setProperty("--height", `${this.content.bottom}px`);
+        document.body.prepend(form, descriptions);
+        this.form = form;
+    }
+
+    control(c) {
+        switch (c.kind) {
+        case "image": {
+            const canvas = element("canvas", { className: "plot", width: 0, height: 0 });
+            canvas.setAttribute("role", "img");
+            return canvas;
+        }
+        case "groupBox":
+            return element("fieldset", { className: "group" }, element("legend", {}, c.text));
+        case "edit":
+            // Any text, however long; the browser selects the whole text when Tab enters a field.
+            // A touch keyboard offers digits with the decimal point and the minus sign.
+            return element("input", { type: "text", value: c.text, spellcheck: false,
+                autocomplete: "off", inputMode: "decimal" });
+        case "button":
+            return element("button", { type: "button" }, c.text);
+        default: {
+            const isBuddy = this.design.buddies.some((b) => b.label === c.name);
+            return element(isBuddy ? "label" : "p", { className: "label" }, c.text);
+        }
+        }
+    }
+}
+
+function colour(rgb) {
+    return `#${rgb.toString(16).padStart(6, "0")}`;
+}
+
+function copyOf(canvas) {
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    copy.getContext("2d").drawImage(canvas, 0, 0);
+    return copy;
+}
+
