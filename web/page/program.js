@@ -32,11 +32,14 @@ export class Program {
         document.body.append(this.announcer);
         this.setUpCommands();
         this.setUpTouchTyping();
-        this.layout = new Layout(form, () => this.core._spirala_follow_ratio());
+        this.layout = new Layout(form, {
+            // The core draws at the ratio of the plot's device pixels to its designed pixels.
+            plotShown: (deviceWidth) => {
+                form.ratio = deviceWidth / form.plotSize.width;
+                this.core._spirala_follow_ratio();
+            },
+        });
         this.setUpPresentation();
-        // Beside the plot, the other controls take a row each.
-        form.form.style.setProperty("--panel-rows", form.form.children.length - 1);
-        this.layout.apply();
         this.updatePlotState();
         this.Edit1.focus();
         this.Timer2 = setInterval(() => this.Timer2Timer(), design.timerInterval);
@@ -140,7 +143,7 @@ export class Program {
         this.ended = true;
         clearInterval(this.Timer2);
         window.removeEventListener("beforeunload", this.onBeforeUnload);
-        if (document.fullscreenElement) document.exitFullscreen();
+        this.layout.stop();
         window.close();
         const t = this.texts;
         const again = element("button", { type: "button" }, t.restartCaption);
@@ -148,7 +151,6 @@ export class Program {
         const notice = element("main", { className: "ended" },
             element("h1", {}, t.endedHeading), element("p", {}, t.endedHint), again);
         document.body.replaceChildren(notice);
-        document.documentElement.dataset.layout = "ended";
         document.title = fillIn(t.endedTitle, this.design.caption);
         again.focus();
     }
@@ -223,7 +225,7 @@ export class Program {
             const box = more.getBoundingClientRect();
             this.openMenu(box.left, box.bottom);
         });
-        this.form.form.append(element("div", { className: "tools" }, this.share, more));
+        this.form.panel.append(element("div", { className: "tools" }, this.share, more));
     }
 
     menuItem(command) {
@@ -307,9 +309,8 @@ export class Program {
             event.preventDefault();
             this.layout.togglePresentation();
         });
-        document.addEventListener("fullscreenchange", label);
-        window.addEventListener("resize", label);
-        this.form.form.append(button);
+        this.layout.addEventListener("presentationchange", label);
+        this.form.panel.append(button);
         this.presentButton = button;
         label();
     }

@@ -1,7 +1,7 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
 // ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
-// of a phone and a link that starts a spiral.
+// of a phone, the presentation view and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
@@ -182,10 +182,11 @@ describe("Firefox ESR", { skip }, () => {
             const sizes = [...document.querySelectorAll("main .label, main legend, main button")]
                 .map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]);
             const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
-            return { layout: document.documentElement.dataset.layout, boxes, sizes,
-                plot: [plot.width, plot.height], page: document.documentElement.clientWidth };
+            return { boxes, sizes, plot: [plot.width, plot.height],
+                page: document.documentElement.clientWidth };
         });
-        assert.equal(shown.layout, "touch");
+        // The controls for touch beside the plot show.
+        assert.ok(shown.boxes.some(([name]) => name === "Sdílet obrázek"), JSON.stringify(shown.boxes));
         for (const [name, width, height] of shown.boxes) {
             assert.ok(width >= 44 && height >= 44, `${name}: ${width} × ${height}`);
         }
@@ -195,6 +196,34 @@ describe("Firefox ESR", { skip }, () => {
         await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
         await page.close();
     });
+
+    it("the presentation view: the form over the whole screen, the plot drawn at its size",
+        async () => {
+            const page = await openProgram();
+            await (await page.waitForSelector(aria("button", "Promítat"))).click();
+            const end = await page.waitForSelector(aria("button", "Ukončit promítání"));
+            const shown = await page.evaluate(() => {
+                const box = (e) => e.getBoundingClientRect().toJSON();
+                return { window: [innerWidth, innerHeight],
+                    plot: box(document.querySelector("canvas[role=img]")),
+                    controls: [...document.querySelectorAll("main button, main input")]
+                        .filter((e) => e.getBoundingClientRect().width > 0).map(box) };
+            });
+            const [width, height] = shown.window;
+            assert.ok(shown.plot.height >= 0.84 * height - 1, JSON.stringify(shown));
+            for (const b of [shown.plot, ...shown.controls]) {
+                assert.ok(b.x >= 0 && b.y >= 0 && b.right <= width && b.bottom <= height,
+                    JSON.stringify(b));
+            }
+            await enter(page, "60", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+            const ratio = await page.evaluate(() => document.querySelector("canvas[role=img]").width / 561);
+            assert.ok(Math.abs(ratio - shown.plot.width / 561) < 0.01, `ratio ${ratio}`);
+            await end.click();
+            await page.waitForSelector(aria("button", "Promítat"));
+            await page.waitForFunction(() => document.querySelector("canvas[role=img]").width === 561);
+            await page.close();
+        });
 
     it("a link starts its spiral; one of another form is ignored", async () => {
         const page = await openProgram(1, { fragment: "#fi=800&a=%2020" });
