@@ -17,6 +17,14 @@ export class Layout extends EventTarget {
         const changed = () => this.dispatchEvent(new Event("presentationchange"));
         document.addEventListener("fullscreenchange", changed, { signal });
         this.browserFullScreen.addEventListener("change", changed, { signal });
+        // Esc ends the view that fills the window as it ends a full screen, but not from a box or
+        // the menu, which it closes.
+        document.addEventListener("keydown", (event) => {
+            if (event.key === "Escape" && this.fillsWindow && !event.defaultPrevented
+                && !event.target.closest?.("dialog")) {
+                this.fillWindow(false);
+            }
+        }, { signal });
         this.plotObserver = new PlotObserver(form.plot, plotShown, signal);
     }
 

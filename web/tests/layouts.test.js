@@ -14,6 +14,11 @@ let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => { await browser?.close(); });
 
+// A browser that gives the page no full screen, as a phone's may, or a page in a frame that may not
+// take it.
+const noFullScreen = () =>
+    Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false });
+
 // The canvas's bitmap size and its ratio of device pixels to plot pixels.
 function bitmap(page) {
     return page.evaluate(() => {
@@ -173,6 +178,30 @@ describe("the presentation view on other screens", () => {
         });
     }
 
+    it("where the browser gives no full screen, the view fills the window; Esc ends it, but"
+        + " not when it closes a box", async () => {
+        const { context, page } = await openProgram(browser,
+            { viewport: { width: 1024, height: 768 } });
+        await page.addInitScript(noFullScreen);
+        await page.reload();
+        const present = page.getByRole("button", { name: "Promítat" });
+        await present.click();
+        await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
+        const shown = await laidOut(page);
+        assert.equal(shown.layout, "presentation");
+        assert.ok(shown.plot.height >= 0.84 * 768 - 1, `plot ${shown.plot.height} high`);
+        assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+        await controls(page).end.click();
+        await page.getByRole("dialog").waitFor();
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+        assert.equal((await laidOut(page)).layout, "presentation");
+        await page.keyboard.press("Escape");
+        await present.waitFor();
+        assert.equal((await laidOut(page)).layout, "designed");
+        await context.close();
+    });
+
     // The browser's own full screen is told by a media query, which the tests cannot start: its
     // rule is made to hold here, and the form must show as in the page's full screen.
     it("the browser's own full screen (F11) shows the form as the page's does", async () => {
@@ -210,8 +239,7 @@ describe("the presentation view on other screens", () => {
 describe("after End", () => {
     const rows = [
         ["the browser's full screen", () => {}],
-        ["the view that fills the window where the browser gives no full screen", () =>
-            Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false })],
+        ["the view that fills the window where the browser gives no full screen", noFullScreen],
     ];
     for (const [name, setUp] of rows) {
         it(`ended from ${name}: neither a resize nor a change of full screen touches the page`
