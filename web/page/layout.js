@@ -1,3 +1,5 @@
+import { PlotSizeObserver } from "./plotsize.js";
+
 // Where the form shows and how large is the style sheet's to say: as designed where a mouse
 // points, for a finger where the screen is touched or the page is narrow, over the whole screen in
 // the presentation view. The layout asks the browser for that view, tells when it starts and ends,
@@ -25,7 +27,7 @@ export class Layout extends EventTarget {
                 this.fillWindow(false);
             }
         }, { signal });
-        this.plotObserver = new PlotObserver(form.plot, plotShown, signal);
+        new PlotSizeObserver(form.plot, plotShown, signal);
     }
 
     get presented() {
@@ -53,59 +55,8 @@ export class Layout extends EventTarget {
     // The program has ended: nothing of the form is shown or reported any more.
     stop() {
         this.stopping.abort();
-        this.plotObserver.disconnect();
         this.fillsWindow = false;
         document.documentElement.removeAttribute("data-presenting");
         if (document.fullscreenElement) document.exitFullscreen();
     }
-}
-
-// The plot's size in device pixels as laid out: the browser's own count of them, which also
-// follows the zoom and another screen, where it has one and where that agrees with the plot's size
-// in CSS pixels times the device pixel ratio; that product otherwise, taken again when the ratio
-// changes. (An emulated ratio, as in the browsers' developer tools, changes the ratio and the
-// picture but not the count.)
-class PlotObserver {
-    constructor(plot, shown, signal) {
-        this.shown = shown;
-        this.width = 0;
-        this.height = 0;
-        this.observer = new ResizeObserver(([entry]) => {
-            this.entry = entry;
-            this.measure();
-        });
-        const counted = "devicePixelContentBoxSize" in ResizeObserverEntry.prototype;
-        this.observer.observe(plot, { box: counted ? "device-pixel-content-box" : "content-box" });
-        // The zoom sends a resize; another screen only changes the ratio.
-        window.addEventListener("resize", () => this.measure(), { signal });
-        const watchRatio = () => {
-            matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change",
-                () => {
-                    this.measure();
-                    watchRatio();
-                }, { once: true, signal });
-        };
-        watchRatio();
-    }
-
-    measure() {
-        if (!this.entry) return;
-        const ratio = window.devicePixelRatio;
-        const css = this.entry.contentBoxSize[0];
-        const counted = this.entry.devicePixelContentBoxSize?.[0];
-        const width = devicePixels(counted?.inlineSize, css.inlineSize * ratio);
-        const height = devicePixels(counted?.blockSize, css.blockSize * ratio);
-        if (width === 0 || (width === this.width && height === this.height)) return;
-        this.width = width;
-        this.height = height;
-        this.shown(width, height);
-    }
-
-    disconnect() {
-        this.observer.disconnect();
-    }
-}
-
-function devicePixels(counted, product) {
-    return counted !== undefined && Math.abs(counted - product) <= 1 ? counted : Math.round(product);
 }
