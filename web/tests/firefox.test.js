@@ -1,7 +1,7 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, a change of
 // ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
-// of a phone, the presentation view and a link that starts a spiral.
+// of a phone, the presentation view, the plot on a screen of 150 % and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
@@ -236,5 +236,39 @@ describe("Firefox ESR", { skip }, () => {
         assert.deepEqual(await other.evaluate(() => [document.getElementById("Edit1").value,
             globalThis.spirala.drawing().length]), ["", 0]);
         await other.close();
+    });
+});
+
+// A screen of 1.5 device pixels for each CSS pixel, as Firefox takes it from the system: unlike a
+// ratio the tests emulate, the browser counts the plot's device pixels itself.
+describe("Firefox ESR on a screen of 150 %", { skip }, () => {
+    let dense;
+    before(async () => { dense = await launchFirefox({ "layout.css.devPixelsPerPx": "1.5" }); });
+    after(async () => { await dense?.close(); });
+
+    it("draws the plot at the device pixels the browser counts for it", async () => {
+        const page = await dense.browser.newPage();
+        await page.goto(testPageUrl);
+        await page.waitForSelector("#Button1");
+        await enter(page, "-100", "20");
+        await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
+        const [counted, bitmap] = await page.evaluate(() => new Promise((resolve) => {
+            const canvas = document.querySelector("canvas[role=img]");
+            new ResizeObserver(([entry]) => {
+                const [size] = entry.devicePixelContentBoxSize;
+                resolve([[size.inlineSize, size.blockSize], [canvas.width, canvas.height]]);
+            }).observe(canvas, { box: "device-pixel-content-box" });
+        }));
+        assert.equal(await page.evaluate(() => devicePixelRatio), 1.5);
+        assert.equal(bitmap[0], counted[0]);
+        assert.ok(Math.abs(bitmap[1] - counted[1]) <= 1, `${bitmap} for ${counted}`);
+        // The horizontal axis at its place at that ratio, a plot pixel thick: 1.5 device pixels,
+        // one of them yellow all through.
+        const ratio = bitmap[0] / 561;
+        const column = await pixels(page, [-1, 0, 1, 2].map((d) =>
+            [Math.round(100 * ratio), Math.floor(288 * ratio) + d]));
+        assert.ok(column.some(([r, g, b]) => r > 200 && g > 200 && b < 100), JSON.stringify(column));
+        assert.deepEqual(column[0], white);
+        await page.close();
     });
 });
