@@ -287,6 +287,8 @@ describe("where the screen is touched", () => {
     const rows = [
         ["phone portrait", devices.phonePortrait, "below"],
         ["phone landscape", devices.phoneLandscape, "beside"],
+        // Beside the controls the plot would leave them too little room.
+        ["small phone landscape", devices.smallPhoneLandscape, "below"],
         ["tablet landscape", devices.tabletLandscape, "beside"],
         ["tablet portrait", devices.tabletPortrait, "below"],
         ["large tablet portrait", devices.largeTabletPortrait, "below"],
