@@ -1,7 +1,8 @@
 // How the web edition fits the screens of a classroom, measured in headless Chromium with device
 // emulation: for each device, the smallest tap target and the smallest text on the page, the plot's
-// size on the screen and the share of the screen's height it covers, and whether the page needs
-// scrolling sideways. Projectors are measured as they open and in the presentation view.
+// size on the screen and the shares of the screen's height and width it covers, and whether the page needs
+// scrolling sideways. Projectors are measured as they open and in the presentation view, and so are
+// an upright monitor, a phone and a tablet.
 // Usage: node bench/web_devices.mjs [path of spirala.html]
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -22,6 +23,8 @@ const devices = [
         deviceScaleFactor: 1, present: true },
     { name: "projector 1024 × 768, presentation view", viewport: { width: 1024, height: 768 },
         deviceScaleFactor: 1, present: true },
+    { name: "monitor upright 768 × 1024, presentation view", viewport: { width: 768, height: 1024 },
+        deviceScaleFactor: 1, present: true },
     { name: "phone portrait 412 × 915", viewport: { width: 412, height: 915 },
         deviceScaleFactor: 2.625, ...touch },
     { name: "phone landscape 915 × 412", viewport: { width: 915, height: 412 },
@@ -32,6 +35,12 @@ const devices = [
         deviceScaleFactor: 2, ...touch },
     { name: "tablet portrait 1024 × 1366", viewport: { width: 1024, height: 1366 },
         deviceScaleFactor: 2, ...touch },
+    { name: "phone portrait 412 × 915, presentation view", viewport: { width: 412, height: 915 },
+        deviceScaleFactor: 2.625, ...touch, present: true },
+    { name: "phone landscape 915 × 412, presentation view", viewport: { width: 915, height: 412 },
+        deviceScaleFactor: 2.625, ...touch, present: true },
+    { name: "tablet portrait 800 × 1280, presentation view", viewport: { width: 800, height: 1280 },
+        deviceScaleFactor: 2, ...touch, present: true },
 ];
 
 const path = resolve(process.argv[2] ?? pagePath);
@@ -42,11 +51,8 @@ for (const { name, present, ...options } of devices) {
     await page.goto(pathToFileURL(path).href);
     await page.getByRole("button", { name: "OK", exact: true }).first().waitFor();
     if (present) {
-        // The page's own control, where it has one; the browser's full screen otherwise.
-        const control = page.getByRole("button", { name: "Promítat" });
-        if (await control.count()) await control.click();
-        else await page.evaluate(() => document.documentElement.requestFullscreen());
-        await page.waitForTimeout(500);
+        await page.getByRole("button", { name: "Promítat" }).click();
+        await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
     }
     const shown = await laidOut(page);
     const target = shown.targets.reduce((a, t) =>
@@ -60,6 +66,7 @@ for (const { name, present, ...options } of devices) {
         + ` × ${px(shown.plot.height * ratio)} device px,`
         + ` ${(100 * shown.plot.width * ratio / 561).toFixed(0)} % of designed),`
         + ` ${(100 * shown.plot.height / shown.viewport[1]).toFixed(0)} % of the screen's height`
+        + ` and ${(100 * shown.plot.width / shown.viewport[0]).toFixed(0)} % of its width`
         + `${shown.scrollsSideways ? ", scrolls sideways" : ""}`);
     await context.close();
 }

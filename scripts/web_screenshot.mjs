@@ -1,39 +1,65 @@
 // Takes docs/screenshot-web.png: the web edition in headless Chromium with 800 and 20 entered and
 // the spiral complete. Options: --scale=2 for a screen of twice the density, --dark for the dark
 // colour scheme, --size=WxH for the page's size, --touch for a touch screen, --present for the
-// presentation view, --box to show the quit question, --out=FILE.
+// presentation view, --box to show the quit question, --firefox for Firefox ESR in place of
+// Chromium (without --touch), --out=FILE.
 // Usage (after ./run.sh --web and npm ci in web/tests): node scripts/web_screenshot.mjs
 //   node scripts/web_screenshot.mjs --touch --size=412x915 --scale=2.625 --out=docs/screenshot-phone.png
 //   node scripts/web_screenshot.mjs --present --size=1920x1080 --out=docs/screenshot-projector.png
 import { fileURLToPath } from "node:url";
-import { launchChromium, pageUrl } from "../web/tests/browsers.js";
+import { launchChromium, launchFirefox, pageUrl } from "../web/tests/browsers.js";
 
 const options = Object.fromEntries(process.argv.slice(2).map((a) => {
     const [name, value] = a.replace(/^--/, "").split("=");
     return [name, value ?? true];
 }));
 const [width, height] = (options.size ?? "1000x640").split("x").map(Number);
+const scale = Number(options.scale ?? 1);
 const out = options.out ?? fileURLToPath(new URL("../docs/screenshot-web.png", import.meta.url));
-
-const browser = await launchChromium();
-const context = await browser.newContext({ viewport: { width, height },
-    deviceScaleFactor: Number(options.scale ?? 1), colorScheme: options.dark ? "dark" : "light",
-    isMobile: Boolean(options.touch), hasTouch: Boolean(options.touch) });
-const page = await context.newPage();
 // The link that starts the spiral, as a pupil would get it.
-await page.goto(`${pageUrl}#fi=800&a=20`);
-if (options.present) {
-    await page.getByRole("button", { name: "Promítat" }).click();
-    await page.waitForFunction(() => document.documentElement.dataset.layout === "presentation");
+const url = `${pageUrl}#fi=800&a=20`;
+const complete = () => document.getElementById("Image1-description").textContent
+    === "Spirála je hotová, nakreslená do 804°.";
+
+if (options.firefox) {
+    if (options.touch) throw new Error("Firefox is driven here without touch");
+    const { browser, close } = await launchFirefox();
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    if (options.dark) await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    await page.goto(url);
+    const button = (name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`);
+    if (options.present) {
+        await (await button("Promítat")).click();
+        await button("Ukončit promítání");
+    }
+    await page.waitForFunction(complete, { timeout: 30000 });
+    if (options.box) {
+        await (await button("Konec")).click();
+        await page.waitForSelector("dialog[open]");
+    }
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot({ path: out });
+    await close();
+} else {
+    const browser = await launchChromium();
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
+        colorScheme: options.dark ? "dark" : "light", isMobile: Boolean(options.touch),
+        hasTouch: Boolean(options.touch) });
+    const page = await context.newPage();
+    await page.goto(url);
+    if (options.present) {
+        await page.getByRole("button", { name: "Promítat" }).click();
+        await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
+    }
+    await page.waitForFunction(complete, null, { timeout: 30000 });
+    if (options.box) {
+        await page.getByRole("button", { name: "Konec" }).click();
+        await page.getByRole("dialog").waitFor();
+    }
+    // The focus ring of the field the page starts in is no part of the picture.
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot({ path: out });
+    await browser.close();
 }
-await page.waitForFunction(() => document.getElementById("Image1-description").textContent
-    === "Spirála je hotová, nakreslená do 804°.", null, { timeout: 30000 });
-if (options.box) {
-    await page.getByRole("button", { name: "Konec" }).click();
-    await page.getByRole("dialog").waitFor();
-}
-// The focus ring of the field the page starts in is no part of the picture.
-await page.evaluate(() => document.activeElement.blur());
-await page.screenshot({ path: out });
-await browser.close();
 console.log(out);

@@ -81,10 +81,11 @@ EMSCRIPTEN_KEEPALIVE void spirala_failed(int command)
         session.failed(Command(command), failure(0), failure(1));
 }
 
-// The plot shows `deviceWidth` device pixels wide now: the picture is drawn again for it.
-EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth)
+// The plot shows `deviceWidth` x `deviceHeight` device pixels now: the picture is drawn again for
+// it.
+EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight)
 {
-    pageDevice().shownAt(deviceWidth);
+    pageDevice().shownAt(deviceWidth, deviceHeight);
     session.followRatio();
 }
 

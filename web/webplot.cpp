@@ -5,10 +5,12 @@
 
 #include <cmath>
 
-void WebPlot::shownAt(int deviceWidth)
+void WebPlot::shownAt(int deviceWidth, int deviceHeight)
 {
-    if (deviceWidth > 0)
-        m_shownRatio = double(deviceWidth) / plotDesign().geometry.width;
+    if (deviceWidth <= 0 || deviceHeight <= 0)
+        return;
+    m_shown = {deviceWidth, deviceHeight};
+    m_shownRatio = double(deviceWidth) / plotDesign().geometry.width;
 }
 
 PixelSize WebPlot::clientSize() const
@@ -16,12 +18,16 @@ PixelSize WebPlot::clientSize() const
     return {plotDesign().geometry.width, plotDesign().geometry.height};
 }
 
-// Pixels partly covered count.
+// As many device pixels as the plot shows with; at one device pixel per plot pixel, or at a
+// ratio held lower, those of the plot, pixels partly covered counted.
 void WebPlot::makeBitmap(PixelSize size, double ratio, bool rescale)
 {
     m_bitmapRatio = ratio;
-    page_make_bitmap(
-        int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio)), rescale);
+    if (ratio == m_shownRatio && ratio != 1 && m_shown.width > 0)
+        page_make_bitmap(m_shown.width, m_shown.height, rescale);
+    else
+        page_make_bitmap(
+            int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio)), rescale);
 }
 
 void WebPlot::showPicture(const ExactPicture &picture, PixelRect changed)

@@ -13,8 +13,8 @@
 class WebPlot : public PlotDevice
 {
 public:
-    // The plot is shown `deviceWidth` device pixels wide.
-    void shownAt(int deviceWidth);
+    // The plot is shown at this size in device pixels.
+    void shownAt(int deviceWidth, int deviceHeight);
 
     PixelSize clientSize() const override;
     double ratio() const override { return m_shownRatio; }
@@ -27,6 +27,7 @@ public:
 
 private:
     double m_shownRatio = 1;
+    PixelSize m_shown{0, 0};
     // The ratio of the bitmap the canvas holds, which may be lower than the shown one.
     double m_bitmapRatio = 1;
     // The changed pixels as the canvas takes them, 0xAABBGGRR.

@@ -17,7 +17,7 @@ export async function loadCore(createCore, page) {
             page.failure = () => [reason, where];
             m._spirala_failed(command);
         },
-        plotShown: (deviceWidth) => m._spirala_plot_shown(deviceWidth),
+        plotShown: (deviceWidth, deviceHeight) => m._spirala_plot_shown(deviceWidth, deviceHeight),
         takeBox: () => {
             const box = text(m._spirala_take_box());
             return box ? JSON.parse(box) : null;

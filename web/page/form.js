@@ -13,9 +13,12 @@ export class DesignedForm {
     }
 
     // The controls at their designed places, in creation order, each told its place in reading
-    // order for the layouts that flow; Tab follows the designed chain.
+    // order for the layouts that flow; Tab follows the designed chain. The plot stands apart from
+    // the panel of the other controls, which the page's own controls join: where the screen is
+    // touched, the panel goes beside the plot or above it.
     build() {
-        const form = element("main", { className: "form", id: "Form1" });
+        const main = element("main", { className: "form", id: "Form1" });
+        const panel = element("div", { className: "panel" });
         document.title = this.design.caption;
         const descriptions = element("div", { hidden: true });
         const readingOrder = [...this.design.controls].sort((a, b) =>
@@ -23,14 +26,15 @@ export class DesignedForm {
         for (const c of this.design.controls) {
             const control = this.control(c);
             control.id = c.name;
-            // Its designed place, size and font as properties of its own, which the layouts read.
-            control.style.cssText = `--left: ${c.left}px; --top: ${c.top}px; --width: ${c.width}px;`
-                + ` --height: ${c.height}px; --order: ${readingOrder.indexOf(c)};`
-                + ` --aspect: ${c.width} / ${c.height};`
-                + (c.pointSize ? ` --points: ${c.pointSize}pt;` : "");
+            // Its designed place, size and font, in the form's pixels and points, which the style
+            // sheet scales for each layout.
+            control.style.cssText = `--left: ${c.left}; --top: ${c.top}; --width: ${c.width};`
+                + ` --height: ${c.height}; --order: ${readingOrder.indexOf(c)};`
+                + (c.pointSize ? ` --points: ${c.pointSize};` : "");
             if (c.pointSize) control.classList.add("sized");
             if (c.red) control.classList.add("red");
-            const parent = c.parent ? this.controls.get(c.parent) : form;
+            const parent = c.parent ? this.controls.get(c.parent)
+                : c.kind === "image" ? main : panel;
             parent.append(control);
             this.controls.set(c.name, control);
         }
@@ -48,16 +52,21 @@ export class DesignedForm {
             const control = this.controls.get(name);
             control.parentElement.append(control);
         }
+        // What the layouts scale the form by: the extent of its controls, the plot's place and
+        // size, and its font.
         const top = this.design.controls.filter((c) => !c.parent);
-        this.content = {
-            left: Math.min(...top.map((c) => c.left)), top: Math.min(...top.map((c) => c.top)),
-            right: Math.max(...top.map((c) => c.left + c.width)),
-            bottom: Math.max(...top.map((c) => c.top + c.height)),
-        };
-        form.style.setProperty("--width", `${this.content.right}px`);
-        form.style.setProperty("--height", `${this.content.bottom}px`);
-        document.body.prepend(form, descriptions);
-        this.form = form;
+        const plot = this.design.controls.find((c) => c.kind === "image");
+        main.style.cssText = `--content-left: ${Math.min(...top.map((c) => c.left))};`
+            + ` --content-top: ${Math.min(...top.map((c) => c.top))};`
+            + ` --content-right: ${Math.max(...top.map((c) => c.left + c.width))};`
+            + ` --content-bottom: ${Math.max(...top.map((c) => c.top + c.height))};`
+            + ` --plot-left: ${plot.left}; --plot-top: ${plot.top}; --plot-width: ${plot.width};`
+            + ` --plot-height: ${plot.height}; --points: ${this.design.pointSize};`;
+        main.append(panel);
+        document.body.prepend(main, descriptions);
+        this.element = main;
+        this.panel = panel;
+        this.plot = this.controls.get(plot.name);
     }
 
     control(c) {

@@ -46,14 +46,11 @@ export class Program {
         this.setUpCommands(signal);
         new TouchTyping([0, 1].map((field) => form.field(field)),
             (field, byTouch) => this.act(() => core.enter(field, byTouch)), signal);
-        const plotDesign = design.controls.find((control) => control.kind === "image");
-        form.plotSize = { width: plotDesign.width, height: plotDesign.height };
-        this.layout = new Layout(form, () => this.act(
-            () => core.plotShown(Math.round(form.ratio * plotDesign.width))));
+        this.layout = new Layout(form, {
+            plotShown: (deviceWidth, deviceHeight) =>
+                this.act(() => core.plotShown(deviceWidth, deviceHeight)),
+        });
         this.setUpPresentation(signal);
-        // Beside the plot, the other controls take a row each.
-        form.form.style.setProperty("--panel-rows", form.form.children.length - 1);
-        this.layout.apply();
         this.showChanges();
         form.field(0).focus();
         this.timer = setInterval(() => this.act(() => core.tick()), design.timerInterval);
@@ -157,8 +154,7 @@ export class Program {
         this.ended = true;
         clearInterval(this.timer);
         this.listening.abort();
-        this.layout.stop?.();
-        if (document.fullscreenElement) document.exitFullscreen();
+        this.layout.stop();
         window.close();
         const t = this.texts;
         const again = element("button", { type: "button" }, t.restartCaption);
@@ -166,7 +162,6 @@ export class Program {
         const notice = element("main", { className: "ended" },
             element("h1", {}, t.endedHeading), element("p", {}, t.endedHint), again);
         document.body.replaceChildren(notice);
-        document.documentElement.dataset.layout = "ended";
         document.title = this.design.endedTitle;
         again.focus();
     }
@@ -208,7 +203,7 @@ export class Program {
             const box = more.getBoundingClientRect();
             this.menu.open(box.left, box.bottom);
         }, { signal });
-        this.form.form.append(element("div", { className: "tools" }, this.share, more));
+        this.form.panel.append(element("div", { className: "tools" }, this.share, more));
     }
 
     openMenuAtPlot() {
@@ -231,9 +226,8 @@ export class Program {
         };
         button.addEventListener("click",
             () => this.act(() => this.core.press(this.design.commands.present)), { signal });
-        document.addEventListener("fullscreenchange", label, { signal });
-        window.addEventListener("resize", label, { signal });
-        this.form.form.append(button);
+        this.layout.addEventListener("presentationchange", label, { signal });
+        this.form.panel.append(button);
         this.presentButton = button;
         label();
     }

@@ -34,13 +34,15 @@ export function haveFirefox() {
     return existsSync(firefoxPath);
 }
 
-export async function launchFirefox() {
+// `prefs`: Firefox's own settings on top of the tests', such as a screen of another density.
+export async function launchFirefox(prefs = {}) {
     const puppeteer = await import("puppeteer-core");
     const profile = mkdtempSync(join(tmpdir(), "spirala-firefox-"));
     const browser = await puppeteer.launch({
         browser: "firefox", executablePath: firefoxPath, headless: true, userDataDir: profile,
         protocol: "webDriverBiDi",
-        extraPrefsFirefox: { "network.proxy.type": 0, "browser.shell.checkDefaultBrowser": false },
+        extraPrefsFirefox: { "network.proxy.type": 0, "browser.shell.checkDefaultBrowser": false,
+            ...prefs },
     });
     const close = async () => {
         await browser.close();

@@ -1,7 +1,8 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
-// picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No and Yes, the keyboard, the layout
-// of a phone and a link that starts a spiral.
+// picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No
+// and Yes, the keyboard, the layout of a phone, the presentation view, the plot on a screen of
+// 150 % and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
@@ -203,10 +204,11 @@ describe("Firefox ESR", { skip }, () => {
             const sizes = [...document.querySelectorAll("main .label, main legend, main button")]
                 .map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]);
             const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
-            return { layout: document.documentElement.dataset.layout, boxes, sizes,
-                plot: [plot.width, plot.height], page: document.documentElement.clientWidth };
+            return { boxes, sizes, plot: [plot.width, plot.height],
+                page: document.documentElement.clientWidth };
         });
-        assert.equal(shown.layout, "touch");
+        // The controls for touch beside the plot show.
+        assert.ok(shown.boxes.some(([name]) => name === "Sdílet obrázek"), JSON.stringify(shown.boxes));
         for (const [name, width, height] of shown.boxes) {
             assert.ok(width >= 44 && height >= 44, `${name}: ${width} × ${height}`);
         }
@@ -216,6 +218,34 @@ describe("Firefox ESR", { skip }, () => {
         await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
         await page.close();
     });
+
+    it("the presentation view: the form over the whole screen, the plot drawn at its size",
+        async () => {
+            const page = await openProgram();
+            await (await page.waitForSelector(aria("button", "Promítat"))).click();
+            const end = await page.waitForSelector(aria("button", "Ukončit promítání"));
+            const shown = await page.evaluate(() => {
+                const box = (e) => e.getBoundingClientRect().toJSON();
+                return { window: [innerWidth, innerHeight],
+                    plot: box(document.querySelector("canvas[role=img]")),
+                    controls: [...document.querySelectorAll("main button, main input")]
+                        .filter((e) => e.getBoundingClientRect().width > 0).map(box) };
+            });
+            const [width, height] = shown.window;
+            assert.ok(shown.plot.height >= 0.84 * height - 1, JSON.stringify(shown));
+            for (const b of [shown.plot, ...shown.controls]) {
+                assert.ok(b.x >= 0 && b.y >= 0 && b.right <= width && b.bottom <= height,
+                    JSON.stringify(b));
+            }
+            await enter(page, "60", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+            const ratio = await page.evaluate(() => document.querySelector("canvas[role=img]").width / 561);
+            assert.ok(Math.abs(ratio - shown.plot.width / 561) < 0.01, `ratio ${ratio}`);
+            await end.click();
+            await page.waitForSelector(aria("button", "Promítat"));
+            await page.waitForFunction(() => document.querySelector("canvas[role=img]").width === 561);
+            await page.close();
+        });
 
     it("a link starts its spiral; one of another form is ignored", async () => {
         const page = await openProgram(1, { fragment: "#fi=800&a=%2020" });
@@ -228,5 +258,39 @@ describe("Firefox ESR", { skip }, () => {
         assert.deepEqual(await other.evaluate(() => [document.getElementById("Edit1").value,
             globalThis.spirala.drawing().length]), ["", 0]);
         await other.close();
+    });
+});
+
+// A screen of 1.5 device pixels for each CSS pixel, as Firefox takes it from the system: unlike a
+// ratio the tests emulate, the browser counts the plot's device pixels itself.
+describe("Firefox ESR on a screen of 150 %", { skip }, () => {
+    let dense;
+    before(async () => { dense = await launchFirefox({ "layout.css.devPixelsPerPx": "1.5" }); });
+    after(async () => { await dense?.close(); });
+
+    it("draws the plot at the device pixels the browser counts for it", async () => {
+        const page = await dense.browser.newPage();
+        await page.goto(testPageUrl);
+        await page.waitForSelector("#Button1");
+        await enter(page, "-100", "20");
+        await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
+        const [counted, bitmap] = await page.evaluate(() => new Promise((resolve) => {
+            const canvas = document.querySelector("canvas[role=img]");
+            new ResizeObserver(([entry]) => {
+                const [size] = entry.devicePixelContentBoxSize;
+                resolve([[size.inlineSize, size.blockSize], [canvas.width, canvas.height]]);
+            }).observe(canvas, { box: "device-pixel-content-box" });
+        }));
+        assert.equal(await page.evaluate(() => devicePixelRatio), 1.5);
+        assert.equal(bitmap[0], counted[0]);
+        assert.ok(Math.abs(bitmap[1] - counted[1]) <= 1, `${bitmap} for ${counted}`);
+        // The horizontal axis at its place at that ratio, a plot pixel thick: 1.5 device pixels,
+        // one of them yellow all through.
+        const ratio = bitmap[0] / 561;
+        const column = await pixels(page, [-1, 0, 1, 2].map((d) =>
+            [Math.round(100 * ratio), Math.floor(288 * ratio) + d]));
+        assert.ok(column.some(([r, g, b]) => r > 200 && g > 200 && b < 100), JSON.stringify(column));
+        assert.deepEqual(column[0], white);
+        await page.close();
     });
 });

@@ -171,6 +171,8 @@ export const devices = {
         isMobile: true, hasTouch: true },
     phoneLandscape: { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625,
         isMobile: true, hasTouch: true },
+    smallPhoneLandscape: { viewport: { width: 667, height: 375 }, deviceScaleFactor: 2,
+        isMobile: true, hasTouch: true },
     tabletLandscape: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2,
         isMobile: true, hasTouch: true },
     tabletPortrait: { viewport: { width: 800, height: 1280 }, deviceScaleFactor: 2,

@@ -1,7 +1,9 @@
 // What a user sees of the page as it is laid out, in CSS pixels, for the tests and for
 // bench/web_devices.mjs: every tap target that shows (buttons, fields, menu items) and every text
-// that shows, with its size on the screen, the plot's box, the layout and whether the page scrolls
-// sideways.
+// that shows, with its size on the screen, the plot's box, whether the page scrolls sideways, the
+// layout by the controls that show (the control that ends the presentation view, the controls for
+// touch beside the plot, or neither: as designed) and whether the plot shows beside the controls
+// or below them.
 export function laidOut(page) {
     return page.evaluate(() => {
         const shows = (e) => {
@@ -21,7 +23,8 @@ export function laidOut(page) {
         const targets = [...document.querySelectorAll("button, input, [role=menuitem]")]
             .filter(shows).map((e) => {
                 const r = e.getBoundingClientRect();
-                return { name: e.id || e.textContent.trim(), width: r.width, height: r.height };
+                return { name: e.id || e.textContent.trim(), x: r.x, y: r.y, width: r.width,
+                    height: r.height };
             });
         const texts = [];
         const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
@@ -39,9 +42,16 @@ export function laidOut(page) {
             }
         }
         const plot = document.querySelector("canvas[role=img]").getBoundingClientRect();
+        const { texts: t } = JSON.parse(document.getElementById("design").textContent);
+        const named = (name) => [...document.querySelectorAll("button")]
+            .some((e) => e.textContent === name && shows(e));
+        const layout = named(t.endPresentText) ? "presentation"
+            : named(t.sharePictureText) ? "touch" : "designed";
+        const end = document.getElementById("Button2").getBoundingClientRect();
+        const arrangement = plot.left >= end.right ? "beside"
+            : plot.top >= end.bottom ? "below" : "among";
         const root = document.documentElement;
-        return { targets, texts, plot: plot.toJSON(), layout: root.dataset.layout,
-            arrangement: root.dataset.arrangement, viewport: [innerWidth, innerHeight],
-            scrollsSideways: root.scrollWidth > root.clientWidth };
+        return { targets, texts, plot: plot.toJSON(), layout, arrangement,
+            viewport: [innerWidth, innerHeight], scrollsSideways: root.scrollWidth > root.clientWidth };
     });
 }

@@ -14,6 +14,11 @@ let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => { await browser?.close(); });
 
+// A browser that gives the page no full screen, as a phone's may, or a page in a frame that may not
+// take it.
+const noFullScreen = () =>
+    Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false });
+
 // The canvas's bitmap size and its ratio of device pixels to plot pixels.
 function bitmap(page) {
     return page.evaluate(() => {
@@ -87,9 +92,9 @@ describe("the presentation view", () => {
                 assert.match(await present.getAttribute("aria-description"), /celou obrazovku/);
                 if (how === "control") await present.click();
                 else await page.keyboard.press("Control+Shift+F");
-                await page.waitForFunction(() => document.documentElement.dataset.layout
-                    === "presentation");
+                await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
                 const shown = await laidOut(page);
+                assert.equal(shown.layout, "presentation");
                 assert.ok(shown.plot.height >= 0.8 * height, `plot ${shown.plot.height} high`);
                 assert.ok(shown.plot.x >= 0 && shown.plot.x + shown.plot.width <= width);
                 assert.ok(shown.plot.y >= 0 && shown.plot.y + shown.plot.height <= height);
@@ -100,9 +105,9 @@ describe("the presentation view", () => {
                         && box.y + box.height <= height, `${name} at ${JSON.stringify(box)}`);
                 }
                 await enter(page, "800", "20");
+                await checkVertices(page);
                 const { ratio } = await bitmap(page);
                 assert.ok(Math.abs(ratio - shown.plot.width / 561) < 0.01, `ratio ${ratio}`);
-                await checkVertices(page);
                 // The horizontal axis is as thick as a plot pixel at that ratio, in device pixels.
                 const column = await pixels(page, Array.from({ length: 8 },
                     (_, i) => [Math.round(100 * ratio), Math.floor(288 * ratio) - 2 + i]));
@@ -110,12 +115,171 @@ describe("the presentation view", () => {
                 assert.ok(yellow.length >= Math.floor(ratio), `axis ${JSON.stringify(column)}`);
                 // The same control ends it.
                 await page.getByRole("button", { name: "Ukončit promítání" }).click();
-                await page.waitForFunction(() => document.documentElement.dataset.layout
-                    === "designed");
-                assert.equal((await bitmap(page)).ratio, 1);
+                await present.waitFor();
+                assert.equal((await laidOut(page)).layout, "designed");
+                // Drawn again at its designed size once the plot is laid out at it.
+                await page.waitForFunction(() => document.querySelector("canvas[role=img]").width
+                    === 561);
                 await context.close();
             });
         }
+    }
+});
+
+describe("the presentation view on other screens", () => {
+    // [screen, device, where the plot shows, the layout the view returns to]
+    const rows = [
+        ["a monitor turned upright, 768 × 1024", { viewport: { width: 768, height: 1024 } },
+            "below", "designed"],
+        ["a page of 412 × 915 with a mouse", { viewport: { width: 412, height: 915 } },
+            "below", "touch"],
+        ["a phone held upright", devices.phonePortrait, "below", "touch"],
+        ["a tablet held upright", devices.tabletPortrait, "below", "touch"],
+        ["a phone held sideways", devices.phoneLandscape, "beside", "touch"],
+    ];
+    for (const [name, device, arrangement, after] of rows) {
+        it(`${name}: the plot across the screen, every control in sight, and the control that`
+            + " ends the view", async () => {
+            const { context, page } = await openProgram(browser, device);
+            const touch = Boolean(device.hasTouch);
+            const press = (control) => (touch ? control.tap() : control.click());
+            await press(page.getByRole("button", { name: "Promítat" }));
+            const end = page.getByRole("button", { name: "Ukončit promítání" });
+            await end.waitFor();
+            const shown = await laidOut(page);
+            const { width, height } = device.viewport;
+            assert.equal(shown.layout, "presentation");
+            assert.equal(shown.arrangement, arrangement);
+            for (const t of shown.targets) {
+                assert.ok(t.x >= 0 && t.y >= 0 && t.x + t.width <= width
+                    && t.y + t.height <= height, `${t.name} at ${JSON.stringify(t)}`);
+            }
+            assert.ok(shown.targets.length >= 6, JSON.stringify(shown.targets));
+            const { plot } = shown;
+            assert.ok(plot.x >= 0 && plot.y >= 0 && plot.right <= width && plot.bottom <= height,
+                JSON.stringify(plot));
+            if (arrangement === "below") {
+                assert.ok(plot.width >= 0.8 * width, `plot ${plot.width} wide`);
+            } else {
+                assert.ok(plot.height >= 0.84 * height - 1, `plot ${plot.height} high`);
+            }
+            if (touch) {
+                const box = await end.boundingBox();
+                assert.ok(box.width >= 44 && box.height >= 44, JSON.stringify(box));
+            }
+            await enter(page, "60", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+            const ratio = (device.deviceScaleFactor ?? 1) * plot.width / 561;
+            assert.ok(Math.abs((await bitmap(page)).ratio - ratio) < 0.01);
+            await press(end);
+            await page.getByRole("button", { name: "Promítat" }).waitFor();
+            assert.equal((await laidOut(page)).layout, after);
+            await context.close();
+        });
+    }
+
+    it("where the browser gives no full screen, the view fills the window; Esc ends it, but"
+        + " not when it closes a box", async () => {
+        const { context, page } = await openProgram(browser,
+            { viewport: { width: 1024, height: 768 } });
+        await page.addInitScript(noFullScreen);
+        await page.reload();
+        const present = page.getByRole("button", { name: "Promítat" });
+        await present.click();
+        await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
+        const shown = await laidOut(page);
+        assert.equal(shown.layout, "presentation");
+        assert.ok(shown.plot.height >= 0.84 * 768 - 1, `plot ${shown.plot.height} high`);
+        assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+        await controls(page).end.click();
+        await page.getByRole("dialog").waitFor();
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+        assert.equal((await laidOut(page)).layout, "presentation");
+        await page.keyboard.press("Escape");
+        await present.waitFor();
+        assert.equal((await laidOut(page)).layout, "designed");
+        await context.close();
+    });
+
+    // The browser's own full screen is told by a media query, which the tests cannot start: its
+    // rule is made to hold here, and the form must show as in the page's full screen.
+    it("the browser's own full screen (F11) shows the form as the page's does", async () => {
+        const { context, page } = await openProgram(browser,
+            { viewport: { width: 1024, height: 768 } });
+        // The place of every control of the form; the page's own control says something else
+        // when the page knows of no full screen.
+        const places = () => page.evaluate(() => [...document.querySelectorAll(
+            "main canvas, main button, main input, main label, main legend")]
+            .filter((e) => !["Promítat", "Ukončit promítání"].includes(e.textContent))
+            .map((e) => {
+                const r = e.getBoundingClientRect();
+                return [e.id || e.textContent, ...[r.x, r.y, r.width, r.height].map(Math.round)];
+            }));
+        const designed = await places();
+        await page.getByRole("button", { name: "Promítat" }).click();
+        const end = page.getByRole("button", { name: "Ukončit promítání" });
+        await end.waitFor();
+        const presented = await places();
+        assert.notDeepEqual(presented, designed);
+        await end.click();
+        await page.getByRole("button", { name: "Promítat" }).waitFor();
+        assert.deepEqual(await places(), designed);
+        assert.ok(await page.evaluate(() => {
+            const rule = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+                .find((r) => r.conditionText === "(display-mode: fullscreen)");
+            if (rule) rule.media.mediaText = "all";
+            return Boolean(rule);
+        }));
+        assert.deepEqual(await places(), presented);
+        await context.close();
+    });
+});
+
+describe("after End", () => {
+    const rows = [
+        ["the browser's full screen", () => {}],
+        ["the view that fills the window where the browser gives no full screen", noFullScreen],
+    ];
+    for (const [name, setUp] of rows) {
+        it(`ended from ${name}: neither a resize nor a change of full screen touches the page`
+            + " that says so", async () => {
+            const { context, page, errors } = await openProgram(browser);
+            await page.addInitScript(setUp);
+            await page.reload();
+            await page.getByRole("button", { name: "Promítat" }).click();
+            await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
+            await enter(page, "60", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+            await page.evaluate(() => { globalThis.plotAtEnd = document.querySelector("canvas[role=img]"); });
+            await controls(page).end.click();
+            await page.getByRole("button", { name: "Yes", exact: true }).click();
+            await page.getByRole("heading", { name: "Program Spirála skončil." }).waitFor();
+            await page.waitForFunction(() => !document.fullscreenElement);
+            const ended = () => page.evaluate(() => ({
+                root: document.documentElement.getAttributeNames()
+                    .map((a) => [a, document.documentElement.getAttribute(a)]),
+                body: document.body.innerHTML,
+                title: document.title,
+                focused: document.activeElement.textContent,
+                plot: [globalThis.plotAtEnd.width, globalThis.plotAtEnd.height],
+            }));
+            const before = await ended();
+            // Another ratio, as on another screen or with the zoom, and the events that come with it.
+            const session = await context.newCDPSession(page);
+            await session.send("Emulation.setDeviceMetricsOverride",
+                { width: 1280, height: 800, deviceScaleFactor: 2, mobile: false });
+            await page.evaluate(() => {
+                window.dispatchEvent(new Event("resize"));
+                document.dispatchEvent(new Event("fullscreenchange"));
+            });
+            // Two frames: a resize observed would have been reported by then.
+            await page.evaluate(() => new Promise((resolve) =>
+                requestAnimationFrame(() => requestAnimationFrame(resolve))));
+            assert.deepEqual(await ended(), before);
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
     }
 });
 
@@ -123,6 +287,8 @@ describe("where the screen is touched", () => {
     const rows = [
         ["phone portrait", devices.phonePortrait, "below"],
         ["phone landscape", devices.phoneLandscape, "beside"],
+        // Beside the controls the plot would leave them too little room.
+        ["small phone landscape", devices.smallPhoneLandscape, "below"],
         ["tablet landscape", devices.tabletLandscape, "beside"],
         ["tablet portrait", devices.tabletPortrait, "below"],
         ["large tablet portrait", devices.largeTabletPortrait, "below"],
