@@ -1,6 +1,7 @@
 #include "numbertext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 std::string plainNumber(double value)
@@ -25,4 +26,27 @@ std::string czechNumber(double value)
         text += c == '.' ? ',' : c == 'e' ? 'E' : c;
     }
     return text;
+}
+
+std::string czechFixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return "nedefinováno";
+    if (!(std::abs(value) < 1e15))
+        return czechNumber(value);
+    char plain[48];
+    std::snprintf(plain, sizeof plain, "%.*f", decimals, value);
+    const std::string text = plain;
+    const std::size_t digitsStart = text.find_first_of("0123456789");
+    const std::size_t wholeEnd = std::min(text.find('.'), text.size());
+    std::string czech;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > digitsStart && i < wholeEnd && (wholeEnd - i) % 3 == 0)
+            czech += "\u00A0";
+        czech += text[i] == '.' ? ',' : text[i];
+    }
+    // A value that rounds to zero is no negative number.
+    if (czech.starts_with('-') && czech.find_first_of("123456789") == std::string::npos)
+        czech.erase(0, 1);
+    return czech;
 }

@@ -83,15 +83,21 @@ void PlotArea::followRatio()
     if (!m_hasBitmap || ratio == m_ratio)
         return;
     m_ratio = ratio;
-    if (m_ratio != 1 && !m_kept.whole()) {
+    redraw();
+}
+
+// The bitmap made again for the ratio and the thinnest line as they are now.
+void PlotArea::redraw()
+{
+    if (!exact() && !m_kept.whole()) {
         m_device.makeBitmap(m_size, m_ratio, true);
         return;
     }
     makeWhiteBitmap();
-    if (m_ratio == 1)
+    if (exact())
         return;
     for (const PlotOperation &op : m_kept.operations())
-        m_device.paint(op);
+        m_device.paint(op, thinnest());
 }
 
 void PlotArea::ensureBitmap()
@@ -112,19 +118,29 @@ void PlotArea::ensureBitmap()
 void PlotArea::makeWhiteBitmap()
 {
     m_device.makeBitmap(m_size, m_ratio, false);
-    if (m_ratio == 1) {
+    if (exact()) {
         m_device.showPicture(*m_picture, {0, 0, m_size.width, m_size.height});
         return;
     }
     m_device.paint({PlotOperation::Fill, 0, clWhite, {0, 0},
-        {float(m_size.width + 1), float(m_size.height + 1)}});
+                       {float(m_size.width + 1), float(m_size.height + 1)}},
+        0);
 }
 
 // What a drawing call changed in the picture, shown where the device shows the picture itself.
 void PlotArea::show(PixelRect changed)
 {
-    if (m_ratio == 1 && !changed.empty())
+    if (exact() && !changed.empty())
         m_device.showPicture(*m_picture, changed);
+}
+
+void PlotArea::setThinnestLine(double devicePixels)
+{
+    if (devicePixels == m_thinnestLine)
+        return;
+    m_thinnestLine = devicePixels;
+    if (m_hasBitmap)
+        redraw();
 }
 
 // A device without a ratio yet draws at one device pixel per plot pixel.
@@ -143,7 +159,7 @@ double PlotArea::boundedRatio() const
 // Kept whatever the ratio, to draw the picture again at another.
 void PlotArea::draw(const PlotOperation &op)
 {
-    if (m_ratio != 1)
-        m_device.paint(op);
+    if (!exact())
+        m_device.paint(op, thinnest());
     m_kept.record(op);
 }

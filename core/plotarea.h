@@ -22,9 +22,9 @@ public:
     virtual void makeBitmap(PixelSize size, double ratio, bool rescale) = 0;
     // At a ratio of one: the picture's pixels within `changed` go into the bitmap as they are.
     virtual void showPicture(const ExactPicture &picture, PixelRect changed) = 0;
-    // At any other ratio: paints one operation into the bitmap, as plotShape() gives its shape,
-    // and shows the change.
-    virtual void paint(const PlotOperation &op) = 0;
+    // At any other ratio: paints one operation into the bitmap, in the shape plotShape(op,
+    // thinnest) gives it, no line thinner than `thinnest` plot pixels, and shows the change.
+    virtual void paint(const PlotOperation &op, double thinnest) = 0;
     virtual void setVisible(bool visible) = 0;
     // Repaints the control at once, before returning.
     virtual void refresh() = 0;
@@ -66,6 +66,10 @@ public:
     void followRatio();
     // The ratio the bitmap is drawn at: the device's, held within MaxBitmapPixels.
     double bitmapRatio() const { return m_ratio; }
+    // No line is drawn thinner than this many device pixels: 2 in the presentation view, where the
+    // 1-pixel axes would fade from the back of a room. The picture is drawn again for it; at one
+    // device pixel per plot pixel it is then drawn from the operations, not the exact picture.
+    void setThinnestLine(double devicePixels);
 
     // The picture at one device pixel per plot pixel, drawn from the rules' own integer points
     // before any cutting, whatever ratio the device shows it at; made with the bitmap.
@@ -78,7 +82,13 @@ public:
 
 private:
     void ensureBitmap();
+    void redraw();
     void makeWhiteBitmap();
+    // Whether the device shows the exact picture: at one device pixel per plot pixel, where no
+    // line has to be drawn thicker than it is.
+    bool exact() const { return m_ratio == 1 && m_thinnestLine <= 1; }
+    // The thinnest line in plot pixels, for the device.
+    double thinnest() const { return m_thinnestLine > 1 ? m_thinnestLine / m_ratio : 0; }
     void show(PixelRect changed);
     double boundedRatio() const;
     void draw(const PlotOperation &op);
@@ -87,6 +97,7 @@ private:
     bool m_hasBitmap = false;
     PixelSize m_size{0, 0};
     double m_ratio = 1;
+    double m_thinnestLine = 0;
     bool m_shown = true;
     Colour m_penColour = clBlack;
     int m_penWidth = 1;

@@ -5,11 +5,26 @@
 namespace {
 
 const MenuItem items[] = {
-    {Command::CopyPicture, CopyPictureText, CopyPictureKeys},
-    {Command::SavePicture, SavePictureText, SavePictureKeys},
-    {Command::SaveAnimation, SaveAnimationText, SaveAnimationKeys},
-    {Command::CopyLink, CopyLinkText, {}},
-    {Command::Replay, ReplayText, {}},
+    {MenuItem::Action, Command::Pause, PauseText, PauseKeys},
+    {MenuItem::Action, Command::Step, StepText, StepKeys},
+    {MenuItem::Choices, Command::Speed, SpeedText, SpeedKeys},
+    {MenuItem::Toggle, Command::ShowPosition, ShowPositionText, ShowPositionKeys},
+    {MenuItem::Toggle, Command::ShowGrid, ShowGridText, ShowGridKeys},
+    {MenuItem::Separator, Command::Ok, {}, {}},
+    {MenuItem::Action, Command::CopyPicture, CopyPictureText, CopyPictureKeys},
+    {MenuItem::Action, Command::SavePicture, SavePictureText, SavePictureKeys},
+    {MenuItem::Action, Command::SaveAnimation, SaveAnimationText, SaveAnimationKeys},
+    {MenuItem::Action, Command::CopyLink, CopyLinkText, CopyLinkKeys},
+    {MenuItem::Action, Command::Replay, ReplayText, ReplayKeys},
+    {MenuItem::Separator, Command::Ok, {}, {}},
+    {MenuItem::Action, Command::Present, PresentText, PresentKeys, PresentAlsoKeys},
+};
+
+const Speed speedTable[] = {
+    {Command::SpeedHalf, "½×", 200},
+    {Command::SpeedNormal, "1×", 100},
+    {Command::SpeedDouble, "2×", 50},
+    {Command::SpeedQuadruple, "4×", 25},
 };
 
 } // namespace
@@ -17,4 +32,9 @@ const MenuItem items[] = {
 std::span<const MenuItem> plotMenu()
 {
     return items;
+}
+
+std::span<const Speed> speeds()
+{
+    return speedTable;
 }

@@ -19,6 +19,7 @@ struct PlotPoint
 {
     float x;
     float y;
+    bool operator==(const PlotPoint &) const = default;
 };
 
 // One finished drawing operation on the plot's bitmap, as a front end paints it: a line from
@@ -53,4 +54,6 @@ struct PlotShape
     PlotPoint from;
     PlotPoint to;
 };
-PlotShape plotShape(const PlotOperation &op);
+// With `thinnest`, no line is thinner than that many plot pixels: a band or a rectangle of a
+// 1-pixel line widens about its middle.
+PlotShape plotShape(const PlotOperation &op, double thinnest = 0);

@@ -2,11 +2,13 @@
 
 #include "plotarea.h"
 #include "plotdescription.h"
+#include "plotoverlay.h"
 
-bool PlotStatus::update(const SpiralState &state, const PlotArea &plot)
+bool PlotStatus::update(const SpiralState &state, const PlotArea &plot, bool position)
 {
     const bool drawn = plot.isShown() && plot.hasBitmap();
-    const Seen now{state.fi, state.step, plot.isShown(), drawn,
+    const bool readout = position && drawn;
+    const Seen now{state.fi, state.step, readout ? state.a : 0, readout, plot.isShown(), drawn,
         drawn && state.step > 0 && !piecesRemain(state)};
     m_announcement.clear();
     if (now == m_seen)
@@ -14,6 +16,8 @@ bool PlotStatus::update(const SpiralState &state, const PlotArea &plot)
     const bool ended = now.complete && !(m_seen && m_seen->complete);
     m_seen = now;
     m_description = plotDescription(state, now.shown, now.drawn);
+    if (readout)
+        m_description += " " + positionReadout(state);
     if (ended)
         m_announcement = m_description;
     return true;

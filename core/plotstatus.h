@@ -15,8 +15,8 @@ class PlotStatus
 {
 public:
     // Takes the plot as it is now. True when anything above changed since the last time, and the
-    // front end shows it anew.
-    bool update(const SpiralState &state, const PlotArea &plot);
+    // front end shows it anew. With `position`, the description also reads the tip's position.
+    bool update(const SpiralState &state, const PlotArea &plot, bool position = false);
 
     bool pictureAvailable() const { return m_seen && m_seen->drawn; }
     // UTF-8.
@@ -30,6 +30,9 @@ private:
     {
         double fi;
         double step;
+        // The coefficient counts only while the position is read out.
+        double a;
+        bool position;
         bool shown;
         bool drawn;
         bool complete;

@@ -65,6 +65,7 @@ void Session::run(Command command)
         startOk();
         break;
     case Command::NewInput:
+        m_paused = false;
         newInputCommand(m_spiral, m_fields, m_plot);
         break;
     case Command::End:
@@ -94,12 +95,44 @@ void Session::run(Command command)
     case Command::SaveAnimation:
         saveAnimation();
         break;
+    case Command::Pause:
+        pauseOrContinue();
+        break;
+    case Command::Step:
+        // The piece the next tick would add; a pause at the last piece ends with it.
+        spiralTick(m_spiral, m_plot);
+        m_paused = drawing();
+        break;
+    case Command::Speed:
+        chooseSpeed((m_speed + 1) % int(speeds().size()));
+        break;
+    case Command::SpeedHalf:
+    case Command::SpeedNormal:
+    case Command::SpeedDouble:
+    case Command::SpeedQuadruple:
+        for (std::size_t i = 0; i < speeds().size(); ++i) {
+            if (speeds()[i].command == command)
+                chooseSpeed(int(i));
+        }
+        break;
+    case Command::ShowPosition:
+        m_showPosition = !m_showPosition;
+        break;
+    case Command::ShowGrid:
+        m_showGrid = !m_showGrid;
+        break;
     }
 }
 
+// A paused spiral stays where it is: the ticks draw nothing and step stays.
 void Session::tick()
 {
-    guarded([&] { spiralTick(m_spiral, m_plot); }, false);
+    guarded(
+        [&] {
+            if (!m_paused)
+                spiralTick(m_spiral, m_plot);
+        },
+        false);
 }
 
 bool Session::openLink(std::string_view fragment)
@@ -230,9 +263,92 @@ bool Session::available(Command command) const
     case Command::Replay:
     case Command::SaveAnimation:
         return m_lastOk.has_value();
+    case Command::Pause:
+        return m_paused || drawing();
+    case Command::Step:
+        return m_paused;
     default:
         return true;
     }
+}
+
+// A spiral is being drawn, or grows without end: the plot shows, and a tick would add a piece.
+bool Session::drawing() const
+{
+    return m_plot.isShown() && m_spiral.fi > 0 && piecesRemain(m_spiral);
+}
+
+std::vector<MenuEntry> Session::menu() const
+{
+    std::vector<MenuEntry> entries;
+    for (const MenuItem &item : plotMenu()) {
+        if (item.kind != MenuItem::Separator && !m_frontEnd.offers(item.command))
+            continue;
+        MenuEntry entry{item.kind, item.command, item.text, item.keys, item.alsoKeys,
+            item.kind != MenuItem::Separator && available(item.command), false, {}};
+        switch (item.command) {
+        case Command::Pause:
+            entry.text = m_paused ? ContinueText : PauseText;
+            break;
+        case Command::Present:
+            entry.text = m_presenting ? EndPresentText : PresentText;
+            break;
+        case Command::ShowPosition:
+            entry.checked = m_showPosition;
+            break;
+        case Command::ShowGrid:
+            entry.checked = m_showGrid;
+            break;
+        case Command::Speed:
+            for (std::size_t i = 0; i < speeds().size(); ++i)
+                entry.choices.push_back({speeds()[i].command, speeds()[i].name, int(i) == m_speed});
+            break;
+        default:
+            break;
+        }
+        // A separator between no items, or before none, is left out.
+        if (item.kind == MenuItem::Separator
+            && (entries.empty() || entries.back().kind == MenuItem::Separator))
+            continue;
+        entries.push_back(std::move(entry));
+    }
+    if (!entries.empty() && entries.back().kind == MenuItem::Separator)
+        entries.pop_back();
+    return entries;
+}
+
+PlotOverlay Session::overlay() const
+{
+    const bool shows = m_plot.isShown() && m_plot.hasBitmap();
+    PlotOverlay overlay
+        = plotOverlay(m_spiral, m_plot.clientSize(), shows && m_showGrid, shows && m_showPosition);
+    overlay.thinnestLine = m_presenting ? 2 : 0;
+    return overlay;
+}
+
+void Session::setPresenting(bool presenting)
+{
+    guarded(
+        [&] {
+            m_presenting = presenting;
+            m_plot.setThinnestLine(presenting ? 2 : 0);
+        },
+        false);
+}
+
+void Session::pauseOrContinue()
+{
+    m_paused = !m_paused;
+    m_announcement = m_paused
+        ? fillIn(PausedAnnouncement, {czechNumber(m_spiral.step * StepDegrees) + "°"})
+        : std::string(ContinuedAnnouncement);
+}
+
+void Session::chooseSpeed(int speed)
+{
+    m_speed = speed;
+    m_changes |= TimerChanged;
+    m_announcement = fillIn(SpeedAnnouncement, {speeds()[speed].name});
 }
 
 std::string Session::takeAnnouncement()
@@ -245,9 +361,11 @@ bool Session::spiralUnderWay() const
     return m_status.pictureAvailable() && m_spiral.step > 0;
 }
 
-// OK notes its texts as it starts, for a replay and a link, before it reads anything.
+// OK notes its texts as it starts, for a replay and a link, before it reads anything. It ends a
+// pause.
 void Session::startOk()
 {
+    m_paused = false;
     m_ok.emplace(m_spiral, m_fields, m_plot);
     m_lastOk = m_ok->texts();
     resumeOk();
@@ -322,19 +440,20 @@ void Session::openWaitingLink()
 
 void Session::update()
 {
-    if (m_status.update(m_spiral, m_plot)) {
+    if (m_status.update(m_spiral, m_plot, m_showPosition)) {
         m_changes |= PlotChanged;
         if (!m_status.announcement().empty())
             m_announcement = m_status.announcement();
     }
-    unsigned available = 0;
-    for (int c = 0; c < CommandCount; ++c) {
-        if (this->available(Command(c)))
-            available |= 1u << c;
+    std::vector<MenuEntry> menu = this->menu();
+    if (menu != m_menu) {
+        m_menu = std::move(menu);
+        m_changes |= MenuChanged;
     }
-    if (available != m_available) {
-        m_available = available;
-        m_changes |= AvailabilityChanged;
+    PlotOverlay overlay = this->overlay();
+    if (overlay != m_overlay) {
+        m_overlay = std::move(overlay);
+        m_changes |= OverlayChanged;
     }
     if (!m_boxOpen && !m_boxes.empty())
         m_changes |= BoxWaiting;

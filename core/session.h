@@ -6,6 +6,8 @@
 #include "inputfields.h"
 #include "plotarea.h"
 #include "plotcommands.h"
+#include "plotmenu.h"
+#include "plotoverlay.h"
 #include "plotstatus.h"
 #include "spiral.h"
 #include "spiralanimation.h"
@@ -58,18 +60,30 @@ public:
     // The open box was closed with this answer.
     void answer(Answer answer);
 
+    // The presentation view is on or off now, however it was asked for.
+    void setPresenting(bool presenting);
+
     enum Change : unsigned {
         PlotChanged = 1, // the description or whether the picture is there
-        AvailabilityChanged = 2, // whether some command can act
+        MenuChanged = 2, // whether some command can act, or an item reads otherwise or is on
         BoxWaiting = 4, // takeBox() has a box
         Announcement = 8, // takeAnnouncement() has a text
         Ended = 16,
+        TimerChanged = 32, // timerInterval() is another
+        OverlayChanged = 64, // overlay() shows something else
     };
     // What changed since the last call, as Change flags.
     unsigned takeChanges();
 
     // Whether the command can act now (and the front end offers it).
     bool available(Command command) const;
+    // The plot's menu as it shows now: the items whose commands the front end offers.
+    std::vector<MenuEntry> menu() const;
+    // The time between the animation's ticks at the speed chosen.
+    int timerInterval() const { return speeds()[m_speed].intervalMs; }
+    // What shows over the plot, never in its picture: the polar grid, the tip's position.
+    PlotOverlay overlay() const;
+    bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }
     // What a screen reader is told once: the end of a drawing, an error that stopped a command.
@@ -104,6 +118,9 @@ private:
     void show(BoxDesign design, Then then);
     void warn(std::string text);
     void saveAnimation();
+    void pauseOrContinue();
+    void chooseSpeed(int speed);
+    bool drawing() const;
     void openWaitingLink();
     void update();
 
@@ -124,6 +141,15 @@ private:
     bool m_boxOpen = false;
     bool m_ended = false;
     std::string m_announcement;
-    unsigned m_available = 0;
+    // The lesson's controls: a pause, the speed chosen, what shows over the plot, and whether the
+    // front end is in its presentation view.
+    bool m_paused = false;
+    int m_speed = NormalSpeed;
+    bool m_showPosition = false;
+    bool m_showGrid = false;
+    bool m_presenting = false;
+    // What the front end was last told it shows: the menu and the overlay, by what they follow.
+    std::vector<MenuEntry> m_menu;
+    std::optional<PlotOverlay> m_overlay;
     unsigned m_changes = 0;
 };

@@ -28,7 +28,7 @@ public:
     double ratio() const override { return 1; }
     void makeBitmap(PixelSize, double, bool) override { }
     void showPicture(const ExactPicture &, PixelRect changed) override { m_changed |= changed; }
-    void paint(const PlotOperation &) override { }
+    void paint(const PlotOperation &, double) override { }
     void setVisible(bool) override { }
     void refresh() override { }
 

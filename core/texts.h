@@ -44,7 +44,9 @@ inline constexpr std::string_view SavePictureKeys = "Ctrl+S";
 // from the start; where the screen is touched, a control beside the plot shares the picture or
 // saves it, and another opens the menu.
 inline constexpr std::string_view CopyLinkText = "Kopírovat odkaz";
+inline constexpr std::string_view CopyLinkKeys = "Alt+L";
 inline constexpr std::string_view ReplayText = "Přehrát znovu";
+inline constexpr std::string_view ReplayKeys = "Alt+N";
 inline constexpr std::string_view SharePictureText = "Sdílet obrázek";
 inline constexpr std::string_view MoreCommandsText = "Další příkazy";
 inline constexpr std::string_view CopyLinkFailure
@@ -67,11 +69,40 @@ inline constexpr std::string_view NothingToAnimate
 inline constexpr std::string_view AnimationSaveFailure
     = "Animaci se nepodařilo uložit do souboru „%1“: %2";
 
-// The page's presentation view: the whole form over the whole screen, and back.
+// The presentation view: the whole form over the whole screen, and back; F11 as well where the
+// program has its own full screen (a browser keeps the key for its own, which the page shows as the
+// same view).
 inline constexpr std::string_view PresentText = "Promítat";
 inline constexpr std::string_view PresentDescription
     = "Zobrazí celý formulář přes celou obrazovku, například pro projektor.";
 inline constexpr std::string_view PresentKeys = "Ctrl+Shift+F";
+inline constexpr std::string_view PresentAlsoKeys = "F11";
+
+// The lesson's controls in the plot's menu, with their keys: pause and continue, one step, the
+// speed, the tip's position and the polar grid; what a screen reader is told of a pause and of
+// going on, and of a new speed.
+inline constexpr std::string_view PauseText = "Pozastavit";
+inline constexpr std::string_view ContinueText = "Pokračovat";
+inline constexpr std::string_view PauseKeys = "Alt+P";
+inline constexpr std::string_view StepText = "Krok";
+inline constexpr std::string_view StepKeys = "Alt+K";
+inline constexpr std::string_view SpeedText = "Rychlost";
+inline constexpr std::string_view SpeedKeys = "Alt+R";
+inline constexpr std::string_view ShowPositionText = "Ukazovat polohu";
+inline constexpr std::string_view ShowPositionKeys = "Alt+O";
+inline constexpr std::string_view ShowGridText = "Ukazovat mřížku";
+inline constexpr std::string_view ShowGridKeys = "Alt+M";
+inline constexpr std::string_view PausedAnnouncement = "Kreslení je pozastaveno u úhlu %1.";
+inline constexpr std::string_view ContinuedAnnouncement = "Kreslení pokračuje.";
+inline constexpr std::string_view SpeedAnnouncement = "Rychlost %1.";
+
+// The tip's position over the plot: its angle in degrees and radians, then r = a·φ with a's value
+// (%1 degrees, %2 radians, %3 a, %4 r); and the same for a spiral that grows without end.
+inline constexpr std::string_view PositionReadout = "φ = %1° = %2 rad   r = %3 · %2 = %4 px";
+inline constexpr std::string_view PositionEndless = "%1   (roste bez konce)";
+// The polar grid's labels: a circle's r in pixels, a ray's angle in degrees.
+inline constexpr std::string_view GridRadiusLabel = "%1 px";
+inline constexpr std::string_view GridAngleLabel = "%1°";
 inline constexpr std::string_view EndPresentText = "Ukončit promítání";
 
 // Saving the picture: the dialog's title and file type, the name it offers (after the last OK's

@@ -57,9 +57,9 @@ void PlotCanvas::show(const ExactPicture &picture, PixelRect changed)
     }
 }
 
-QRect PlotCanvas::paint(const PlotOperation &op)
+QRect PlotCanvas::paint(const PlotOperation &op, double thinnest)
 {
-    const PlotShape shape = plotShape(op);
+    const PlotShape shape = plotShape(op, thinnest);
     const QColor colour = QColor::fromRgb(shape.colour);
     const QRectF ends = QRectF(point(shape.from), point(shape.to)).normalized();
     QPainter painter(&m_image);

@@ -28,7 +28,7 @@ public:
     // The exact picture's pixels within `changed`, at a ratio of one.
     void show(const ExactPicture &picture, PixelRect changed);
     // Paints one operation. Returns the area, in plot pixels, that it may have changed.
-    QRect paint(const PlotOperation &op);
+    QRect paint(const PlotOperation &op, double thinnest = 0);
 
     // The bitmap in device pixels; its devicePixelRatio() is the canvas's ratio.
     const QImage &image() const { return m_image; }

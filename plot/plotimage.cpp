@@ -1,8 +1,11 @@
 #include "plotimage.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,9 +51,9 @@ void PlotImage::showPicture(const ExactPicture &picture, PixelRect changed)
         QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom) - QPoint(1, 1)));
 }
 
-void PlotImage::paint(const PlotOperation &op)
+void PlotImage::paint(const PlotOperation &op, double thinnest)
 {
-    updatePlot(m_canvas->paint(op));
+    updatePlot(m_canvas->paint(op, thinnest));
 }
 
 // An area of plot pixels repainted where it shows on the control.
@@ -71,4 +74,66 @@ void PlotImage::paintEvent(QPaintEvent *)
     const QImage &image = m_canvas->image();
     QPainter painter(this);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
+    paintOverlay(painter);
+}
+
+void PlotImage::setOverlay(const PlotOverlay &overlay)
+{
+    m_overlay = overlay;
+    update();
+}
+
+// In the plot's own pixels, scaled as the picture is. The grid darkens only what is lighter than
+// it, the picture's white, so that it lies under the spiral and the axes; the tip's radius, its dot
+// and the read-out lie over everything. No line is thinner than the overlay asks for.
+void PlotImage::paintOverlay(QPainter &painter) const
+{
+    const PlotOverlay &o = m_overlay;
+    if (!o.grid && !o.position)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(m_layoutScale, m_layoutScale);
+    const qreal device = devicePixelRatioF() * m_layoutScale;
+    const qreal thin = std::max<qreal>(1, o.thinnestLine / device);
+    const QPointF centre(o.centre.x + 0.5, o.centre.y + 0.5);
+    QFont font = this->font();
+    if (o.grid) {
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        painter.setPen(QPen(QColor::fromRgb(GridColour), thin));
+        for (float r : o.circles)
+            painter.drawEllipse(centre, r, r);
+        for (const PlotPoint &end : o.rays)
+            painter.drawLine(centre, QPointF(end.x, end.y));
+        font.setPixelSize(int(GridLabelSize));
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(GridLabelColour));
+        for (const OverlayLabel &label : o.labels) {
+            const QString text = QString::fromStdString(label.text);
+            QRectF box(0, 0, 200, GridLabelSize * 2);
+            box.moveCenter(QPointF(label.at.x, label.at.y));
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (o.position) {
+        const QPointF tip(o.tip.x + 0.5, o.tip.y + 0.5);
+        painter.setPen(QPen(QColor::fromRgb(TipColour), thin));
+        painter.drawLine(centre, tip);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(TipColour));
+        painter.drawEllipse(tip, TipDotRadius, TipDotRadius);
+        font.setPixelSize(int(ReadoutTextSize));
+        painter.setFont(font);
+        const QString text = QString::fromStdString(o.readout);
+        const QFontMetricsF metrics(font);
+        const QRectF box(ReadoutMargin, ReadoutMargin,
+            metrics.horizontalAdvance(text) + 2 * ReadoutMargin, metrics.height() + ReadoutMargin);
+        QColor background = QColor::fromRgb(ReadoutBackground);
+        background.setAlphaF(ReadoutBackgroundOpacity);
+        painter.fillRect(box, background);
+        painter.setPen(QColor::fromRgb(ReadoutColour));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+    painter.restore();
 }

@@ -2,8 +2,11 @@
 
 #include "plotarea.h"
 #include "plotcanvas.h"
+#include "plotoverlay.h"
 
 #include <QWidget>
+
+class QPainter;
 
 #include <memory>
 
@@ -32,13 +35,17 @@ public:
     double ratio() const override { return devicePixelRatioF() * m_layoutScale; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
     void showPicture(const ExactPicture &picture, PixelRect changed) override;
-    void paint(const PlotOperation &op) override;
+    void paint(const PlotOperation &op, double thinnest) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     void refresh() override { repaint(); }
 
     // How many of the control's pixels make one of the plot's: 1 unless the window is laid out
-    // for another font density.
+    // for another font density or shown in the presentation view.
     void setLayoutScale(qreal scale) { m_layoutScale = scale; }
+
+    // What shows over the picture and never in it: the polar grid, the tip's position.
+    void setOverlay(const PlotOverlay &overlay);
+    const PlotOverlay &overlay() const { return m_overlay; }
 
 signals:
     // Before each paint, when the screen's ratio may no longer be the bitmap's: the plot area
@@ -50,6 +57,8 @@ protected:
 
 private:
     void updatePlot(const QRect &area);
+    void paintOverlay(QPainter &painter) const;
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
+    PlotOverlay m_overlay;
 };

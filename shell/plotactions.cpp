@@ -1,33 +1,72 @@
 #include "plotactions.h"
 
-#include "frontend.h"
 #include "plotmenu.h"
 #include "session.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QWidget>
 
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QKeySequence keySequence(std::string_view keys)
+{
+    return QKeySequence(text(keys), QKeySequence::PortableText);
+}
+
+} // namespace
+
 PlotActions::PlotActions(
-    QWidget &window, QWidget &plot, const FrontEnd &frontEnd, std::function<void(Command)> run)
+    QWidget &window, QWidget &plot, const Session &session, std::function<void(Command)> run)
     : QObject(&window)
 {
-    for (const MenuItem &item : plotMenu()) {
-        if (!frontEnd.offers(item.command))
+    const auto triggers = [&, run](QAction *action, Command command) {
+        connect(action, &QAction::triggered, this, [run, command] { run(command); });
+        m_actions[command] = action;
+    };
+    for (const MenuEntry &entry : session.menu()) {
+        if (entry.kind == MenuItem::Separator) {
+            auto *separator = new QAction(this);
+            separator->setSeparator(true);
+            plot.addAction(separator);
             continue;
-        auto *action = new QAction(QString::fromUtf8(item.text), this);
-        if (!item.keys.empty()) {
-            action->setShortcut(
-                QKeySequence(QString::fromUtf8(item.keys.data(), qsizetype(item.keys.size())),
-                    QKeySequence::PortableText));
+        }
+        QAction *action;
+        if (entry.kind == MenuItem::Choices) {
+            auto *submenu = new QMenu(text(entry.text), &window);
+            auto *group = new QActionGroup(submenu);
+            for (const MenuEntry::Choice &choice : entry.choices) {
+                QAction *option = submenu->addAction(text(choice.text));
+                option->setCheckable(true);
+                group->addAction(option);
+                triggers(option, choice.command);
+            }
+            action = submenu->menuAction();
+        } else {
+            action = new QAction(text(entry.text), this);
+            action->setCheckable(entry.kind == MenuItem::Toggle);
+        }
+        QList<QKeySequence> keys;
+        for (std::string_view k : {entry.keys, entry.alsoKeys}) {
+            if (!k.empty())
+                keys << keySequence(k);
+        }
+        if (!keys.isEmpty()) {
+            action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             window.addAction(action);
         }
         plot.addAction(action);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [run, command = item.command] { run(command); });
-        m_actions[item.command] = action;
+        triggers(action, entry.command);
     }
     plot.setContextMenuPolicy(Qt::ActionsContextMenu);
+    follow(session);
 }
 
 QAction *PlotActions::action(Command command) const
@@ -38,6 +77,16 @@ QAction *PlotActions::action(Command command) const
 
 void PlotActions::follow(const Session &session)
 {
-    for (const auto &[command, action] : m_actions)
-        action->setEnabled(session.available(command));
+    for (const MenuEntry &entry : session.menu()) {
+        QAction *item = action(entry.command);
+        if (!item)
+            continue;
+        item->setText(text(entry.text));
+        item->setEnabled(entry.available);
+        item->setChecked(entry.checked);
+        for (const MenuEntry::Choice &choice : entry.choices) {
+            if (QAction *option = action(choice.command))
+                option->setChecked(choice.checked);
+        }
+    }
 }

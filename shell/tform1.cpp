@@ -161,7 +161,7 @@ TForm1::TForm1(QWidget *parent)
     m_session = std::make_unique<Session>(
         *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
     m_devices->setSession(*m_session);
-    m_actions = new PlotActions(*this, *Image1, *m_devices,
+    m_actions = new PlotActions(*this, *Image1, *m_session,
         [this](Command command) { dispatch([this, command] { m_session->press(command); }); });
     // Where the screen's ratio has changed, the picture is drawn again before it shows.
     connect(Image1, &PlotImage::aboutToPaint, this, [this] {
@@ -318,8 +318,8 @@ void TForm1::showBoxes()
 }
 
 // What follows the session: the scrollable extent, which reaches the plot only while it shows, and
-// what a screen reader says of the plot; which of the plot's commands can act; a box asked for
-// outside a user's action.
+// what a screen reader says of the plot; the plot's menu; the time between ticks; what shows over
+// the plot; a box asked for outside a user's action.
 void TForm1::showChanges()
 {
     const unsigned changes = m_session->takeChanges();
@@ -327,8 +327,12 @@ void TForm1::showChanges()
         updateScrollExtent();
         Image1->setAccessibleDescription(QString::fromStdString(m_session->description()));
     }
-    if (changes & Session::AvailabilityChanged)
+    if (changes & Session::MenuChanged)
         m_actions->follow(*m_session);
+    if (changes & Session::TimerChanged)
+        Timer2->setInterval(m_session->timerInterval());
+    if (changes & Session::OverlayChanged)
+        Image1->setOverlay(m_session->overlay());
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         QMetaObject::invokeMethod(this, &TForm1::showBoxes, Qt::QueuedConnection);
 }

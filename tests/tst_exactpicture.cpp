@@ -69,7 +69,7 @@ struct Unshown : PlotDevice
     double ratio() const override { return 1; }
     void makeBitmap(PixelSize, double, bool) override { }
     void showPicture(const ExactPicture &, PixelRect) override { }
-    void paint(const PlotOperation &) override { }
+    void paint(const PlotOperation &, double) override { }
     void setVisible(bool) override { }
     void refresh() override { }
 };

@@ -45,10 +45,10 @@ void WebPlot::showPicture(const ExactPicture &picture, PixelRect changed)
         changed.bottom - changed.top);
 }
 
-void WebPlot::paint(const PlotOperation &op)
+void WebPlot::paint(const PlotOperation &op, double thinnest)
 {
     const double r = m_bitmapRatio;
-    const PlotShape shape = plotShape(op);
+    const PlotShape shape = plotShape(op, thinnest);
     if (shape.kind == PlotShape::Rectangle) {
         page_fill(shape.from.x * r, shape.from.y * r, (shape.to.x - shape.from.x) * r,
             (shape.to.y - shape.from.y) * r, shape.colour);

@@ -20,7 +20,7 @@ public:
     double ratio() const override { return m_shownRatio; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
     void showPicture(const ExactPicture &picture, PixelRect changed) override;
-    void paint(const PlotOperation &op) override;
+    void paint(const PlotOperation &op, double thinnest) override;
     void setVisible(bool visible) override;
     // The canvas shows every change at the next frame by itself.
     void refresh() override { }

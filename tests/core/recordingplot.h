@@ -30,7 +30,7 @@ public:
     {
         record("picture %d %d %d %d", changed.left, changed.top, changed.right, changed.bottom);
     }
-    void paint(const PlotOperation &op) override
+    void paint(const PlotOperation &op, double thinnest) override
     {
         if (op.kind == PlotOperation::Line)
             record("line %d %06x %g %g %g %g", int(op.width), unsigned(op.colour), op.from.x,
@@ -38,6 +38,11 @@ public:
         else
             record("fill %06x %g %g %g %g", unsigned(op.colour), op.from.x, op.from.y, op.to.x,
                 op.to.y);
+        if (thinnest > 0) {
+            char atLeast[32];
+            std::snprintf(atLeast, sizeof atLeast, ", at least %g", thinnest);
+            calls.back() += atLeast;
+        }
     }
     void setVisible(bool visible) override { calls.push_back(visible ? "show" : "hide"); }
     void refresh() override { calls.push_back("refresh"); }
@@ -67,7 +72,7 @@ public:
     double ratio() const override { return 1; }
     void makeBitmap(PixelSize, double, bool) override { }
     void showPicture(const ExactPicture &, PixelRect rect) override { changed |= rect; }
-    void paint(const PlotOperation &) override { }
+    void paint(const PlotOperation &, double) override { }
     void setVisible(bool) override { }
     void refresh() override { }
 };

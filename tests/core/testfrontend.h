@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-// A front end that offers what a test says and writes down what the session asks of it:
+// A front end that offers every command but those a test refuses, and writes down what the session
+// asks of it:
 // "copy picture", "save spirala-800-20.png", "focus Button1", "quit".
 class TestFrontEnd : public FrontEnd
 {
 public:
-    std::set<Command> offered = {Command::Ok, Command::NewInput, Command::End, Command::CopyPicture,
-        Command::SavePicture, Command::CopyLink, Command::Replay, Command::SharePicture,
-        Command::Present, Command::SaveAnimation};
+    // What it does not offer; everything else it does.
+    std::set<Command> refused;
     std::vector<std::string> calls;
 
-    bool offers(Command command) const override { return offered.contains(command); }
+    bool offers(Command command) const override { return !refused.contains(command); }
     void copyPicture() override { calls.push_back("copy picture"); }
     void savePicture(const std::string &fileName) override { calls.push_back("save " + fileName); }
     // The animation's file and its bytes, kept for the test to read.

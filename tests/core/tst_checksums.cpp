@@ -7,10 +7,12 @@
 #include "plotarea.h"
 #include "plotcommands.h"
 #include "recordingplot.h"
+#include "session.h"
 #include "spiral.h"
 #include "spiralanimation.h"
 #include "spiraltick.h"
 #include "splitmix.h"
+#include "testfrontend.h"
 
 #include <doctest/doctest.h>
 
@@ -225,9 +227,9 @@ public:
         add(std::uint64_t(std::uint32_t(changed.right)) << 32 | std::uint32_t(changed.bottom));
     }
     // The operation, and the shape it is painted in.
-    void paint(const PlotOperation &op) override
+    void paint(const PlotOperation &op, double thinnest) override
     {
-        const PlotShape shape = plotShape(op);
+        const PlotShape shape = plotShape(op, thinnest);
         add(std::uint64_t(op.kind) << 40 | std::uint64_t(op.width) << 32 | op.colour);
         add(std::uint64_t(shape.kind) << 32 | __builtin_bit_cast(std::uint32_t, shape.width));
         for (const PlotPoint p : {op.from, op.to, shape.from, shape.to})
@@ -325,4 +327,37 @@ TEST_CASE("checksum of the animation's GIF")
         sum.addBytes(spiralAnimation(texts).gif);
     sum.print("GIF");
     CHECK(sum.count > 10000);
+}
+
+// The lesson's controls run through the session: the same spirals at each of the four speeds, with
+// a pause, steps and going on in the middle. Only the time between ticks is the speed's, so every
+// operation and every pixel is the same at each.
+TEST_CASE("checksum of the spirals at every speed")
+{
+    std::vector<std::uint64_t> sums;
+    for (const Speed &speed : speeds()) {
+        Checksum sum;
+        for (const OkTexts &texts : {OkTexts{"800", "20"}, OkTexts{"1e5120", "-7.5"}}) {
+            ChecksumDevice device(sum);
+            TestFields fields;
+            TestFrontEnd frontEnd;
+            Session session(device, fields, frontEnd, "Spirala");
+            session.press(speed.command);
+            fields.angle = texts.angle;
+            fields.coefficient = texts.coefficient;
+            session.press(Command::Ok);
+            for (int i = 0; i < 160; ++i) {
+                if (i == 40 || i == 47)
+                    session.press(Command::Pause);
+                if (i > 40 && i < 47)
+                    session.press(Command::Step);
+                session.tick();
+            }
+            sum.addBytes(session.plot().picture().pixels());
+        }
+        if (sums.empty())
+            sum.print("Speeds");
+        sums.push_back(sum.hash);
+    }
+    CHECK(sums == std::vector<std::uint64_t>(speeds().size(), sums.front()));
 }

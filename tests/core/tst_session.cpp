@@ -25,11 +25,11 @@ class FailingDevice : public RecordingDevice
 {
 public:
     bool failing = false;
-    void paint(const PlotOperation &op) override
+    void paint(const PlotOperation &op, double thinnest) override
     {
         if (failing)
             throw std::runtime_error("Nedostatek paměti");
-        RecordingDevice::paint(op);
+        RecordingDevice::paint(op, thinnest);
     }
 };
 
@@ -279,7 +279,7 @@ TEST_CASE("each command is available when it can act and the front end offers it
         {"an OK that overflows at the angle", false, true},
     };
     Program p;
-    p.frontEnd.offered.erase(Command::SharePicture);
+    p.frontEnd.refused.insert(Command::SharePicture);
     for (const Row &row : rows) {
         INFO(row.after);
         const std::string after = row.after;
@@ -360,11 +360,14 @@ TEST_CASE("Enter acts from a touch keyboard only: on to the coefficient, then OK
 TEST_CASE("what changed, after each step")
 {
     Program p;
-    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::AvailabilityChanged));
+    CHECK(p.session.takeChanges()
+        == (Session::PlotChanged | Session::MenuChanged | Session::OverlayChanged));
     p.ok("6", "20");
-    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::AvailabilityChanged));
+    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::MenuChanged));
+    // The last piece: complete, told once, and no longer to pause.
     p.ticks(1);
-    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::Announcement));
+    CHECK(p.session.takeChanges()
+        == (Session::PlotChanged | Session::Announcement | Session::MenuChanged));
     CHECK(p.session.takeAnnouncement() == "Spirála je hotová, nakreslená do 6°.");
     // A complete spiral's tick changes nothing that shows.
     p.ticks(1);
@@ -412,4 +415,170 @@ TEST_CASE("the animation of the last OK's spiral")
     CHECK(p.answerAll()
         == std::vector<std::string>{
             "Animaci se nepodařilo uložit do souboru „/tmp/a.gif“: Disk je plný"});
+}
+
+namespace {
+
+std::vector<std::string> lines(const Calls &calls)
+{
+    std::vector<std::string> found;
+    for (const std::string &call : calls) {
+        if (call.starts_with("line"))
+            found.push_back(call);
+    }
+    return found;
+}
+
+const MenuEntry &entry(const std::vector<MenuEntry> &menu, Command command)
+{
+    return *std::find_if(
+        menu.begin(), menu.end(), [command](const MenuEntry &e) { return e.command == command; });
+}
+
+} // namespace
+
+// A pause holds the picture and step over any number of ticks; one step adds the piece the next
+// tick would; after going on, the drawing is that of a run never paused.
+TEST_CASE("pause, one step, and on again, as a run never paused")
+{
+    Program p;
+    Program unpaused;
+    p.ok("800", "20");
+    unpaused.ok("800", "20");
+    p.ticks(10);
+    p.session.press(Command::Pause);
+    CHECK(p.session.paused());
+    CHECK(p.session.takeAnnouncement() == "Kreslení je pozastaveno u úhlu 60°.");
+    CHECK(entry(p.session.menu(), Command::Pause).text == "Pokračovat");
+    CHECK(entry(p.session.menu(), Command::Step).available);
+    const std::size_t drawn = p.device.calls.size();
+    p.ticks(25);
+    CHECK(p.session.spiral().step == 10);
+    CHECK(p.device.calls.size() == drawn);
+
+    p.session.press(Command::Step);
+    CHECK(p.session.spiral().step == 11);
+    CHECK(lines(p.device.calls).size() == 2 + 11);
+    CHECK(p.session.paused());
+    p.session.press(Command::Pause);
+    CHECK(!p.session.paused());
+    CHECK(p.session.takeAnnouncement() == "Kreslení pokračuje.");
+    CHECK(entry(p.session.menu(), Command::Pause).text == "Pozastavit");
+    CHECK(!p.session.available(Command::Step));
+    p.ticks(200);
+    unpaused.ticks(200);
+    CHECK(p.session.spiral().step == 134);
+    CHECK(lines(p.device.calls) == lines(unpaused.device.calls));
+    CHECK(p.session.plot().picture().pixels() == unpaused.session.plot().picture().pixels());
+}
+
+TEST_CASE("a pause is to be had while a spiral is drawn or grows without end")
+{
+    struct Row
+    {
+        const char *name;
+        const char *angle;
+        int ticks;
+        bool pause;
+    };
+    const std::vector<Row> rows = {
+        {"before any OK", nullptr, 0, false},
+        {"drawing", "800", 3, true},
+        {"complete", "12", 5, false},
+        {"without end", "1e5120", 50, true},
+        {"a negative angle: the axes alone", "-100", 3, false},
+    };
+    for (const Row &row : rows) {
+        INFO(row.name);
+        Program p;
+        if (row.angle)
+            p.ok(row.angle, "20");
+        p.ticks(row.ticks);
+        CHECK(p.session.available(Command::Pause) == row.pause);
+        CHECK(!p.session.available(Command::Step));
+    }
+}
+
+TEST_CASE("OK, New input and a step to the end end a pause")
+{
+    for (Command end : {Command::Ok, Command::NewInput, Command::Step}) {
+        Program p;
+        p.ok("12", "20");
+        p.ticks(1);
+        p.session.press(Command::Pause);
+        REQUIRE(p.session.paused());
+        p.session.press(end);
+        CHECK(!p.session.paused());
+        CHECK(!p.session.available(Command::Step));
+    }
+}
+
+TEST_CASE("the speed: its key goes round the four, the menu chooses one, only the interval changes")
+{
+    Program p;
+    CHECK(p.session.timerInterval() == 100);
+    p.session.takeChanges();
+    const std::vector<int> round = {50, 25, 200, 100};
+    const std::vector<std::string> told
+        = {"Rychlost 2×.", "Rychlost 4×.", "Rychlost ½×.", "Rychlost 1×."};
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        p.session.press(Command::Speed);
+        CHECK(p.session.timerInterval() == round[i]);
+        CHECK((p.session.takeChanges() & Session::TimerChanged) != 0);
+        CHECK(p.session.takeAnnouncement() == told[i]);
+    }
+    p.session.press(Command::SpeedQuadruple);
+    CHECK(p.session.timerInterval() == 25);
+    const MenuEntry &speed = entry(p.session.menu(), Command::Speed);
+    CHECK(speed.kind == MenuItem::Choices);
+    CHECK(speed.choices.size() == 4);
+    CHECK(speed.choices[3].checked);
+    CHECK(!speed.choices[1].checked);
+}
+
+TEST_CASE("the tip's position and the grid: shown over the plot, read out with its description")
+{
+    Program p;
+    p.ok("800", "20");
+    p.ticks(134);
+    const std::vector<std::uint8_t> picture = p.session.plot().picture().pixels();
+    CHECK(!p.session.overlay().position);
+    p.session.press(Command::ShowPosition);
+    p.session.press(Command::ShowGrid);
+    CHECK(entry(p.session.menu(), Command::ShowPosition).checked);
+    const PlotOverlay overlay = p.session.overlay();
+    CHECK(overlay.position);
+    CHECK(overlay.grid);
+    CHECK(overlay.tip == PlotPoint{309, 9});
+    CHECK(overlay.readout == "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px");
+    CHECK(p.session.description()
+        == "Spirála je hotová, nakreslená do 804°. φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 "
+           "px");
+    // Never in the picture.
+    CHECK(p.session.plot().picture().pixels() == picture);
+    // Hidden with the plot.
+    p.session.press(Command::NewInput);
+    CHECK(!p.session.overlay().position);
+    CHECK(!p.session.overlay().grid);
+}
+
+// In the presentation view no line is drawn thinner than 2 device pixels: at one device pixel per
+// plot pixel the plot is then drawn from its operations, not the exact picture.
+TEST_CASE("the presentation view draws no line thinner than 2 device pixels")
+{
+    Program p;
+    p.device.deviceRatio = 1;
+    p.ok("-100", "20");
+    CHECK(p.drew("picture 11 288 552 289"));
+    p.device.calls.clear();
+    p.session.setPresenting(true);
+    CHECK(entry(p.session.menu(), Command::Present).text == "Ukončit promítání");
+    CHECK(p.device.calls
+        == Calls{"bitmap 561x577 at 1", "fill ffffff 0 0 562 578",
+            "line 1 ffff00 551 288 10 288, at least 2",
+            "line 1 ffff00 280 567 280 10, at least 2"});
+    CHECK(p.session.overlay().thinnestLine == 2);
+    p.device.calls.clear();
+    p.session.setPresenting(false);
+    CHECK(p.device.calls == Calls{"bitmap 561x577 at 1", "picture 0 0 561 577"});
 }

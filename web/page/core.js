@@ -3,7 +3,6 @@
 // of the front end; it may be filled in after the core is made, before the first call.
 
 export async function loadCore(createCore, page) {
-    if (typeof WebAssembly !== "object") throw new Error("no WebAssembly");
     const m = await createCore({ page });
     const text = (pointer) => m.UTF8ToString(pointer);
     return {

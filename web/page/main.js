@@ -37,6 +37,8 @@ async function start() {
     const page = {};
     let core;
     try {
+        // Without WebAssembly the core's script cannot even make its factory.
+        if (typeof WebAssembly !== "object") throw new Error("no WebAssembly");
         core = await loadCore(await coreFactory(), page);
     } catch (error) {
         // The page's own sentence says why nothing else shows, and what to do.

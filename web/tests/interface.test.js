@@ -187,8 +187,10 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            // Down through the four items and round to the first again.
-            for (let i = 0; i < 4; ++i) await page.keyboard.press("ArrowDown");
+            // Down through every item and round to the first again.
+            const items = await page.getByRole("menuitem").count();
+            assert.ok(items >= 4);
+            for (let i = 0; i < items; ++i) await page.keyboard.press("ArrowDown");
             await page.keyboard.press("Enter");
             // The copy is done once the clipboard holds a picture.
             const copied = await page.evaluate(async () => {
@@ -311,8 +313,8 @@ describe("screen readers", () => {
             const menu = page.getByRole("menu", { name: "Obrázek" });
             await menu.waitFor();
             assert.deepEqual(await menu.getByRole("menuitem").allTextContents(),
-                ["Kopírovat obrázekCtrl+Shift+C", "Uložit obrázek jako…Ctrl+S", "Kopírovat odkaz",
-                    "Přehrát znovu"]);
+                ["Kopírovat obrázekCtrl+Shift+C", "Uložit obrázek jako…Ctrl+S",
+                    "Uložit animaci…Alt+A", "Kopírovat odkaz", "Přehrát znovu"]);
             assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")),
                 "menuitem");
             await page.keyboard.press("Escape");

@@ -1,0 +1,83 @@
+#include "plotoverlay.h"
+
+#include "numbertext.h"
+#include "texts.h"
+
+#include <cmath>
+
+namespace {
+
+// Cosine and sine of the multiples of 30 degrees, exact to the double, the same on every target.
+constexpr double Root3Half = 0.8660254037844386;
+constexpr double Cos30[12]
+    = {1, Root3Half, 0.5, 0, -0.5, -Root3Half, -1, -Root3Half, -0.5, 0, 0.5, Root3Half};
+
+double sinOfStep(int k)
+{
+    return Cos30[(k + 9) % 12];
+}
+
+// Where the ray from the centre in the direction (dx, dy), y upwards, meets the plot's edge.
+PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
+{
+    double t = 1e9;
+    if (dx > 0)
+        t = std::min(t, (size.width - centre.x) / dx);
+    if (dx < 0)
+        t = std::min(t, -centre.x / dx);
+    if (dy > 0)
+        t = std::min(t, centre.y / dy);
+    if (dy < 0)
+        t = std::min(t, (centre.y - size.height) / dy);
+    return {float(centre.x + t * dx), float(centre.y - t * dy)};
+}
+
+} // namespace
+
+std::string positionReadout(const SpiralState &state)
+{
+    const double radians = state.step * StepAngle;
+    std::string text = fillIn(PositionReadout,
+        {czechNumber(state.step * StepDegrees), czechFixed(radians, 2), czechNumber(state.a),
+            czechFixed(state.a * radians, 1)});
+    if (std::isinf(state.fi) && piecesRemain(state))
+        text = fillIn(PositionEndless, {text});
+    return text;
+}
+
+PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, bool position)
+{
+    PlotOverlay overlay;
+    const PixelPoint centre{size.width / 2, size.height / 2};
+    overlay.centre = {float(centre.x), float(centre.y)};
+    overlay.grid = grid;
+    if (grid) {
+        const double farthest = std::hypot(
+            std::max(centre.x, size.width - centre.x), std::max(centre.y, size.height - centre.y));
+        for (int r = GridRadiusStep; r <= farthest; r += GridRadiusStep) {
+            overlay.circles.push_back(float(r));
+            // Along the ray of 0 degrees, just above it.
+            overlay.labels.push_back({{float(centre.x + r), float(centre.y - GridLabelSize)},
+                fillIn(GridRadiusLabel, {std::to_string(r)})});
+        }
+        for (int k = 0; k < 360 / GridAngleStep; ++k) {
+            const double dx = Cos30[k];
+            const double dy = sinOfStep(k);
+            overlay.rays.push_back(edgePoint(overlay.centre, dx, dy, size));
+            if (k == 0)
+                continue;
+            // Inside the plot's edge, where the ray meets it.
+            const PlotPoint end = overlay.rays.back();
+            const double inset = 2.2 * GridLabelSize;
+            overlay.labels.push_back({{float(end.x - dx * inset), float(end.y + dy * inset)},
+                fillIn(GridAngleLabel, {std::to_string(k * GridAngleStep)})});
+        }
+    }
+    overlay.position = position;
+    if (position) {
+        const PixelPoint tip = SpiralPoint(state.step, state.a, centre.x, centre.y);
+        overlay.tip = {float(tip.x), float(tip.y)};
+        overlay.readout = positionReadout(state);
+    }
+    return overlay;
+}

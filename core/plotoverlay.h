@@ -1,0 +1,62 @@
+#pragma once
+
+#include "plotoperation.h"
+#include "spiral.h"
+
+#include <string>
+#include <vector>
+
+// What a front end shows over the plot's picture and never puts into it, so that a copied, saved or
+// shared picture holds none of it: the polar grid, which it lets show only where the picture is
+// white (under the spiral and the axes), and the tip's position, over everything. Points and sizes
+// are in the plot's own pixels, like its operations.
+
+// The colours, 0xRRGGBB: the grid faint, the tip's radius and dot a red that reads on white, yellow
+// and black, the read-out black on a white that lets the picture show a little.
+inline constexpr std::uint32_t GridColour = 0xB4C3DC;
+inline constexpr std::uint32_t GridLabelColour = 0x5A6E8C;
+inline constexpr std::uint32_t TipColour = 0xD0021B;
+inline constexpr std::uint32_t ReadoutColour = 0x000000;
+inline constexpr std::uint32_t ReadoutBackground = 0xFFFFFF;
+inline constexpr double ReadoutBackgroundOpacity = 0.85;
+// The grid's circles are this far apart in r; its rays this many degrees.
+inline constexpr int GridRadiusStep = 50;
+inline constexpr int GridAngleStep = 30;
+// The read-out's text height, its distance from the plot's top left corner, the tip dot's radius.
+inline constexpr double ReadoutTextSize = 13;
+inline constexpr double ReadoutMargin = 6;
+inline constexpr double TipDotRadius = 3.5;
+inline constexpr double GridLabelSize = 10;
+
+struct OverlayLabel
+{
+    PlotPoint at; // the middle of the text
+    std::string text; // UTF-8
+    bool operator==(const OverlayLabel &) const = default;
+};
+
+struct PlotOverlay
+{
+    PlotPoint centre{0, 0};
+    // The grid, where it shows: circles of these radii round the centre, rays from the centre to
+    // these points at the plot's edge, and their labels.
+    bool grid = false;
+    std::vector<float> circles;
+    std::vector<PlotPoint> rays;
+    std::vector<OverlayLabel> labels;
+    // The tip's position, where it shows: the radius from the centre to the tip with a dot at the
+    // tip, and the read-out over the top left corner.
+    bool position = false;
+    PlotPoint tip{0, 0};
+    std::string readout; // UTF-8
+    // No line of it is drawn thinner than this many device pixels: 2 in the presentation view.
+    double thinnestLine = 0;
+    bool operator==(const PlotOverlay &) const = default;
+};
+
+// The tip's angle in degrees and radians and its radius r = a·φ, with a's value, in Czech:
+// "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"; for a spiral without end it says so.
+std::string positionReadout(const SpiralState &state);
+
+// The overlay of a plot of `size` for the spiral as it is drawn now.
+PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, bool position);
