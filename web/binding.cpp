@@ -111,15 +111,34 @@ EMSCRIPTEN_KEEPALIVE unsigned spirala_changes()
     return session.takeChanges();
 }
 
-// Which commands can act now: bit n for the command of number n.
-EMSCRIPTEN_KEEPALIVE unsigned spirala_available()
+// Whether the command of that number can act now.
+EMSCRIPTEN_KEEPALIVE int spirala_available(int command)
 {
-    unsigned available = 0;
-    for (int c = 0; c < CommandCount; ++c) {
-        if (session.available(Command(c)))
-            available |= 1u << c;
-    }
-    return available;
+    return command >= 0 && command < CommandCount && session.available(Command(command));
+}
+
+// The plot's menu as it shows now, as JSON.
+EMSCRIPTEN_KEEPALIVE const char *spirala_menu()
+{
+    return handOver(menuJson(session.menu()));
+}
+
+// What shows over the plot now, as JSON.
+EMSCRIPTEN_KEEPALIVE const char *spirala_overlay()
+{
+    return handOver(overlayJson(session.overlay()));
+}
+
+// The time between the animation's ticks, in milliseconds.
+EMSCRIPTEN_KEEPALIVE int spirala_timer_interval()
+{
+    return session.timerInterval();
+}
+
+// The page's presentation view is on (1) or off (0) now.
+EMSCRIPTEN_KEEPALIVE void spirala_set_presenting(int presenting)
+{
+    session.setPresenting(presenting != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *spirala_description()

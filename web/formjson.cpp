@@ -3,7 +3,6 @@
 #include "command.h"
 #include "formdesign.h"
 #include "json.h"
-#include "plotmenu.h"
 #include "session.h"
 #include "texts.h"
 
@@ -28,7 +27,8 @@ const char *kindName(ControlKind kind)
 
 // Each command by the name the page knows it by, in the core's numbering.
 const char *const commandNames[] = {"ok", "newInput", "end", "copyPicture", "savePicture",
-    "copyLink", "replay", "sharePicture", "present", "saveAnimation"};
+    "copyLink", "replay", "sharePicture", "present", "saveAnimation", "pause", "step", "speed",
+    "speedHalf", "speedNormal", "speedDouble", "speedQuadruple", "showPosition", "showGrid"};
 static_assert(std::size(commandNames) == CommandCount);
 
 // The number of a command that a designed control gives, or null.
@@ -85,21 +85,15 @@ std::string formJson()
     Joined commands = object();
     for (int c = 0; c < CommandCount; ++c)
         commands.add(commandNames[c], std::to_string(c));
-    Joined menu = array();
-    for (const MenuItem &item : plotMenu()) {
-        menu.add(object()
-                     .add("command", std::to_string(int(item.command)))
-                     .add("text", quoted(item.text))
-                     .add("keys", quoted(item.keys))
-                     .text());
-    }
     const std::string changes
         = object()
               .add("plot", std::to_string(Session::PlotChanged))
-              .add("availability", std::to_string(Session::AvailabilityChanged))
+              .add("menu", std::to_string(Session::MenuChanged))
               .add("box", std::to_string(Session::BoxWaiting))
               .add("announcement", std::to_string(Session::Announcement))
               .add("ended", std::to_string(Session::Ended))
+              .add("timer", std::to_string(Session::TimerChanged))
+              .add("overlay", std::to_string(Session::OverlayChanged))
               .text();
     Joined texts = object();
     for (const NamedText &t : namedTexts())
@@ -115,7 +109,6 @@ std::string formJson()
         .add("buddies", buddies.text())
         .add("fields", fields.text())
         .add("commands", commands.text())
-        .add("menu", menu.text())
         .add("changes", changes)
         .add("texts", texts.text())
         .text();

@@ -26,8 +26,9 @@ export class Program {
         const signal = this.listening.signal;
         const c = (name) => form.controls.get(name);
         this.plot = c("Image1");
-        this.canvas = new PlotCanvas(this.plot);
-        this.sharing = new Sharing(this.plot, design,
+        const plotDesign = design.controls.find((control) => control.kind === "image");
+        this.canvas = new PlotCanvas(this.plot, plotDesign.width);
+        this.sharing = new Sharing(this.canvas.bitmap, design,
             (command, reason, where) => this.act(() => core.failed(command, reason, where)));
         Object.assign(page, this.devices());
 
@@ -53,7 +54,7 @@ export class Program {
         this.setUpPresentation(signal);
         this.showChanges();
         form.field(0).focus();
-        this.timer = setInterval(() => this.act(() => core.tick()), design.timerInterval);
+        this.startTimer();
         // A link that starts a spiral, when the page opens with one and when another is opened
         // in it.
         const openLink = () => {
@@ -93,6 +94,13 @@ export class Program {
         };
     }
 
+    // The animation's timer, at the interval the core's speed gives.
+    startTimer() {
+        clearInterval(this.timer);
+        this.timer = setInterval(() => this.act(() => this.core.tick()),
+            this.core.timerInterval());
+    }
+
     // One action of the user's or the timer's, handed to the core; then what it changed shows.
     act(action) {
         if (this.ended) return;
@@ -108,11 +116,18 @@ export class Program {
         if (changes & this.changes.plot) {
             document.getElementById("Image1-description").textContent = this.core.description();
         }
-        if (changes & this.changes.availability) {
-            const available = this.core.available();
-            this.menu.follow(available);
-            this.share.disabled = !(available & (1 << this.design.commands.sharePicture));
+        if (changes & this.changes.menu) {
+            const entries = this.core.menu();
+            this.menu.follow(entries);
+            this.share.disabled = !this.core.available(this.design.commands.sharePicture);
+            const pause = entries.find((e) => e.command === this.design.commands.pause);
+            this.pause.textContent = pause.text;
+            this.pause.disabled = !pause.available;
+            this.presentButton.textContent = entries.find(
+                (e) => e.command === this.design.commands.present).text;
         }
+        if (changes & this.changes.timer) this.startTimer();
+        if (changes & this.changes.overlay) this.canvas.setOverlay(this.core.overlay());
         if (changes & this.changes.announcement) this.announce(this.core.takeAnnouncement());
         if (changes & this.changes.box) this.showBoxes();
     }
@@ -167,21 +182,19 @@ export class Program {
     }
 
     // The plot's menu and the keys of its items anywhere on the page; where the screen is touched,
-    // a control beside the plot shares the picture and another opens the menu.
+    // controls beside the plot pause and go on, share the picture, and open the menu.
     setUpCommands(signal) {
         const t = this.texts;
+        const commands = this.design.commands;
         const run = (command) => this.act(() => this.core.press(command));
-        this.menu = new PlotMenu(this.design, run);
-        const keyed = this.design.menu.filter((item) => item.keys)
-            .map((item) => ({ command: item.command, keys: keySequence(item.keys) }));
-        keyed.push({ command: this.design.commands.present, keys: keySequence(t.presentKeys) });
+        this.menu = new PlotMenu(t.pictureMenuName, run);
         this.plot.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.menu.open(event.clientX, event.clientY);
         }, { signal });
         document.addEventListener("keydown", (event) => {
             if (this.showingBoxes || this.menu.isOpen) return;
-            const item = keyed.find((k) => k.keys.matches(event));
+            const item = this.menu.keys().find((k) => k.keys.matches(event));
             if (item) {
                 event.preventDefault();
                 run(item.command);
@@ -193,17 +206,20 @@ export class Program {
         document.addEventListener("pointerdown", (event) => {
             if (this.menu.isOpen && !this.menu.menu.contains(event.target)) this.menu.close();
         }, { signal });
-        this.share = element("button", { type: "button", tabIndex: -1, disabled: true },
-            t.sharePictureText);
-        this.share.addEventListener("click", () => run(this.design.commands.sharePicture),
-            { signal });
+        const button = (text, command) => {
+            const node = element("button", { type: "button", tabIndex: -1, disabled: true }, text);
+            node.addEventListener("click", () => run(command), { signal });
+            return node;
+        };
+        this.pause = button(t.pauseText, commands.pause);
+        this.share = button(t.sharePictureText, commands.sharePicture);
         const more = element("button", { type: "button", tabIndex: -1 }, t.moreCommandsText);
         more.setAttribute("aria-haspopup", "menu");
         more.addEventListener("click", () => {
             const box = more.getBoundingClientRect();
             this.menu.open(box.left, box.bottom);
         }, { signal });
-        this.form.panel.append(element("div", { className: "tools" }, this.share, more));
+        this.form.panel.append(element("div", { className: "tools" }, this.pause, this.share, more));
     }
 
     openMenuAtPlot() {
@@ -212,23 +228,25 @@ export class Program {
         this.menu.open(box.left + 16, box.top + 16);
     }
 
-    // The page's own control for the presentation view, which says what it does.
+    // The page's own control for the presentation view, which says what it does; the core hears
+    // when the view starts and ends, however that came about.
     setUpPresentation(signal) {
         const t = this.texts;
         const keys = keySequence(t.presentKeys);
-        const button = element("button", { type: "button", className: "present", tabIndex: -1 });
+        const button = element("button", { type: "button", className: "present", tabIndex: -1 },
+            t.presentText);
         button.setAttribute("aria-keyshortcuts", keys.ariaKeyShortcuts);
         button.setAttribute("aria-description", t.presentDescription);
-        const label = () => {
+        const follow = () => {
             const presented = this.layout.presented;
-            button.textContent = presented ? t.endPresentText : t.presentText;
             button.title = `${presented ? t.endPresentText : t.presentDescription} (${keys.text})`;
+            this.act(() => this.core.setPresenting(presented));
         };
         button.addEventListener("click",
             () => this.act(() => this.core.press(this.design.commands.present)), { signal });
-        this.layout.addEventListener("presentationchange", label, { signal });
+        this.layout.addEventListener("presentationchange", follow, { signal });
         this.form.panel.append(button);
         this.presentButton = button;
-        label();
+        follow();
     }
 }

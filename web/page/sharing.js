@@ -11,6 +11,7 @@ function download(blob, name) {
 // Each is asked for by the core and reports its failure back to it, with the reason the browser
 // gives: `failed(command, reason, where)`.
 export class Sharing {
+    // `canvas` holds the picture, the plot's bitmap without what shows over it.
     constructor(canvas, design, failed) {
         this.canvas = canvas;
         this.design = design;
