@@ -42,7 +42,7 @@ async function start() {
         core = await loadCore(await coreFactory(), page);
     } catch (error) {
         // The page's own sentence says why nothing else shows, and what to do.
-        form.form.remove();
+        form.element.remove();
         document.getElementById("failed").hidden = false;
         console.error(error);
         return;

@@ -247,6 +247,55 @@ describe("Firefox ESR", { skip }, () => {
             await page.close();
         });
 
+    // Each key of the plot's menu reaches the page in Firefox too, and does what its item does.
+    it("the lesson's keys: pause, step, speed, the tip's position, the grid, the view", async () => {
+        const page = await openProgram(1);
+        await page.evaluate(() => {
+            const region = document.querySelector("[aria-live=polite]");
+            globalThis.told = [];
+            new MutationObserver(() => {
+                if (region.textContent) globalThis.told.push(region.textContent);
+            }).observe(region, { childList: true, characterData: true, subtree: true });
+        });
+        const withAlt = async (code) => {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(code);
+            await page.keyboard.up("Alt");
+        };
+        await enter(page, "1e5120", "20");
+        await page.waitForFunction(() => globalThis.spirala.drawing().length > 8);
+        await withAlt("KeyP");
+        await page.waitForFunction(() => globalThis.told.at(-1)?.startsWith("Kreslení je pozastaveno"));
+        const pieces = (await spiralLines(page)).length;
+        await withAlt("KeyK");
+        assert.equal((await spiralLines(page)).length, pieces + 1);
+        await withAlt("KeyR");
+        await page.waitForFunction(() => globalThis.told.at(-1) === "Rychlost 2×.");
+        await withAlt("KeyO");
+        await page.waitForFunction(() => document.getElementById("Image1-description").textContent
+            .includes("φ = "));
+        const plain = await page.evaluate(() => {
+            const canvas = document.querySelector("canvas[role=img]");
+            return [...canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data]
+                .filter((v, i) => i % 4 === 2 && v < 255).length;
+        });
+        await withAlt("KeyM");
+        await page.waitForFunction((plain) => {
+            const canvas = document.querySelector("canvas[role=img]");
+            return [...canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data]
+                .filter((v, i) => i % 4 === 2 && v < 255).length > plain + 1000;
+        }, {}, plain);
+        await withAlt("KeyP");
+        await page.waitForFunction(() => globalThis.told.at(-1) === "Kreslení pokračuje.");
+        await page.keyboard.down("Control");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("KeyF");
+        await page.keyboard.up("Shift");
+        await page.keyboard.up("Control");
+        await page.waitForSelector(aria("button", "Ukončit promítání"));
+        await page.close();
+    });
+
     it("a link starts its spiral; one of another form is ignored", async () => {
         const page = await openProgram(1, { fragment: "#fi=800&a=%2020" });
         await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");

@@ -312,11 +312,15 @@ describe("screen readers", () => {
             await page.keyboard.press(key);
             const menu = page.getByRole("menu", { name: "Obrázek" });
             await menu.waitFor();
-            assert.deepEqual(await menu.getByRole("menuitem").allTextContents(),
-                ["Kopírovat obrázekCtrl+Shift+C", "Uložit obrázek jako…Ctrl+S",
-                    "Uložit animaci…Alt+A", "Kopírovat odkaz", "Přehrát znovu"]);
-            assert.equal(await page.evaluate(() => document.activeElement.getAttribute("role")),
-                "menuitem");
+            assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
+                ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
+                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekCtrl+Shift+C",
+                    "Uložit obrázek jako…Ctrl+S", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
+                    "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
+            assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(
+                "aria-keyshortcuts"), "Alt+R");
+            assert.match(await page.evaluate(() => document.activeElement.getAttribute("role")),
+                /^menuitem/);
             await page.keyboard.press("Escape");
             assert.equal(await page.getByRole("menu").count(), 0);
             assert.equal(await page.evaluate(() => document.activeElement.id), "Edit2");

@@ -406,7 +406,10 @@ describe("where the screen is touched", () => {
         assert.ok(size > 1000);
         // The plot's menu is a tap away too.
         await page.getByRole("button", { name: "Další příkazy" }).tap();
-        assert.equal(await page.getByRole("menuitem").count(), 4);
+        const menu = page.getByRole("menu");
+        for (const name of [/^Kopírovat obrázek/, /^Uložit animaci/, /^Pozastavit/]) {
+            assert.equal(await menu.getByRole("menuitem", { name }).count(), 1, `${name}`);
+        }
         await context.close();
     });
 });
