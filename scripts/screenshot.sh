@@ -4,11 +4,20 @@
 #   scripts/screenshot.sh        docs/screenshot.png, at 96 dpi
 #   scripts/screenshot.sh 2      docs/screenshot-200.png, with Qt's scale factor 2 on a screen of
 #                                twice the size (any factor: 1.25 gives docs/screenshot-125.png)
+#   scripts/screenshot.sh --lesson  docs/screenshot-lesson.png: the same with the tip's position
+#                                and the polar grid shown (Alt+O, Alt+M)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+lesson=
+if [ "${1:-}" = "--lesson" ]; then
+    lesson=1
+    shift
+fi
 scale=${1:-1}
 percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
-if [ "$percent" -eq 100 ]; then
+if [ -n "$lesson" ]; then
+    out=docs/screenshot-lesson.png
+elif [ "$percent" -eq 100 ]; then
     out=docs/screenshot.png
 else
     out=docs/screenshot-$percent.png
@@ -20,7 +29,7 @@ if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     build_project build
     export SPIRALA_SCREEN
     SPIRALA_SCREEN=$(awk -v p="$percent" 'BEGIN { printf "%dx%dx24", 1280 * p / 100, 800 * p / 100 }')
-    exec tests/with_desktop.sh "$0" "$@"
+    exec tests/with_desktop.sh "$0" ${lesson:+--lesson} "$@"
 fi
 
 QT_SCALE_FACTOR=$scale ./build/shell/spirala &
@@ -35,6 +44,10 @@ xdotool type --delay 80 20
 xdotool key --delay 80 shift+Tab shift+Tab space
 # 134 pieces at 100 ms each, and a little more.
 sleep 15
+if [ -n "$lesson" ]; then
+    xdotool key --delay 200 alt+o alt+m
+    sleep 0.5
+fi
 mkdir -p docs
 import -frame -window "$window" "$out"
 echo "wrote $out"
