@@ -66,11 +66,14 @@ PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, boo
             overlay.rays.push_back(edgePoint(overlay.centre, dx, dy, size));
             if (k == 0)
                 continue;
-            // Inside the plot's edge, where the ray meets it.
+            // Inside the plot's edge, where the ray meets it; beside the vertical axis rather than
+            // on it, where the read-out over the top left corner may reach.
             const PlotPoint end = overlay.rays.back();
             const double inset = 2.2 * GridLabelSize;
-            overlay.labels.push_back({{float(end.x - dx * inset), float(end.y + dy * inset)},
-                fillIn(GridAngleLabel, {std::to_string(k * GridAngleStep)})});
+            const double beside = dx == 0 ? 1.8 * GridLabelSize : 0;
+            overlay.labels.push_back(
+                {{float(end.x - dx * inset + beside), float(end.y + dy * inset)},
+                    fillIn(GridAngleLabel, {std::to_string(k * GridAngleStep)})});
         }
     }
     overlay.position = position;
