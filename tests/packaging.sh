@@ -32,6 +32,8 @@ expected="usr/bin/spirala
 usr/share/applications/$id.desktop
 usr/share/doc/spirala/changelog.gz
 usr/share/doc/spirala/copyright
+usr/share/doc/spirala/pruvodce-pro-ucitele.md
+usr/share/doc/spirala/screenshot-lesson.png
 usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/cs/man1/spirala.1.gz
