@@ -67,6 +67,17 @@ private:
     QPointer<QFileDialog> m_answered;
 };
 
+// A folder no one may write to: one in `scratch` without write permission, or, for root, whom
+// permissions do not stop, /proc.
+QString unwritableFolder(const QTemporaryDir &scratch)
+{
+    const QString folder = scratch.filePath(QStringLiteral("read-only"));
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
+        qFatal("no read-only folder in %s", qPrintable(scratch.path()));
+    return geteuid() == 0 ? QStringLiteral("/proc") : folder;
+}
+
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -284,17 +295,10 @@ void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
     QCOMPARE(answerer.folder, out.path());
 }
 
-// A folder no one may write to: a temporary one without write permission, or, for root, whom
-// permissions do not stop, /proc.
 void tst_Picture::failedSaveSaysSoAndLeavesNoFile()
 {
     QTemporaryDir scratch;
-    QString folder = scratch.filePath(QStringLiteral("read-only"));
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    if (geteuid() == 0)
-        folder = QStringLiteral("/proc");
-    const QString path = folder + "/spirala.png";
+    const QString path = unwritableFolder(scratch) + "/spirala.png";
 
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
@@ -378,12 +382,7 @@ void tst_Picture::animationIsTheCoresGif()
 void tst_Picture::failedAnimationSaysSoAndLeavesNoFile()
 {
     QTemporaryDir scratch;
-    QString folder = scratch.filePath(QStringLiteral("read-only"));
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    if (geteuid() == 0)
-        folder = QStringLiteral("/proc");
-    const QString path = folder + "/spirala.gif";
+    const QString path = unwritableFolder(scratch) + "/spirala.gif";
 
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));

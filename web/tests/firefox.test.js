@@ -6,8 +6,9 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
-import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, nativePicture,
-    nativeVertices, pixelsAround, white, yellow } from "./helpers.js";
+import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark,
+    listenToAnnouncements, nativePicture, nativeVertices, pixelsAround, white, yellow }
+    from "./helpers.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -250,13 +251,7 @@ describe("Firefox ESR", { skip }, () => {
     // Each key of the plot's menu reaches the page in Firefox too, and does what its item does.
     it("the lesson's keys: pause, step, speed, the tip's position, the grid, the view", async () => {
         const page = await openProgram(1);
-        await page.evaluate(() => {
-            const region = document.querySelector("[aria-live=polite]");
-            globalThis.told = [];
-            new MutationObserver(() => {
-                if (region.textContent) globalThis.told.push(region.textContent);
-            }).observe(region, { childList: true, characterData: true, subtree: true });
-        });
+        await listenToAnnouncements(page);
         const withAlt = async (code) => {
             await page.keyboard.down("Alt");
             await page.keyboard.press(code);

@@ -58,6 +58,22 @@ export function canvasColours(page) {
     });
 }
 
+// Notes from now on what the page tells a screen reader, politely; told(page) gives the notes. The
+// same for a page of either browser's driver.
+export async function listenToAnnouncements(page) {
+    await page.evaluate(() => {
+        const region = document.querySelector("[aria-live=polite]");
+        globalThis.told = [];
+        new MutationObserver(() => {
+            if (region.textContent) globalThis.told.push(region.textContent);
+        }).observe(region, { childList: true, characterData: true, subtree: true });
+    });
+}
+
+export function told(page) {
+    return page.evaluate(() => globalThis.told);
+}
+
 export const angleMessage = okCase("empty angle: message, zero").reports[0].text;
 export const coefficientMessage =
     okCase("bad coefficient keeps the digits read, stored before its message").reports[0].text;

@@ -4,8 +4,8 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launchChromium, testPageUrl } from "./browsers.js";
 import {
-    angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing, enter, openProgram,
-    pixels, textContrasts, waitForDescription, white, yellow,
+    angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing, enter,
+    listenToAnnouncements, openProgram, pixels, textContrasts, waitForDescription, white, yellow,
 } from "./helpers.js";
 
 let browser;
@@ -284,13 +284,7 @@ describe("colours that can be read", () => {
 describe("screen readers", () => {
     it("hear the end of the drawing once, and an error that stops a command", async () => {
         const { context, page } = await openProgram(browser, { clock: true });
-        await page.evaluate(() => {
-            const region = document.querySelector("[aria-live=polite]");
-            globalThis.told = [];
-            new MutationObserver(() => {
-                if (region.textContent) globalThis.told.push(region.textContent);
-            }).observe(region, { childList: true, characterData: true, subtree: true });
-        });
+        await listenToAnnouncements(page);
         await enter(page, "60", "20");
         await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
         // Three more of the timer's ticks tell nothing new.

@@ -8,26 +8,14 @@ import { readFile } from "node:fs/promises";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
 import {
-    canvasColours, controls, devices, drawing, enter, nativePicture, openProgram, pixels,
-    plotDescription, spiralLines, waitForDescription,
+    canvasColours, controls, devices, drawing, enter, listenToAnnouncements, nativePicture,
+    openProgram, pixels, plotDescription, spiralLines, told, waitForDescription,
 } from "./helpers.js";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => { await browser?.close(); });
 
-// What the page told a screen reader, politely, from now on.
-async function listen(page) {
-    await page.evaluate(() => {
-        const region = document.querySelector("[aria-live=polite]");
-        globalThis.told = [];
-        new MutationObserver(() => {
-            if (region.textContent) globalThis.told.push(region.textContent);
-        }).observe(region, { childList: true, characterData: true, subtree: true });
-    });
-}
-
-const told = (page) => page.evaluate(() => globalThis.told);
 const pieces = async (page) => spiralLines(await drawing(page)).length;
 
 describe("pause, one step and on", () => {
@@ -35,7 +23,7 @@ describe("pause, one step and on", () => {
         async () => {
             const { context, page } = await openProgram(browser, { clock: true });
             await page.clock.pauseAt(Date.now() + 1000);
-            await listen(page);
+            await listenToAnnouncements(page);
             await enter(page, "800", "20");
             await page.clock.runFor(1000);
             const before = await pieces(page);
@@ -84,7 +72,7 @@ describe("pause, one step and on", () => {
 it("each speed asks for its interval; the pieces are the same", async () => {
     const { context, page } = await openProgram(browser, { clock: true });
     await page.clock.pauseAt(Date.now() + 1000);
-    await listen(page);
+    await listenToAnnouncements(page);
     await enter(page, "1e5120", "20");
     await page.clock.runFor(1000);
     const counted = [];
@@ -137,7 +125,7 @@ describe("the tip's position and the grid", () => {
 
 it("on a touch screen the pause is a control beside the plot", async () => {
     const { context, page } = await openProgram(browser, devices.phonePortrait);
-    await listen(page);
+    await listenToAnnouncements(page);
     const pause = page.getByRole("button", { name: "Pozastavit" });
     assert.equal(await pause.isDisabled(), true);
     await enter(page, "1e5120", "20");
