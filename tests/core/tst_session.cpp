@@ -529,7 +529,7 @@ TEST_CASE("the speed: its key goes round the four, the menu chooses one, only th
     }
     p.session.press(Command::SpeedQuadruple);
     CHECK(p.session.timerInterval() == 25);
-    const MenuEntry &speed = entry(p.session.menu(), Command::Speed);
+    const MenuEntry speed = entry(p.session.menu(), Command::Speed);
     CHECK(speed.kind == MenuItem::Choices);
     CHECK(speed.choices.size() == 4);
     CHECK(speed.choices[3].checked);
