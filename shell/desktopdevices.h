@@ -11,7 +11,8 @@ class QWidget;
 class Session;
 
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the keyboard focus, and closing the window at the end.
+// it writes, the window over the whole screen and back, the keyboard focus, and closing the window
+// at the end.
 class DesktopDevices : public FrontEnd
 {
 public:
@@ -24,6 +25,7 @@ public:
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
 
