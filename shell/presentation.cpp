@@ -6,6 +6,7 @@
 
 namespace {
 
+// In the form's pixels, as everything else.
 constexpr qreal Margin = 8;
 constexpr qreal PlotShareOfHeight = 0.84;
 constexpr qreal MostPlotShareUpright = 2.0 / 3;
@@ -32,8 +33,7 @@ QRectF formExtent()
 FormScale presentationScale(QSizeF area, qreal layoutScale)
 {
     const QSizeF screen = area / layoutScale;
-    const qreal margin = Margin / layoutScale;
-    const qreal width = screen.width() - 2 * margin;
+    const qreal width = screen.width() - 2 * Margin;
     const QRectF form = formExtent();
     const QRectF plot = rectOf(plotDesign().geometry);
     // The controls left of the plot.
@@ -43,7 +43,7 @@ FormScale presentationScale(QSizeF area, qreal layoutScale)
     QSizeF shown;
     QPointF plotAt;
     if (screen.width() >= screen.height()) {
-        const qreal height = screen.height() - 2 * margin;
+        const qreal height = screen.height() - 2 * Margin;
         const qreal fit = std::min(width / form.width(), height / form.height());
         plotScale
             = std::max(fit, std::min(PlotShareOfHeight * screen.height(), height) / plot.height());
@@ -52,12 +52,12 @@ FormScale presentationScale(QSizeF area, qreal layoutScale)
             std::max(form.height() * controls, plot.height() * plotScale)};
         plotAt = {column * controls, (plot.top() - form.top()) * controls};
     } else {
-        const qreal height = screen.height() - 3 * margin;
+        const qreal height = screen.height() - 3 * Margin;
         plotScale = std::min(width / plot.width(), height * MostPlotShareUpright / plot.height());
         controls = std::min(width / column, (height - plot.height() * plotScale) / form.height());
         shown = {std::max(column * controls, plot.width() * plotScale),
-            form.height() * controls + margin + plot.height() * plotScale};
-        plotAt = {0, form.height() * controls + margin};
+            form.height() * controls + Margin + plot.height() * plotScale};
+        plotAt = {0, form.height() * controls + Margin};
     }
     // Where the form's extent starts, the whole centred on the screen.
     const QPointF corner(
