@@ -96,9 +96,9 @@ void DesktopDevices::saved(
             command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
 }
 
-// The window full screen, which the window shows as the presentation view, and back as it was:
-// maximised again, or at its place and size, which Qt keeps as the window's normal geometry
-// however the window went full screen. From the event loop, once the command is over.
+// The window full screen, which the window shows as the presentation view, and back: maximised
+// again if it was, and otherwise where the window system puts a window back from full screen, at
+// its place and size. From the event loop, once the command is over.
 void DesktopDevices::togglePresentation()
 {
     QMetaObject::invokeMethod(
@@ -108,10 +108,7 @@ void DesktopDevices::togglePresentation()
                 window.setWindowState(window.windowState() | Qt::WindowFullScreen);
                 return;
             }
-            const QRect normal = window.normalGeometry();
             window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
-            if (!(window.windowState() & Qt::WindowMaximized) && normal.isValid())
-                window.setGeometry(normal);
         },
         Qt::QueuedConnection);
 }

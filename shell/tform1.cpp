@@ -289,16 +289,28 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isFullScreen() != m_presenting)
-        followPresentation(isFullScreen());
+    if (event->type() != QEvent::WindowStateChange || isFullScreen() == m_presenting)
+        return;
+    // The size to return to, where the program asked for the view: Qt notes it then, whereas the
+    // window system's own full screen may have changed it first. A window maximised again is
+    // given its size by the window system.
+    if (isFullScreen() && !event->spontaneous())
+        m_sizeBeforePresentation = normalGeometry().size();
+    else if (isFullScreen() || windowState() != Qt::WindowNoState)
+        m_sizeBeforePresentation.reset();
+    followPresentation(isFullScreen());
 }
 
 // The view follows the screen the window fills; the designed form stays as it is in any window.
+// Back from the view, the window system's first size is corrected to the window's earlier one:
+// Qt's Wayland plugin takes its decorations off it a second time.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_presenting)
         layOut(size());
+    else if (const std::optional<QSize> earlier = std::exchange(m_sizeBeforePresentation, {}))
+        resize(*earlier);
 }
 
 // Asks the question and answers with it. Where another box is open, the question follows it, and

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesktopDevices;
 class FormFields;
@@ -84,6 +85,8 @@ private:
     qreal m_layoutScale = 1;
     // The presentation view: the window full screen, the form scaled to it, and what ends it.
     bool m_presenting = false;
+    // The size to return to from the view, until the window system gives the window its own.
+    std::optional<QSize> m_sizeBeforePresentation;
     QPushButton *m_endPresentation;
     QAction *m_escapeEndsPresentation;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.
