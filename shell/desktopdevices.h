@@ -13,7 +13,7 @@ class Session;
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
 // it writes, the window over the whole screen and back, the keyboard focus, and closing the window
 // at the end.
-class DesktopDevices : public FrontEnd
+class DesktopDevices final : public FrontEnd
 {
 public:
     DesktopDevices(QWidget &window, const PlotImage &image);
