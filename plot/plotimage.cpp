@@ -35,6 +35,14 @@ PixelSize PlotImage::clientSize() const
     return {qRound(width() / m_layoutScale), qRound(height() / m_layoutScale)};
 }
 
+void PlotImage::setLayoutScale(qreal scale)
+{
+    if (scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    update();
+}
+
 void PlotImage::makeBitmap(PixelSize size, double ratio, bool rescale)
 {
     if (rescale && m_canvas)

@@ -40,8 +40,9 @@ public:
     void refresh() override { repaint(); }
 
     // How many of the control's pixels make one of the plot's: 1 unless the window is laid out
-    // for another font density or shown in the presentation view.
-    void setLayoutScale(qreal scale) { m_layoutScale = scale; }
+    // for another font density or shown in the presentation view. The picture is drawn again for
+    // it before it next shows.
+    void setLayoutScale(qreal scale);
 
     // What shows over the picture and never in it: the polar grid, the tip's position.
     void setOverlay(const PlotOverlay &overlay);

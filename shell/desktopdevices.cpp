@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace {
 
@@ -28,13 +29,12 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
     , m_image(image)
 { }
 
-// A desktop program has no address to link to and no share sheet; its full screen is its own.
+// A desktop program has no address to link to and no share sheet.
 bool DesktopDevices::offers(Command command) const
 {
     switch (command) {
     case Command::CopyLink:
     case Command::SharePicture:
-    case Command::Present:
         return false;
     default:
         return true;
@@ -94,6 +94,23 @@ void DesktopDevices::saved(
     if (m_session)
         m_session->failed(
             command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
+}
+
+// The window full screen, which the window shows as the presentation view, and back: maximised
+// again if it was, and otherwise where the window system puts a window back from full screen, at
+// its place and size. From the event loop, once the command is over.
+void DesktopDevices::togglePresentation()
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [&window = m_window] {
+            if (!window.isFullScreen()) {
+                window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+                return;
+            }
+            window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+        },
+        Qt::QueuedConnection);
 }
 
 void DesktopDevices::focus(std::string_view control)

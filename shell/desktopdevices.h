@@ -11,8 +11,9 @@ class QWidget;
 class Session;
 
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the keyboard focus, and closing the window at the end.
-class DesktopDevices : public FrontEnd
+// it writes, the window over the whole screen and back, the keyboard focus, and closing the window
+// at the end.
+class DesktopDevices final : public FrontEnd
 {
 public:
     DesktopDevices(QWidget &window, const PlotImage &image);
@@ -24,6 +25,7 @@ public:
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
 

@@ -7,7 +7,7 @@ class QWidget;
 
 // The window's two fields, as the commands read and empty them: the edit fields that the designed
 // form names for the angle and the coefficient.
-class FormFields : public InputFields
+class FormFields final : public InputFields
 {
 public:
     explicit FormFields(const QWidget &form);

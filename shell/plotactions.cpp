@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ QKeySequence keySequence(std::string_view keys)
 PlotActions::PlotActions(
     QWidget &window, QWidget &plot, const Session &session, std::function<void(Command)> run)
     : QObject(&window)
+    , m_plot(plot)
 {
     const auto triggers = [&, run](QAction *action, Command command) {
         connect(action, &QAction::triggered, this, [run, command] { run(command); });
@@ -66,7 +68,32 @@ PlotActions::PlotActions(
         triggers(action, entry.command);
     }
     plot.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Shift+F10 reaches a program only as a key; the menu key, on X11 and Wayland, as a context
+    // menu for the focused control first, then as a key, which finds the menu open.
+    auto *opener = new QAction(this);
+    opener->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    opener->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(opener);
+    connect(opener, &QAction::triggered, this, &PlotActions::openAtPlot);
+    window.installEventFilter(this);
+    for (QWidget *control : window.findChildren<QWidget *>())
+        control->installEventFilter(this);
     follow(session);
+}
+
+void PlotActions::openAtPlot()
+{
+    const QPoint corner(16, 16);
+    QMenu::exec(m_plot.actions(), m_plot.mapToGlobal(corner), nullptr, &m_plot);
+}
+
+bool PlotActions::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu
+        || static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    openAtPlot();
+    return true;
 }
 
 QAction *PlotActions::action(Command command) const

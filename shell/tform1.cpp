@@ -3,12 +3,14 @@
 #include "apptitle.h"
 #include "desktopdevices.h"
 #include "formfields.h"
-#include "formlayout.h"
+#include "formscale.h"
 #include "messageboxes.h"
 #include "placement.h"
 #include "plotactions.h"
 #include "plotimage.h"
+#include "presentation.h"
 #include "session.h"
+#include "texts.h"
 #include "windowfont.h"
 
 #include <QAccessibleWidget>
@@ -19,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTransform>
 #include <QVBoxLayout>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -161,8 +163,28 @@ TForm1::TForm1(QWidget *parent)
     m_session = std::make_unique<Session>(
         *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
     m_devices->setSession(*m_session);
-    m_actions = new PlotActions(*this, *Image1, *m_session,
-        [this](Command command) { dispatch([this, command] { m_session->press(command); }); });
+    const auto press
+        = [this](Command command) { dispatch([this, command] { m_session->press(command); }); };
+    // The presentation view's own control and Esc end the view. The control stands over the form,
+    // and neither is there until the view is; the control takes no focus, so that Tab runs as
+    // designed in the view too.
+    m_endPresentation = new QPushButton(
+        QString::fromUtf8(EndPresentText.data(), qsizetype(EndPresentText.size())), this);
+    m_endPresentation->setObjectName(QStringLiteral("EndPresentation"));
+    m_endPresentation->setFocusPolicy(Qt::NoFocus);
+    m_endPresentation->setToolTip(QStringLiteral("%1 (%2)").arg(m_endPresentation->text(),
+        QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+    m_endPresentation->hide();
+    connect(m_endPresentation, &QPushButton::clicked, this, [press] { press(Command::Present); });
+    // A window's shortcut: an open box or menu keeps its own Esc.
+    m_escapeEndsPresentation = new QAction(this);
+    m_escapeEndsPresentation->setShortcut(Qt::Key_Escape);
+    m_escapeEndsPresentation->setShortcutContext(Qt::WindowShortcut);
+    m_escapeEndsPresentation->setEnabled(false);
+    addAction(m_escapeEndsPresentation);
+    connect(
+        m_escapeEndsPresentation, &QAction::triggered, this, [press] { press(Command::Present); });
+    m_actions = new PlotActions(*this, *Image1, *m_session, press);
     // Where the screen's ratio has changed, the picture is drawn again before it shows.
     connect(Image1, &PlotImage::aboutToPaint, this, [this] {
         m_session->followRatio();
@@ -213,25 +235,13 @@ T *TForm1::place(const char *name)
         = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
     T *control = new T(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(
-        QTransform::fromScale(m_layoutScale, m_layoutScale).mapRect(designedGeometry(layout)));
-    if constexpr (std::is_same_v<T, PlotImage>)
-        control->setLayoutScale(m_layoutScale);
     setUpControl(control, QString::fromUtf8(layout.text));
-    if (layout.pointSize != 0) {
-        QFont own;
-        own.setPointSize(layout.pointSize);
-        control->setFont(own);
-    }
     if (layout.color == FontColor::Red) {
         QPalette red = control->palette();
         red.setColor(QPalette::WindowText, Qt::red);
         control->setPalette(red);
     }
-    // Labels take the size of their text. The designed sizes are those of the designed font; a
-    // stand-in font that runs wider widens the label rather than cutting its text short.
-    if constexpr (std::is_same_v<T, QLabel>)
-        control->resize(control->size().expandedTo(control->sizeHint()));
+    scaleControl(*control, layout, designedScale(m_layoutScale));
     return control;
 }
 
@@ -272,6 +282,35 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_placer->shown();
+}
+
+// The presentation view is the window full screen, however it got there: by the view's command,
+// or by the window manager's own key, which may also end it.
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isFullScreen() == m_presenting)
+        return;
+    // The size to return to, where the program asked for the view: Qt notes it then, whereas the
+    // window system's own full screen may have changed it first. A window maximised again is
+    // given its size by the window system.
+    if (isFullScreen() && !event->spontaneous())
+        m_sizeBeforePresentation = normalGeometry().size();
+    else if (isFullScreen() || windowState() != Qt::WindowNoState)
+        m_sizeBeforePresentation.reset();
+    followPresentation(isFullScreen());
+}
+
+// The view follows the screen the window fills; the designed form stays as it is in any window.
+// Back from the view, the window system's first size is corrected to the window's earlier one:
+// Qt's Wayland plugin takes its decorations off it a second time.
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_presenting)
+        layOut(size());
+    else if (const std::optional<QSize> earlier = std::exchange(m_sizeBeforePresentation, {}))
+        resize(*earlier);
 }
 
 // Asks the question and answers with it. Where another box is open, the question follows it, and
@@ -335,6 +374,40 @@ void TForm1::showChanges()
         Image1->setOverlay(m_session->overlay());
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         QMetaObject::invokeMethod(this, &TForm1::showBoxes, Qt::QueuedConnection);
+}
+
+// The window's state changes before the window system gives it the screen's size: the view is laid
+// out for the screen at once, and again for what the window gets.
+void TForm1::followPresentation(bool presenting)
+{
+    m_presenting = presenting;
+    const Qt::ScrollBarPolicy bars = presenting ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    m_scrollArea->setHorizontalScrollBarPolicy(bars);
+    m_scrollArea->setVerticalScrollBarPolicy(bars);
+    m_endPresentation->setVisible(presenting);
+    m_escapeEndsPresentation->setEnabled(presenting);
+    layOut(screen()->geometry().size());
+    m_session->setPresenting(presenting);
+    showChanges();
+}
+
+// Every control at the view's scale or as designed, its texts with it. The view's control sits on
+// the window, whose corner is the client area's while no scroll bar shows.
+void TForm1::layOut(QSize area)
+{
+    const FormScale scale
+        = m_presenting ? presentationScale(area, m_layoutScale) : designedScale(m_layoutScale);
+    QFont font;
+    if (m_presenting) {
+        font = windowFont();
+        font.setPointSizeF(font.pointSizeF() * scale.text);
+    }
+    m_client->setFont(font);
+    for (const ControlDesign &design : formControls())
+        scaleControl(*m_client->findChild<QWidget *>(QLatin1String(design.name)), design, scale);
+    m_endPresentation->setFont(font);
+    m_endPresentation->setGeometry(scale.place(EndPresentationPlace));
+    updateScrollExtent();
 }
 
 // The scrollable extent reaches the right and bottom edges of the visible controls: 977 x 621

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesktopDevices;
 class FormFields;
@@ -65,6 +66,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     template<typename T>
@@ -73,11 +76,19 @@ private:
     void showBoxes();
     void showChanges();
     void updateScrollExtent();
+    void followPresentation(bool presenting);
+    void layOut(QSize area);
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
     WindowPlacer *m_placer;
     qreal m_layoutScale = 1;
+    // The presentation view: the window full screen, the form scaled to it, and what ends it.
+    bool m_presenting = false;
+    // The size to return to from the view, until the window system gives the window its own.
+    std::optional<QSize> m_sizeBeforePresentation;
+    QPushButton *m_endPresentation;
+    QAction *m_escapeEndsPresentation;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.
     bool m_showingBoxes = false;
     // Declared last, so that the session goes first and its devices after it.

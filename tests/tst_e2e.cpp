@@ -1,11 +1,15 @@
 #include "modalboxes.h"
 #include "plotimage.h"
+#include "presentation.h"
 #include "tform1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+
+#include <utility>
 
 // The real window on a real X server, driven from the keyboard as a user would.
 class tst_EndToEnd : public QObject
@@ -15,6 +19,7 @@ class tst_EndToEnd : public QObject
 private slots:
     void initTestCase();
     void drawSpiralThenStartAgainThenQuit();
+    void presentationFillsTheScreenAndReturns();
 
 private:
     QImage screenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
@@ -122,6 +127,45 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!form.isVisible());
+    }
+}
+
+// The view takes the whole screen, frame and all, and the window manager gives the window back
+// where the user had put it, at its size, however the view was entered and ended.
+void tst_EndToEnd::presentationFillsTheScreenAndReturns()
+{
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().size(), QSize(1003, 670), 30000);
+    form.move(50, 40);
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(50, 40));
+    const QRect frame = form.frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTest::keyClicks(form.Edit1, QStringLiteral("800"));
+    form.Edit2->setText(QStringLiteral("20"));
+    form.Button1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QTRY_VERIFY(form.Image1->hasBitmap());
+
+    // Right of where the window was, the screen shows the plot's white once the view is on.
+    const QRect plot = presentationScale(screen.size()).plotPlace();
+    const QPoint beyondTheWindow(plot.right() - 8, plot.center().y());
+    QVERIFY(!frame.contains(beyondTheWindow));
+    for (const auto &[enter, end] :
+        {std::pair{QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)},
+            std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), QKeySequence(Qt::Key_F11)}}) {
+        press(enter[0].key(), enter[0].keyboardModifiers());
+        QTRY_VERIFY_WITH_TIMEOUT(form.windowHandle()->windowStates() & Qt::WindowFullScreen, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), screen, 10000);
+        QTRY_COMPARE(form.Image1->geometry(), plot);
+        QTRY_COMPARE(screenShot().pixelColor(beyondTheWindow), QColor(Qt::white));
+        press(end[0].key(), end[0].keyboardModifiers());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(form.windowHandle()->windowStates() & Qt::WindowFullScreen), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), frame, 10000);
+        QTRY_VERIFY(screenShot().pixelColor(beyondTheWindow) != QColor(Qt::white));
     }
 }
 

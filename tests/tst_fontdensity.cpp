@@ -1,5 +1,6 @@
 #include "formlayout.h"
 #include "plotimage.h"
+#include "presentation.h"
 #include "session.h"
 #include "testwindow.h"
 
@@ -21,6 +22,7 @@ private slots:
     void textsFitTheirControls();
     void plotKeepsItsPicture();
     void outerSizeStays();
+    void presentationViewAtTheFontsDensity();
 };
 
 void tst_FontDensity::initTestCase()
@@ -97,6 +99,34 @@ void tst_FontDensity::outerSizeStays()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.frameGeometry().size(), QSize(1003, 670));
+}
+
+// The view scales the form laid out for the fonts' density: the screen is 1200 x 800 of the form's
+// pixels, where the whole form fits at 1.22 times its doubled size, the plot 88 % of the height;
+// the picture at that ratio, the texts' points by the view's scale alone; and back as before.
+void tst_FontDensity::presentationViewAtTheFontsDensity()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    const QRect designed = w.form.Image1->geometry();
+    QTest::keyClick(w.form.Edit1, Qt::Key_F11);
+    QTRY_COMPARE(w.form.geometry().size(), QSize(2400, 1600));
+    const FormScale scale = presentationScale(QSizeF(2400, 1600), 2);
+    QCOMPARE(qRound(scale.plot * 100), 244);
+    QCOMPARE(qRound(scale.text * 100), 122);
+    QCOMPARE(w.form.Image1->geometry(), scale.plotPlace());
+    QCOMPARE(QSize(w.form.Image1->clientSize().width, w.form.Image1->clientSize().height),
+        QSize(561, 577));
+    QTRY_COMPARE(w.form.Image1->canvas().ratio(), scale.plot);
+    QCOMPARE(w.form.Label3->font().pointSizeF(), 14 * scale.text);
+    QCOMPARE(w.form.Label3->pos(), scale.place(controlDesign("Label3").geometry).topLeft());
+
+    QTest::keyClick(w.form.Edit1, Qt::Key_Escape);
+    QTRY_VERIFY(!w.form.isFullScreen());
+    QCOMPARE(w.form.Image1->geometry(), designed);
+    QCOMPARE(w.form.Label3->font().pointSize(), 14);
+    QTRY_COMPARE(w.form.Image1->canvas().ratio(), 2.0);
 }
 
 QTEST_MAIN(tst_FontDensity)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -78,6 +80,43 @@ QString unwritableFolder(const QTemporaryDir &scratch)
     return geteuid() == 0 ? QStringLiteral("/proc") : folder;
 }
 
+// What a popup menu showed: each item's text (a separator's empty) and whether it could act, and
+// where it opened.
+struct SeenMenu
+{
+    QStringList items;
+    QList<bool> enabled;
+    QPoint at;
+};
+
+// Notes the first popup menu that opens while it lives, and closes it.
+class MenuWatcher : public QObject
+{
+public:
+    MenuWatcher()
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || seen)
+                return;
+            seen.emplace();
+            for (QAction *action : menu->actions()) {
+                seen->items << action->text();
+                seen->enabled << action->isEnabled();
+            }
+            seen->at = menu->pos();
+            menu->close();
+        });
+        m_poll.start();
+    }
+
+    std::optional<SeenMenu> seen;
+
+private:
+    QTimer m_poll;
+};
+
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -113,6 +152,10 @@ private slots:
     void initTestCase();
     void commandsFollowThePlot();
     void contextMenuOffersItsCommands();
+    void menuKeysOpenThePlotsMenu_data();
+    void menuKeysOpenThePlotsMenu();
+    void fieldsKeepTheirMenuForTheMouse_data();
+    void fieldsKeepTheirMenuForTheMouse();
     void copyPutsThePictureOnTheClipboard();
     void saveWritesThePictureAtTheMomentOfSaving();
     void cancelledSaveWritesNothing();
@@ -184,40 +227,106 @@ void tst_Picture::commandsFollowThePlot()
     QCOMPARE(w.form.Image1->focusPolicy(), Qt::NoFocus);
 }
 
-// The picture's two commands and the replay, all enabled once there has been an OK.
+// The session's menu, in its order, with the presentation view at its end: the picture's
+// commands, the animation and the replay enabled once there has been an OK, the pause while a
+// spiral is drawn.
 void tst_Picture::contextMenuOffersItsCommands()
 {
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    QStringList items;
-    QList<bool> enabled;
     auto openMenu = [&] {
-        QTimer::singleShot(50, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                items << action->text();
-                enabled << action->isEnabled();
-            }
-            menu->close();
-        });
+        MenuWatcher watcher;
         const QPoint at(100, 100);
         QContextMenuEvent event(
             QContextMenuEvent::Mouse, at, w.form.Image1->mapToGlobal(at), Qt::NoModifier);
         QApplication::sendEvent(w.form.Image1, &event);
+        return watcher.seen.value_or(SeenMenu{});
     };
-    openMenu();
-    QCOMPARE(items,
-        QStringList(
-            {"Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…", "Přehrát znovu"}));
-    QCOMPARE(enabled, QList<bool>({false, false, false, false}));
+    SeenMenu menu = openMenu();
+    QCOMPARE(menu.items,
+        QStringList({"Pozastavit", "Krok", "Rychlost", "Ukazovat polohu", "Ukazovat mřížku", "",
+            "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…", "Přehrát znovu", "",
+            "Promítat"}));
+    QCOMPARE(menu.enabled,
+        QList<bool>(
+            {false, false, true, true, true, true, false, false, false, false, true, true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
-    items.clear();
-    enabled.clear();
-    openMenu();
-    QCOMPARE(enabled, QList<bool>({true, true, true, true}));
+    menu = openMenu();
+    QCOMPARE(menu.enabled,
+        QList<bool>({true, false, true, true, true, true, true, true, true, true, true, true}));
+}
+
+void tst_Picture::menuKeysOpenThePlotsMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeyCombination>("key");
+
+    QTest::newRow("Shift+F10 in the angle field") << "Edit1" << (Qt::SHIFT | Qt::Key_F10);
+    QTest::newRow("the menu key in the coefficient field")
+        << "Edit2" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("Shift+F10 on OK") << "Button1" << (Qt::SHIFT | Qt::Key_F10);
+    QTest::newRow("the menu key on End") << "Button2" << QKeyCombination(Qt::Key_Menu);
+}
+
+// Wherever the focus is, the keyboard's menu keys open the plot's menu at the plot, also while the
+// plot is hidden after New input.
+void tst_Picture::menuKeysOpenThePlotsMenu()
+{
+    QFETCH(QString, control);
+    QFETCH(QKeyCombination, key);
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    auto *focused = w.form.findChild<QWidget *>(control);
+    const QPoint plotCorner = w.form.Image1->mapToGlobal(QPoint(16, 16));
+    for (bool hidden : {false, true}) {
+        if (hidden)
+            w.form.Button3Click();
+        focused->setFocus();
+        MenuWatcher watcher;
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(watcher.seen);
+        QVERIFY2(watcher.seen->items.contains(QStringLiteral("Promítat")),
+            qPrintable(watcher.seen->items.join(" | ")));
+        QCOMPARE(watcher.seen->at, plotCorner);
+        QCOMPARE(w.form.Image1->isVisible(), !hidden);
+    }
+}
+
+// A context menu asked for by the keyboard in a field, as X11 and Wayland send the menu key, opens
+// the plot's menu; a right click in a field still opens the field's own.
+void tst_Picture::fieldsKeepTheirMenuForTheMouse_data()
+{
+    QTest::addColumn<QContextMenuEvent::Reason>("reason");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("notExpected");
+
+    QTest::newRow("keyboard") << QContextMenuEvent::Keyboard << "Promítat"
+                              << "Select All";
+    QTest::newRow("mouse") << QContextMenuEvent::Mouse << "Select All"
+                           << "Promítat";
+}
+
+void tst_Picture::fieldsKeepTheirMenuForTheMouse()
+{
+    QFETCH(QContextMenuEvent::Reason, reason);
+    QFETCH(QString, expected);
+    QFETCH(QString, notExpected);
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.form.Edit1->setText(QStringLiteral("800"));
+    MenuWatcher watcher;
+    const QPoint at(5, 5);
+    QContextMenuEvent request(reason, at, w.form.Edit1->mapToGlobal(at));
+    QApplication::sendEvent(w.form.Edit1, &request);
+    QTRY_VERIFY(watcher.seen);
+    QStringList texts;
+    for (const QString &item : watcher.seen->items)
+        texts << item.section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(texts.contains(expected), qPrintable(texts.join(" | ")));
+    QVERIFY2(!texts.contains(notExpected), qPrintable(texts.join(" | ")));
 }
 
 // At a ratio of 1 the picture is exactly the 561 x 577 bitmap, recorded at 96 dpi.

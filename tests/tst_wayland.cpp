@@ -3,6 +3,7 @@
 #include "modalboxes.h"
 #include "testwindow.h"
 
+#include <QAction>
 #include <QWindow>
 
 class tst_Wayland : public QObject
@@ -12,6 +13,7 @@ class tst_Wayland : public QObject
 private slots:
     void initTestCase();
     void boxesBelongToTheWindow();
+    void presentationFillsTheOutputAndReturns();
 };
 
 void tst_Wayland::initTestCase()
@@ -34,6 +36,35 @@ void tst_Wayland::boxesBelongToTheWindow()
     QCOMPARE(answerer.seen[1].title, QStringLiteral("Confirm"));
     QCOMPARE(parents, (QList<QWindow *>{w.form.windowHandle(), w.form.windowHandle()}));
     QVERIFY(w.form.isVisible());
+}
+
+// The compositor makes the window full screen over its output of 1280 x 800, and gives it back its
+// size after the view. The headless compositor has no seat, and so no keyboard focus for the
+// window's keys: the view is entered by the plot menu's item, and ended by it and by the view's
+// own control.
+void tst_Wayland::presentationFillsTheOutputAndReturns()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const QSize size = w.form.size();
+    QVERIFY(size != QSize(1280, 800));
+    QAction *present = w.form.action(Command::Present);
+    auto *button = w.form.findChild<QPushButton *>(QStringLiteral("EndPresentation"));
+    for (bool byButton : {true, false}) {
+        present->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.form.windowHandle()->windowStates() & Qt::WindowFullScreen, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form.size(), QSize(1280, 800), 10000);
+        QTRY_VERIFY(button->isVisible());
+        if (byButton)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            present->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(w.form.windowHandle()->windowStates() & Qt::WindowFullScreen), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form.size(), size, 10000);
+        QVERIFY(!button->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_Wayland)
