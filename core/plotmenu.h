@@ -8,10 +8,11 @@
 #include <vector>
 
 // One item of the plot's menu as designed: what it is, its command, its text and its key as
-// portable key-sequence text ("Ctrl+Shift+C"; empty where it has none), and a further key where
-// the platform leaves that to the program. A key works wherever the front end takes keys, also
-// with the menu closed. The items of a Choices item are its command's choices (the speeds), and its
-// key gives the next one.
+// portable key-sequence text ("Alt+C"; empty where it has none), and a further key where the
+// platform leaves that to the program: the desktop's own keys for such a command, which a browser
+// keeps for itself (Ctrl+S saves the page, Ctrl+Shift+C opens its inspector, F11 its full screen).
+// A key works wherever the front end takes keys, also with the menu closed. The items of a Choices
+// item are its command's choices (the speeds), and its key gives the next one.
 struct MenuItem
 {
     enum Kind : std::uint8_t { Action, Toggle, Choices, Separator } kind;

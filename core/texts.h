@@ -33,12 +33,15 @@ inline constexpr std::string_view WarningSignName = "Upozornění";
 inline constexpr std::string_view QuestionSignName = "Otázka";
 
 // The plot's two picture commands, in its context menu, with their keys as portable key-sequence
-// text.
+// text: keys that no browser keeps for itself, and on the desktop also the keys such commands have
+// there.
 inline constexpr std::string_view PictureMenuName = "Obrázek";
 inline constexpr std::string_view CopyPictureText = "Kopírovat obrázek";
-inline constexpr std::string_view CopyPictureKeys = "Ctrl+Shift+C";
+inline constexpr std::string_view CopyPictureKeys = "Alt+C";
+inline constexpr std::string_view CopyPictureAlsoKeys = "Ctrl+Shift+C";
 inline constexpr std::string_view SavePictureText = "Uložit obrázek jako…";
-inline constexpr std::string_view SavePictureKeys = "Ctrl+S";
+inline constexpr std::string_view SavePictureKeys = "Alt+U";
+inline constexpr std::string_view SavePictureAlsoKeys = "Ctrl+S";
 
 // The plot's menu also copies a link that starts the last OK's spiral, and draws that spiral again
 // from the start; where the screen is touched, a control beside the plot shares the picture or

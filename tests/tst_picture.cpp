@@ -193,8 +193,13 @@ void tst_Picture::commandsFollowThePlot()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QAction *copy = w.form.action(Command::CopyPicture);
     QAction *save = w.form.action(Command::SavePicture);
-    QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    // The keys of the page, which no browser keeps, and the desktop's own for such commands.
+    QCOMPARE(copy->shortcuts(),
+        QList<QKeySequence>(
+            {QKeySequence(QStringLiteral("Alt+C")), QKeySequence(QStringLiteral("Ctrl+Shift+C"))}));
+    QCOMPARE(save->shortcuts(),
+        QList<QKeySequence>(
+            {QKeySequence(QStringLiteral("Alt+U")), QKeySequence(QStringLiteral("Ctrl+S"))}));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
     SaveDialogAnswerer answerer({});

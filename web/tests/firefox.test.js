@@ -282,6 +282,30 @@ describe("Firefox ESR", { skip }, () => {
         }, {}, plain);
         await withAlt("KeyP");
         await page.waitForFunction(() => globalThis.told.at(-1) === "Kreslení pokračuje.");
+        // The picture's, the animation's and the link's, noted rather than used.
+        await page.evaluate(() => {
+            globalThis.done = [];
+            navigator.clipboard.write = async () => globalThis.done.push("copy picture");
+            navigator.clipboard.writeText = async (text) =>
+                globalThis.done.push(`link ${text.split("#")[1]}`);
+            HTMLAnchorElement.prototype.click = function click() {
+                globalThis.done.push(`download ${this.download}`);
+            };
+        });
+        for (const code of ["KeyC", "KeyU", "KeyL"]) {
+            const count = await page.evaluate(() => globalThis.done.length);
+            await withAlt(code);
+            await page.waitForFunction((count) => globalThis.done.length > count, {}, count);
+        }
+        // The endless spiral's animation says first where it stops, then is saved.
+        await withAlt("KeyA");
+        await waitForBox(page, "animace končí");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => globalThis.done.length === 4);
+        assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",
+            "download spirala-inf-20.png", "link fi=1e5120&a=20", "download spirala-inf-20.gif"]);
+        await withAlt("KeyN");
+        await page.waitForFunction(() => globalThis.spirala.drawing().length < 20);
         await page.keyboard.down("Control");
         await page.keyboard.down("Shift");
         await page.keyboard.press("KeyF");

@@ -147,13 +147,13 @@ describe("the picture", () => {
     const pngSize = (data) => [data.readUInt32BE(16), data.readUInt32BE(20)];
 
     for (const ratio of [1, 2]) {
-        it(`Ctrl+S saves spirala-<fi>-<a>.png at the screen's resolution, ratio ${ratio}`,
+        it(`Alt+U saves spirala-<fi>-<a>.png at the screen's resolution, ratio ${ratio}`,
             async () => {
                 const { context, page } = await openProgram(browser, { deviceScaleFactor: ratio });
                 await enter(page, "60", "20");
                 await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
                 const [download] = await Promise.all([page.waitForEvent("download"),
-                    page.keyboard.press("Control+s")]);
+                    page.keyboard.press("Alt+U")]);
                 assert.equal(download.suggestedFilename(), "spirala-60-20.png");
                 const path = await download.path();
                 const { readFileSync } = await import("node:fs");
@@ -308,8 +308,8 @@ describe("screen readers", () => {
             await menu.waitFor();
             assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
-                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekCtrl+Shift+C",
-                    "Uložit obrázek jako…Ctrl+S", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
+                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekAlt+C",
+                    "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(
                 "aria-keyshortcuts"), "Alt+R");

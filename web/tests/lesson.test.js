@@ -116,7 +116,7 @@ describe("the tip's position and the grid", () => {
             assert.notDeepEqual(tipColour, [255, 255, 255]);
             // The picture that is saved holds none of it: the same file as the plain plot's.
             const [download] = await Promise.all([page.waitForEvent("download"),
-                page.keyboard.press("Control+s")]);
+                page.keyboard.press("Alt+U")]);
             const saved = await readFile(await download.path());
             assert.equal(saved.toString("base64"), plainPng);
             await context.close();
@@ -157,5 +157,33 @@ it("the presentation view draws the axes at least two device pixels wide", async
     });
     assert.ok(ratio > 1 && ratio < 1.5, `ratio ${ratio}`);
     assert.ok(yellow >= 1.95, `${yellow} device pixels of yellow`);
+    await context.close();
+});
+
+// The picture's keys, the link's and replay's, pressed: each runs its item's command (the
+// clipboard and the downloads noted rather than used).
+it("every item's key runs its command", async () => {
+    const { context, page } = await openProgram(browser);
+    await page.evaluate(() => {
+        globalThis.done = [];
+        navigator.clipboard.write = async () => globalThis.done.push("copy picture");
+        navigator.clipboard.writeText = async (text) => globalThis.done.push(`link ${text.split("#")[1]}`);
+        HTMLAnchorElement.prototype.click = function click() {
+            globalThis.done.push(`download ${this.download}`);
+        };
+    });
+    await enter(page, "60", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+    for (const key of ["Alt+C", "Alt+U", "Alt+A", "Alt+L"]) {
+        const count = (await page.evaluate(() => globalThis.done)).length;
+        await page.keyboard.press(key);
+        await page.waitForFunction((count) => globalThis.done.length > count, count);
+    }
+    assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",
+        "download spirala-60-20.png", "download spirala-60-20.gif", "link fi=60&a=20"]);
+    await controls(page).angle.fill("5");
+    await page.keyboard.press("Alt+N");
+    assert.equal(await controls(page).angle.inputValue(), "60");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
     await context.close();
 });

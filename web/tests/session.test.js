@@ -79,7 +79,7 @@ it("a warning that comes while a message is open waits for it", async () => {
             globalThis.failClipboard = () => reject(new Error("schránka je obsazená"));
         });
     });
-    await page.keyboard.press("Control+Shift+C");
+    await page.keyboard.press("Alt+C");
     await page.waitForFunction(() => typeof globalThis.failClipboard === "function");
     await enter(page, "x", "y");
     assert.equal(await boxText(page), angleMessage);
