@@ -85,16 +85,15 @@ std::string formJson()
     Joined commands = object();
     for (int c = 0; c < CommandCount; ++c)
         commands.add(commandNames[c], std::to_string(c));
-    const std::string changes
-        = object()
-              .add("plot", std::to_string(Session::PlotChanged))
-              .add("menu", std::to_string(Session::MenuChanged))
-              .add("box", std::to_string(Session::BoxWaiting))
-              .add("announcement", std::to_string(Session::Announcement))
-              .add("ended", std::to_string(Session::Ended))
-              .add("timer", std::to_string(Session::TimerChanged))
-              .add("overlay", std::to_string(Session::OverlayChanged))
-              .text();
+    const std::string changes = object()
+                                    .add("plot", std::to_string(Session::PlotChanged))
+                                    .add("menu", std::to_string(Session::MenuChanged))
+                                    .add("box", std::to_string(Session::BoxWaiting))
+                                    .add("announcement", std::to_string(Session::Announcement))
+                                    .add("ended", std::to_string(Session::Ended))
+                                    .add("timer", std::to_string(Session::TimerChanged))
+                                    .add("overlay", std::to_string(Session::OverlayChanged))
+                                    .text();
     Joined texts = object();
     for (const NamedText &t : namedTexts())
         texts.add(t.name, quoted(t.text));
