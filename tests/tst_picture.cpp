@@ -89,7 +89,8 @@ struct SeenMenu
     QPoint at;
 };
 
-// Notes the first popup menu that opens while it lives, and closes it.
+// Notes the first popup menu that opens while it lives, and closes it once it has the focus: a menu
+// closed before its own activation arrives would take the window's activation with it.
 class MenuWatcher : public QObject
 {
 public:
@@ -98,7 +99,7 @@ public:
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || seen)
+            if (!menu || seen || QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             seen.emplace();
             for (QAction *action : menu->actions()) {

@@ -62,7 +62,9 @@ bool shownOn(TestWindow &w, QScreen *screen)
     return true;
 }
 
-// Chooses the item that reads `text` in the next popup menu, with the mouse.
+// Chooses the item that reads `text` in the next popup menu, with the mouse, once the menu has
+// the focus: a menu closed before its own activation arrives would take the window's activation
+// with it.
 class MenuChooser : public QObject
 {
 public:
@@ -72,7 +74,7 @@ public:
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || chosen)
+            if (!menu || chosen || QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             for (QAction *action : menu->actions()) {
                 if (action->text() == m_text) {

@@ -7,12 +7,17 @@ if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     export SPIRALA_IN_XVFB=1
     exec xvfb-run -a -s "-screen 0 ${SPIRALA_SCREEN:-1280x800x24}" "$0" "$@"
 fi
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_wm() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+}
+start_wm
 trap 'kill $wm 2>/dev/null || true' EXIT
-# Wait until the window manager has taken the screen.
-for _ in $(seq 50); do
+# Wait until the window manager has taken the screen. On a loaded machine the server may not take
+# connections yet when this starts, and the window manager then gives up at once: start it again.
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm" 2>/dev/null || start_wm
     sleep 0.1
 done
 "$@"
