@@ -52,6 +52,7 @@ struct PlotOverlay
     // No line of it is drawn thinner than this many device pixels: 2 in the presentation view.
     double thinnestLine = 0;
     bool operator==(const PlotOverlay &) const = default;
+    bool showsNothing() const { return !grid && !position; }
 };
 
 // The tip's angle in degrees and radians and its radius r = a·φ, with a's value, in Czech:

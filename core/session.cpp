@@ -450,8 +450,9 @@ void Session::update()
         m_menu = std::move(menu);
         m_changes |= MenuChanged;
     }
+    // Of an overlay that shows nothing, where it would show it is no change.
     PlotOverlay overlay = this->overlay();
-    if (overlay != m_overlay) {
+    if (overlay != m_overlay && !(overlay.showsNothing() && m_overlay.showsNothing())) {
         m_overlay = std::move(overlay);
         m_changes |= OverlayChanged;
     }

@@ -148,8 +148,9 @@ private:
     bool m_showPosition = false;
     bool m_showGrid = false;
     bool m_presenting = false;
-    // What the front end was last told it shows: the menu and the overlay, by what they follow.
+    // What the front end was last told it shows: the menu and the overlay, by what they follow. A
+    // front end shows no overlay until it is told of one.
     std::vector<MenuEntry> m_menu;
-    std::optional<PlotOverlay> m_overlay;
+    PlotOverlay m_overlay;
     unsigned m_changes = 0;
 };

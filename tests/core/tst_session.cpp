@@ -360,8 +360,12 @@ TEST_CASE("Enter acts from a touch keyboard only: on to the coefficient, then OK
 TEST_CASE("what changed, after each step")
 {
     Program p;
-    CHECK(p.session.takeChanges()
-        == (Session::PlotChanged | Session::MenuChanged | Session::OverlayChanged));
+    // Nothing shows over the plot yet, as the front end starts.
+    CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::MenuChanged));
+    p.session.setPresenting(true);
+    CHECK(p.session.takeChanges() == Session::MenuChanged);
+    p.session.setPresenting(false);
+    CHECK(p.session.takeChanges() == Session::MenuChanged);
     p.ok("6", "20");
     CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::MenuChanged));
     // The last piece: complete, told once, and no longer to pause.
@@ -543,8 +547,17 @@ TEST_CASE("the tip's position and the grid: shown over the plot, read out with i
     p.ticks(134);
     const std::vector<std::uint8_t> picture = p.session.plot().picture().pixels();
     CHECK(!p.session.overlay().position);
+    p.session.takeAnnouncement();
+    p.session.takeChanges();
     p.session.press(Command::ShowPosition);
     p.session.press(Command::ShowGrid);
+    CHECK(p.session.takeChanges()
+        == (Session::PlotChanged | Session::MenuChanged | Session::OverlayChanged));
+    // In the presentation view its lines are thicker.
+    p.session.setPresenting(true);
+    CHECK(p.session.takeChanges() == (Session::MenuChanged | Session::OverlayChanged));
+    p.session.setPresenting(false);
+    p.session.takeChanges();
     CHECK(entry(p.session.menu(), Command::ShowPosition).checked);
     const PlotOverlay overlay = p.session.overlay();
     CHECK(overlay.position);
