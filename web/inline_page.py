@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
-core's script with its WebAssembly inlined and the page's modules written into it as one, and a content
-security policy that allows exactly these three and the WebAssembly's compilation, nothing from
+designed form's markup, the script that gives it the focus, the core's script with its WebAssembly
+inlined and the page's modules written into it as one, and a content security policy that allows
+exactly these three scripts, the one style sheet and the WebAssembly's compilation, nothing from
 anywhere else. Fails when the file grows beyond its size budget."""
 
 import argparse
 import base64
 import hashlib
+import json
 import os
 import re
 import sys
+from html import escape
+
+from form_markup import form_markup
 
 SIZE_BUDGET = 250_000  # bytes
 
@@ -51,8 +56,8 @@ def markup_escape(code):
 
 # Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
 # the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop. The core's
-# script is a module after the page's, which builds the form before it runs: the page finds the
-# factory on globalThis, or is told when it is there.
+# script comes after the page's, which has shown the form before the browser reads this one: the
+# page finds the factory on globalThis, or is told when it is there.
 WASM_LOADER = """
 globalThis.createSpiralaCore = ((factory, base64) => (settings) => {
     let wasmBinary;
@@ -75,8 +80,24 @@ EXPORT = re.compile(r"^export (?=(?:async )?(?:function|class|const|let) )", re.
 DECLARED = re.compile(r"^export (?:async )?(?:function|class|const|let) ([A-Za-z_$][\w$]*)", re.MULTILINE)
 
 
-# The page's modules as one module: each after the modules it imports from, once, with its imports
-# and export keywords taken out, as they all share one scope then. Fails on an import of a name that
+# A module without its comment lines, blank lines and indentation, which the browser would only
+# read past as the page starts; fails where a template literal runs over lines, whose lines those
+# would be.
+def compact(name, text):
+    lines = []
+    for number, line in enumerate(text.split("\n"), 1):
+        if line.count("`") % 2:
+            sys.exit(f"{name}:{number}: a template literal over more than one line")
+        line = line.strip()
+        if line and not line.startswith("//"):
+            lines.append(line)
+    return "\n".join(lines)
+
+
+# The page's modules as one script: each after the modules it imports from, once, with its imports
+# and export keywords taken out, as they all share one scope then, a function's, strict as a module
+# is. A plain script runs where the browser reads it, once the form above it is read and before the
+# core's script is, where a module would wait for the whole page. Fails on an import of a name that
 # its module does not export, and on two modules declaring the same name at the top.
 def bundled_modules(entry):
     folder = os.path.dirname(entry)
@@ -105,7 +126,8 @@ def bundled_modules(entry):
             if declared in seen:
                 sys.exit(f"{declared} is declared by both {seen[declared]} and {name}")
             seen[declared] = name
-    return "\n".join(f"// {name}\n{text}" for name, text in order)
+    modules = "\n".join(compact(name, text) for name, text in order)
+    return f'(() => {{\n"use strict";\n{modules}\n}})();\n'
 
 
 def core_script(glue, wasm):
@@ -114,7 +136,7 @@ def core_script(glue, wasm):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "core", "wasm", "design", "script", "output"):
+    for name in ("template", "style", "core", "wasm", "design", "shown", "script", "output"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -122,23 +144,29 @@ def main():
         with open(path, encoding="utf-8") as f:
             return f.read()
 
-    style = ascii_only(read(args.style), style_escape)
+    design = json.loads(read(args.design))
+    form, form_rules = form_markup(design)
+    style = ascii_only(read(args.style) + "\n" + form_rules + "\n", style_escape)
     with open(args.wasm, "rb") as f:
         wasm = f.read()
     core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
+    shown = inline_script(ascii_only(compact(args.shown, read(args.shown)), script_escape))
     script = inline_script(ascii_only(bundled_modules(args.script), script_escape))
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {source_hash(core)} {source_hash(script)} 'wasm-unsafe-eval'",
+        f"script-src {source_hash(shown)} {source_hash(core)} {source_hash(script)}"
+        " 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)}",
         "img-src blob: data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])
     # Data, not a script: the policy has nothing to allow for it.
-    design = inline_script(ascii_only(read(args.design), script_escape))
-    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SCRIPT": script,
-             "DESIGN": design}
+    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SHOWN": shown,
+             "SCRIPT": script,
+             "DESIGN": inline_script(ascii_only(read(args.design), script_escape)),
+             "TITLE": ascii_only(escape(design["caption"]), markup_escape),
+             "FORM": ascii_only(form, markup_escape)}
     template = ascii_only(read(args.template), markup_escape)
     page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 

@@ -1,10 +1,10 @@
-// What the page does because the core's session runs it, in Chromium: a link opened while a spiral
-// is drawn or while a box is open, a link that cannot be made, a warning that comes while a message
-// is open, the plot's bitmap held within its size at a high zoom, and OK from a touch keyboard,
-// which closes the keyboard and brings the plot into view.
+// What the page does because the core's session runs it, in Chromium: a button pressed before the
+// core is made, a link opened while a spiral is drawn or while a box is open, a link that cannot be
+// made, a warning that comes while a message is open, the plot's bitmap held within its size at a
+// high zoom, and OK from a touch keyboard, which closes the keyboard and brings the plot into view.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { launchChromium } from "./browsers.js";
+import { launchChromium, testPageUrl } from "./browsers.js";
 import {
     angleMessage, bitmapSize, coefficientMessage, controls, devices, drawing, enter,
     openProgram, spiralLines, waitForDescription,
@@ -52,6 +52,43 @@ describe("links opened in a page that runs", () => {
         assert.equal(spiralLines(await drawing(page)).length, 1);
         await context.close();
     });
+});
+
+// The form shows and takes typing before the core is made; a press of a button meanwhile is told
+// to a screen reader and pressed again, once, when the program runs. The core's script is held back
+// here by its signal, which the test lets through.
+it("a button pressed before the core is made is told, then pressed once it is", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        addEventListener("spirala-core", (event) => {
+            if (!globalThis.coreLetThrough) event.stopImmediatePropagation();
+        }, { capture: true });
+    });
+    await page.goto(testPageUrl);
+    await page.waitForFunction(() => performance.getEntriesByName("spirala-form").length > 0);
+    const c = controls(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+    await c.angle.fill("-100");
+    await c.coefficient.fill("20");
+    await c.ok.click();
+    const preparing = await page.evaluate(() => {
+        const region = document.getElementById("preparing");
+        return { text: region.textContent, expected: region.dataset.text,
+            live: region.getAttribute("aria-live") };
+    });
+    assert.ok(preparing.expected.length > 0);
+    assert.equal(preparing.text, preparing.expected);
+    assert.equal(preparing.live, "polite");
+    assert.equal(await page.evaluate(() => performance.getEntriesByName("spirala-ready").length), 0);
+    await page.evaluate(() => {
+        globalThis.coreLetThrough = true;
+        dispatchEvent(new Event("spirala-core"));
+    });
+    await waitForDescription(page, "Žluté osy, spirála zatím není nakreslena.");
+    assert.equal((await drawing(page)).filter(([kind]) => kind === "line").length, 2);
+    assert.equal(await page.evaluate(() => document.getElementById("preparing")), null);
+    await context.close();
 });
 
 it("a link of a text beyond the link's limit is told, not copied", async () => {
