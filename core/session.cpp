@@ -328,6 +328,9 @@ PlotOverlay Session::overlay() const
 
 void Session::setPresenting(bool presenting)
 {
+    // A front end tells it as it starts, and whenever the window changes.
+    if (presenting == m_presenting)
+        return;
     guarded(
         [&] {
             m_presenting = presenting;

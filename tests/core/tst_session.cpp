@@ -360,8 +360,11 @@ TEST_CASE("Enter acts from a touch keyboard only: on to the coefficient, then OK
 TEST_CASE("what changed, after each step")
 {
     Program p;
-    // Nothing shows over the plot yet, as the front end starts.
+    // Nothing shows over the plot yet, as the front end starts; it says it is not presenting.
     CHECK(p.session.takeChanges() == (Session::PlotChanged | Session::MenuChanged));
+    p.session.setPresenting(false);
+    CHECK(p.session.takeChanges() == 0);
+    CHECK(p.device.calls.empty());
     p.session.setPresenting(true);
     CHECK(p.session.takeChanges() == Session::MenuChanged);
     p.session.setPresenting(false);
