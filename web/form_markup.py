@@ -87,8 +87,9 @@ def form_markup(design):
         node = nodes[name]
         node.parent.children.remove(node)
         node.parent.children.append(node)
-    # The angle field takes the focus as the page opens.
-    nodes[design["fields"][0]].attributes["autofocus"] = True
+    # The angle field takes the focus as the page opens (formshown.js); the browser's autofocus
+    # would come later, and complain of the focus already given.
+    main.attributes["data-first-field"] = design["fields"][0]
     main.children.append(panel)
     # What the layouts scale the form by: the extent of its controls, the plot's place and size,
     # and its font.

@@ -2,8 +2,9 @@
 """Puts the page together into one self-contained file: the template with its style sheet, the
 designed form's markup, the script that gives it the focus, the core's script with its WebAssembly
 inlined and the page's modules written into it as one, and a content security policy that allows
-exactly these three scripts, the one style sheet and the WebAssembly's compilation, nothing from
-anywhere else. Fails when the file grows beyond its size budget."""
+exactly these three scripts, the style sheet (and its rule for a browser without scripts) and the
+WebAssembly's compilation, nothing from anywhere else. Fails when the file grows beyond its size
+budget."""
 
 import argparse
 import base64
@@ -72,6 +73,10 @@ globalThis.createSpiralaCore = ((factory, base64) => (settings) => {
 })(createSpiralaCore, "@WASM@");
 dispatchEvent(new Event("spirala-core"));
 """
+
+
+# Where the browser runs no script, the form, which would do nothing, is not shown; the page says why.
+NOSCRIPT_STYLE = "#Form1 { display: none; }"
 
 
 # An import of names from another module of the page, and an exported declaration.
@@ -156,13 +161,14 @@ def main():
         "default-src 'none'",
         f"script-src {source_hash(shown)} {source_hash(core)} {source_hash(script)}"
         " 'wasm-unsafe-eval'",
-        f"style-src {source_hash(style)}",
+        f"style-src {source_hash(style)} {source_hash(NOSCRIPT_STYLE)}",
         "img-src blob: data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])
     # Data, not a script: the policy has nothing to allow for it.
-    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "CORE": core, "SHOWN": shown,
+    parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "NOSCRIPT_STYLE": NOSCRIPT_STYLE,
+             "CORE": core, "SHOWN": shown,
              "SCRIPT": script,
              "DESIGN": inline_script(ascii_only(read(args.design), script_escape)),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),

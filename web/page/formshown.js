@@ -20,6 +20,6 @@
         preparing.remove();
         return held;
     };
-    form.querySelector("[autofocus]").focus();
+    document.getElementById(form.dataset.firstField).focus();
     performance.mark("spirala-form");
 })();

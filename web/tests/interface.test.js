@@ -2,7 +2,7 @@
 // Chromium.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { launchChromium, testPageUrl } from "./browsers.js";
+import { launchChromium, pageUrl, testPageUrl } from "./browsers.js";
 import {
     angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing, enter,
     listenToAnnouncements, openProgram, pixels, textContrasts, waitForDescription, white, yellow,
@@ -335,5 +335,18 @@ it("says why in one Czech sentence where WebAssembly is unavailable", async () =
     await alert.waitFor();
     assert.match(await alert.textContent(), /^Program Spirála se nepodařilo spustit, .*WebAssembly/s);
     assert.equal(await page.getByRole("button").count(), 0);
+    await context.close();
+});
+
+// The form is in the page's markup, but without scripts it would do nothing: only the sentence
+// shows.
+it("says so, and shows no form, where scripts do not run", async () => {
+    const context = await browser.newContext({ javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    assert.equal((await page.locator("body").innerText()).trim(),
+        "Program Spirála potřebuje zapnutý JavaScript.");
+    assert.equal(await page.getByRole("button").count(), 0);
+    assert.equal(await page.getByRole("textbox").count(), 0);
     await context.close();
 });
