@@ -1,5 +1,7 @@
 #include "formdesign.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +71,20 @@ const ControlDesign &controlDesign(std::string_view name)
 const ControlDesign &plotDesign()
 {
     return controls[0];
+}
+
+DesignedRect formExtent()
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const ControlDesign &c : controls) {
+        if (c.parent)
+            continue;
+        left = std::min(left, c.geometry.left);
+        top = std::min(top, c.geometry.top);
+        right = std::max(right, c.geometry.left + c.geometry.width);
+        bottom = std::max(bottom, c.geometry.top + c.geometry.height);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 std::span<const char *const> formTabChain()

@@ -22,6 +22,7 @@ struct DesignedRect
     int top;
     int width;
     int height;
+    bool operator==(const DesignedRect &) const = default;
 };
 
 // One control: its place within its parent, its text and its own font size in points (0 where it
@@ -45,6 +46,9 @@ const ControlDesign &controlDesign(std::string_view name);
 
 // The plot area: the control of kind Image.
 const ControlDesign &plotDesign();
+
+// What the controls on the window itself cover, the plot's place included: 8, 40 to 977, 621.
+DesignedRect formExtent();
 
 // The controls that take the keyboard focus, in tab order.
 std::span<const char *const> formTabChain();

@@ -16,17 +16,6 @@ QRectF rectOf(const DesignedRect &r)
     return {qreal(r.left), qreal(r.top), qreal(r.width), qreal(r.height)};
 }
 
-// What the controls on the window itself cover, the plot's place included.
-QRectF formExtent()
-{
-    QRectF extent;
-    for (const ControlDesign &control : formControls()) {
-        if (!control.parent)
-            extent |= rectOf(control.geometry);
-    }
-    return extent;
-}
-
 } // namespace
 
 // In the form's pixels throughout, until the scales are handed out in the window's.
@@ -34,7 +23,7 @@ FormScale presentationScale(QSizeF area, qreal layoutScale)
 {
     const QSizeF screen = area / layoutScale;
     const qreal width = screen.width() - 2 * Margin;
-    const QRectF form = formExtent();
+    const QRectF form = rectOf(formExtent());
     const QRectF plot = rectOf(plotDesign().geometry);
     // The controls left of the plot.
     const qreal column = plot.left() - form.left();

@@ -93,13 +93,13 @@ def form_markup(design):
     main.children.append(panel)
     # What the layouts scale the form by: the extent of its controls, the plot's place and size,
     # and its font.
-    top = [c for c in controls if not c["parent"]]
+    extent = design["extent"]
     plot = next(c for c in controls if c["kind"] == "image")
     rules.append("#Form1 { " + _variables({
-        "content-left": min(c["left"] for c in top),
-        "content-top": min(c["top"] for c in top),
-        "content-right": max(c["left"] + c["width"] for c in top),
-        "content-bottom": max(c["top"] + c["height"] for c in top),
+        "content-left": extent["left"],
+        "content-top": extent["top"],
+        "content-right": extent["left"] + extent["width"],
+        "content-bottom": extent["top"] + extent["height"],
         "plot-left": plot["left"], "plot-top": plot["top"],
         "plot-width": plot["width"], "plot-height": plot["height"],
         "points": design["pointSize"]}) + " }")

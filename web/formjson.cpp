@@ -42,6 +42,16 @@ std::string controlCommand(const char *name)
     return "null";
 }
 
+std::string rect(const DesignedRect &r)
+{
+    return object()
+        .add("left", std::to_string(r.left))
+        .add("top", std::to_string(r.top))
+        .add("width", std::to_string(r.width))
+        .add("height", std::to_string(r.height))
+        .text();
+}
+
 } // namespace
 
 std::string formJson()
@@ -102,6 +112,7 @@ std::string formJson()
         .add("endedTitle", quoted(fillIn(EndedTitle, {WindowCaption})))
         .add("pointSize", std::to_string(WindowPointSize))
         .add("timerInterval", std::to_string(TimerIntervalMs))
+        .add("extent", rect(formExtent()))
         .add("controls", controls.text())
         .add("tabChain", tabChain.text())
         .add("accessibility", accessibility.text())

@@ -149,7 +149,8 @@ def main():
         with open(path, encoding="utf-8") as f:
             return f.read()
 
-    design = json.loads(read(args.design))
+    design_text = read(args.design)
+    design = json.loads(design_text)
     form, form_rules = form_markup(design)
     style = ascii_only(read(args.style) + "\n" + form_rules + "\n", style_escape)
     with open(args.wasm, "rb") as f:
@@ -166,11 +167,10 @@ def main():
         "base-uri 'none'",
         "form-action 'none'",
     ])
-    # Data, not a script: the policy has nothing to allow for it.
     parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "NOSCRIPT_STYLE": NOSCRIPT_STYLE,
-             "CORE": core, "SHOWN": shown,
-             "SCRIPT": script,
-             "DESIGN": inline_script(ascii_only(read(args.design), script_escape)),
+             "CORE": core, "SHOWN": shown, "SCRIPT": script,
+             # Data, not a script: the policy has nothing to allow for it.
+             "DESIGN": inline_script(ascii_only(design_text, script_escape)),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),
              "FORM": ascii_only(form, markup_escape)}
     template = ascii_only(read(args.template), markup_escape)
