@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,14 @@
 #include <QTimer>
 
 #include <functional>
+
+// The popup menu that is open, once it has the focus: a menu closed, or chosen in, before its own
+// activation has arrived takes the window's activation with it, and the next key finds no window.
+inline QMenu *focusedPopupMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && QGuiApplication::focusWindow() == menu->windowHandle() ? menu : nullptr;
+}
 
 // What a modal message box showed.
 struct SeenBox

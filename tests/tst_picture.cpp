@@ -89,8 +89,7 @@ struct SeenMenu
     QPoint at;
 };
 
-// Notes the first popup menu that opens while it lives, and closes it once it has the focus: a menu
-// closed before its own activation arrives would take the window's activation with it.
+// Notes the first popup menu that opens while it lives, and closes it once it has the focus.
 class MenuWatcher : public QObject
 {
 public:
@@ -98,8 +97,8 @@ public:
     {
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || seen || QGuiApplication::focusWindow() != menu->windowHandle())
+            QMenu *menu = focusedPopupMenu();
+            if (!menu || seen)
                 return;
             seen.emplace();
             for (QAction *action : menu->actions()) {

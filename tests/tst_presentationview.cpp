@@ -63,8 +63,7 @@ bool shownOn(TestWindow &w, QScreen *screen)
 }
 
 // Chooses the item that reads `text` in the next popup menu, with the mouse, once the menu has
-// the focus: a menu closed before its own activation arrives would take the window's activation
-// with it.
+// the focus.
 class MenuChooser : public QObject
 {
 public:
@@ -73,8 +72,8 @@ public:
     {
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || chosen || QGuiApplication::focusWindow() != menu->windowHandle())
+            QMenu *menu = focusedPopupMenu();
+            if (!menu || chosen)
                 return;
             for (QAction *action : menu->actions()) {
                 if (action->text() == m_text) {
