@@ -77,8 +77,9 @@ it("a button pressed before the core is made is told, then pressed once it is", 
         return { text: region.textContent, expected: region.dataset.text,
             live: region.getAttribute("aria-live") };
     });
-    assert.ok(preparing.expected.length > 0);
-    assert.equal(preparing.text, preparing.expected);
+    const told = "Program se ještě spouští, tlačítko se provede za okamžik.";
+    assert.equal(preparing.expected, told);
+    assert.equal(preparing.text, told);
     assert.equal(preparing.live, "polite");
     assert.equal(await page.evaluate(() => performance.getEntriesByName("spirala-ready").length), 0);
     await page.evaluate(() => {
