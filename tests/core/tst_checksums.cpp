@@ -3,9 +3,9 @@
 // a fixed seed with integer arithmetic only, so every target reads the same inputs.
 #include "exactpicture.h"
 #include "extended_trig.h"
+#include "inputcommands.h"
 #include "parse_real.h"
 #include "plotarea.h"
-#include "plotcommands.h"
 #include "recordingplot.h"
 #include "session.h"
 #include "spiral.h"

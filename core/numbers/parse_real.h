@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The overflow error of the extended arithmetic: a number too large for the extended type while it
-// is converted, or too large for a double when it is stored.
+// is converted, or too large for a double when it is stored. Its report's text is the program's,
+// added where the report is made.
 class FloatOverflow : public std::overflow_error
 {
 public:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "command.h"
-#include "inputfields.h"
 
 #include <span>
 #include <string_view>
@@ -9,6 +8,9 @@
 // The main window as designed, as plain data that every front end lays out from: the controls with
 // their places, texts and fonts, the tab order, what screen readers say of each, and the texts of
 // the fields the commands read.
+
+// The two input fields the commands read: the angle and the coefficient.
+enum class Field { Angle, Coefficient };
 
 enum class FontColor { WindowText, Red };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "formdesign.h"
+
 #include <string>
 #include <string_view>
-
-enum class Field { Angle, Coefficient };
 
 // The two input fields as the commands read and empty them. Texts are UTF-8.
 class InputFields

@@ -5,11 +5,6 @@
 
 struct SpiralState;
 
-// What the plot shows, in a sentence for screen readers (UTF-8): nothing yet, the axes, the spiral
-// drawn so far or complete, or that the plot is hidden. `shown` is whether the plot area is
-// visible, `drawn` whether anything has been drawn into it.
-std::string plotDescription(const SpiralState &state, bool shown, bool drawn);
-
 // The name offered for saving a file of the plot, after the values of the last OK, with the
 // file's suffix: spirala-800-20.png for the picture, spirala-800-20.gif for its animation.
 std::string plotFileName(const SpiralState &state, std::string_view suffix);

@@ -1,7 +1,6 @@
 #include "parse_real.h"
 
 #include "pow10_tables.h"
-#include "texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +8,7 @@
 #include <string>
 
 FloatOverflow::FloatOverflow()
-    : std::overflow_error(std::string(OverflowError))
+    : std::overflow_error("extended overflow")
 { }
 
 namespace {

@@ -1,9 +1,10 @@
 // The program's rules as every front end gets them: what OK, New input and the tick read, store,
 // draw and report, in their order, on a plot device and fields that only write down what is asked
 // of them.
+#include "filenames.h"
+#include "inputcommands.h"
 #include "numbertext.h"
 #include "okcases.h"
-#include "plotcommands.h"
 #include "plotdescription.h"
 #include "plotstatus.h"
 #include "recordingplot.h"

@@ -2,9 +2,9 @@
 
 #include "animatedgif.h"
 #include "exactpicture.h"
+#include "filenames.h"
 #include "formdesign.h"
 #include "plotarea.h"
-#include "plotdescription.h"
 #include "spiral.h"
 #include "spiraltick.h"
 #include "texts.h"

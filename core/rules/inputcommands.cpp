@@ -1,4 +1,4 @@
-#include "plotcommands.h"
+#include "inputcommands.h"
 
 #include "parse_real.h"
 #include "plotarea.h"
@@ -54,9 +54,9 @@ std::optional<Report> OkCommand::readField(double &variable, Field field, std::s
         variable = StoreDouble(result.value);
         if (result.ErrorPos != 0)
             return Report{Report::Kind::Message, std::string(message)};
-    } catch (const FloatOverflow &overflow) {
+    } catch (const FloatOverflow &) {
         m_next = Stage::Done;
-        return errorReport(overflow.what());
+        return errorReport(OverflowError);
     }
     return std::nullopt;
 }

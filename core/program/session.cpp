@@ -1,9 +1,10 @@
 #include "session.h"
 
+#include "filenames.h"
 #include "formdesign.h"
 #include "inputlink.h"
 #include "numbertext.h"
-#include "plotdescription.h"
+#include "parse_real.h"
 #include "spiraltick.h"
 #include "texts.h"
 
@@ -34,7 +35,8 @@ void Session::guardedStep(void (*step)(void *), void *context, bool stopsOk)
             m_ok.reset();
             m_revealPlot = false;
         }
-        const Report report = errorReport(error.what());
+        const Report report = errorReport(
+            dynamic_cast<const FloatOverflow *>(&error) ? OverflowError : error.what());
         // A fault that every tick meets is reported once, not once a tick.
         const BoxDesign design = okBox(m_title, report.text, BoxIcon::Stop);
         bool waiting = false;

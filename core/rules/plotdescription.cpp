@@ -30,13 +30,3 @@ std::string plotDescription(const SpiralState &state, bool shown, bool drawn)
         return fillIn(PlotEndless, {reached});
     return fillIn(PlotDrawing, {reached, degrees(state.fi)});
 }
-
-std::string plotFileName(const SpiralState &state, std::string_view suffix)
-{
-    return fillIn(PlotFileName, {plainNumber(state.fi), plainNumber(state.a), suffix});
-}
-
-std::string pictureFileName(const SpiralState &state)
-{
-    return plotFileName(state, PictureSuffix);
-}

@@ -3,8 +3,8 @@
 // there is none.
 #include "exactpicture.h"
 #include "gifcheck.h"
+#include "inputcommands.h"
 #include "plotarea.h"
-#include "plotcommands.h"
 #include "recordingplot.h"
 #include "spiral.h"
 #include "spiralanimation.h"
