@@ -2,7 +2,6 @@
 
 #include "plotimage.h"
 #include "plotpicture.h"
-#include "session.h"
 #include "texts.h"
 
 #include <QClipboard>
@@ -30,15 +29,9 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
 { }
 
 // A desktop program has no address to link to and no share sheet.
-bool DesktopDevices::offers(Command command) const
+bool DesktopDevices::has(Needs needs) const
 {
-    switch (command) {
-    case Command::CopyLink:
-    case Command::SharePicture:
-        return false;
-    default:
-        return true;
-    }
+    return needs == Needs::Nothing;
 }
 
 void DesktopDevices::copyPicture()
@@ -46,23 +39,36 @@ void DesktopDevices::copyPicture()
     QGuiApplication::clipboard()->setImage(plotPicture(m_image.canvas()));
 }
 
-// The ticks go on while the dialog is open: the picture saved is the one when the name is given.
+// The dialog opens from the event loop, once the command is over, so that the session's call has
+// returned before the dialog's own loop runs: the ticks go on while it is open, and the picture
+// saved is the one when the name is given.
 void DesktopDevices::savePicture(const std::string &fileName)
 {
-    const QString path = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
-    if (!path.isEmpty())
-        saved(Command::SavePicture, ::savePicture(plotPicture(m_image.canvas()), path), path);
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName] {
+            const QString path
+                = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
+            if (!path.isEmpty())
+                saved(
+                    Command::SavePicture, ::savePicture(plotPicture(m_image.canvas()), path), path);
+        },
+        Qt::QueuedConnection);
 }
 
 void DesktopDevices::saveAnimation(
     const std::string &fileName, const std::vector<std::uint8_t> &gif)
 {
-    const QString path
-        = askWhereToSave(SaveAnimationDialogTitle, AnimationFileType, AnimationSuffix, fileName);
-    if (path.isEmpty())
-        return;
     const QByteArray bytes(reinterpret_cast<const char *>(gif.data()), qsizetype(gif.size()));
-    saved(Command::SaveAnimation, saveFile(bytes, path), path);
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName, bytes] {
+            const QString path = askWhereToSave(
+                SaveAnimationDialogTitle, AnimationFileType, AnimationSuffix, fileName);
+            if (!path.isEmpty())
+                saved(Command::SaveAnimation, saveFile(bytes, path), path);
+        },
+        Qt::QueuedConnection);
 }
 
 // The dialog opens in the folder last saved to, at first in the pictures folder. It is Qt's own,
@@ -91,9 +97,8 @@ void DesktopDevices::saved(
         m_folder = QFileInfo(path).absolutePath();
         return;
     }
-    if (m_session)
-        m_session->failed(
-            command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
+    if (m_failed)
+        m_failed(command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
 }
 
 // The window full screen, which the window shows as the presentation view, and back: maximised

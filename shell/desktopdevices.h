@@ -4,11 +4,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class PlotImage;
 class QWidget;
-class Session;
 
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
 // it writes, the window over the whole screen and back, the keyboard focus, and closing the window
@@ -18,10 +18,12 @@ class DesktopDevices final : public FrontEnd
 public:
     DesktopDevices(QWidget &window, const PlotImage &image);
 
-    // The session that hears of a failure: the window's, once it is made.
-    void setSession(Session &session) { m_session = &session; }
+    // Who hears of a failure, from the event loop: the window, which tells its session.
+    using Failed
+        = std::function<void(Command, const std::string &reason, const std::string &where)>;
+    void onFailure(Failed failed) { m_failed = std::move(failed); }
 
-    bool offers(Command command) const override;
+    bool has(Needs needs) const override;
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
@@ -38,7 +40,7 @@ private:
 
     QWidget &m_window;
     const PlotImage &m_image;
-    Session *m_session = nullptr;
+    Failed m_failed;
     // Where the last picture was saved; empty until one is.
     QString m_folder;
 };

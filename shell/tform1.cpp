@@ -162,7 +162,10 @@ TForm1::TForm1(QWidget *parent)
     m_devices = std::make_unique<DesktopDevices>(*this, *Image1);
     m_session = std::make_unique<Session>(
         *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
-    m_devices->setSession(*m_session);
+    m_devices->onFailure(
+        [this](Command command, const std::string &reason, const std::string &where) {
+            dispatch([=, this] { m_session->failed(command, reason, where); });
+        });
     const auto press
         = [this](Command command) { dispatch([this, command] { m_session->press(command); }); };
     // The presentation view's own control and Esc end the view. The control stands over the form,

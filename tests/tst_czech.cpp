@@ -139,7 +139,7 @@ void tst_Czech::fileDialog()
             fileDialog.reject();
         });
     w.form.action(Command::SavePicture)->trigger();
-    QCOMPARE(dialog.seen, 1);
+    QTRY_COMPARE(dialog.seen, 1);
     QCOMPARE(lookIn, QStringLiteral("Hledat v:"));
     QCOMPARE(fileName, QStringLiteral("Název &souboru:"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Uložit"), QStringLiteral("Zrušit")}));

@@ -37,6 +37,8 @@ public:
     }
 
     int seen = 0;
+    // A dialog was answered and has closed: what the command does with the answer is done.
+    bool closed() const { return seen > 0 && !m_answered; }
     QString title;
     QString folder;
     QString offered;
@@ -216,6 +218,7 @@ void tst_Picture::commandsFollowThePlot()
     QVERIFY(copy->isEnabled() && save->isEnabled());
     w.form.Edit1->setFocus();
     tryBoth();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     // Ctrl+C in a field still copies its text.
@@ -226,6 +229,7 @@ void tst_Picture::commandsFollowThePlot()
     QTest::mouseClick(w.form.Button3, Qt::LeftButton);
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
     // The tab order is as designed: the plot takes no focus.
@@ -358,13 +362,15 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("spirála.png"));
     double stepWhenOpened = -1;
+    QImage now;
     SaveDialogAnswerer answerer(path, [&] {
         stepWhenOpened = w.form.spiral().step;
         QTRY_VERIFY(w.form.spiral().step >= stepWhenOpened + 3);
+        now = w.bitmap().copy();
     });
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
-    const QImage now = w.bitmap().copy();
 
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.title, QStringLiteral("Uložit obrázek jako"));
     QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
@@ -384,6 +390,7 @@ void tst_Picture::cancelledSaveWritesNothing()
     w.ok(QStringLiteral("-5"), QStringLiteral("2.5"));
     SaveDialogAnswerer answerer({});
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
     QCOMPARE(filesUnder(m_home.path()), homeAfterDialog);
@@ -399,12 +406,14 @@ void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
     {
         SaveDialogAnswerer answerer(out.filePath(QStringLiteral("první.png")));
         w.form.action(Command::SavePicture)->trigger();
+        QTRY_VERIFY(answerer.closed());
         QCOMPARE(answerer.seen, 1);
         QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
     }
     QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("první.png"))));
     SaveDialogAnswerer answerer({});
     w.form.action(Command::SavePicture)->trigger();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.folder, out.path());
 }
@@ -420,6 +429,7 @@ void tst_Picture::failedSaveSaysSoAndLeavesNoFile()
     BoxAnswerer boxes;
     SaveDialogAnswerer answerer(path);
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(boxes.seen.size(), 1);
     const SeenBox &box = boxes.seen.first();
@@ -470,6 +480,7 @@ void tst_Picture::animationIsTheCoresGif()
     SaveDialogAnswerer answerer(path);
     QTest::keyClick(w.form.Edit2, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(boxes.texts(), told);
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.title, QStringLiteral("Uložit animaci jako"));
     QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
@@ -504,6 +515,7 @@ void tst_Picture::failedAnimationSaysSoAndLeavesNoFile()
     BoxAnswerer boxes;
     SaveDialogAnswerer answerer(path);
     w.form.action(Command::SaveAnimation)->trigger();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);

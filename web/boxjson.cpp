@@ -1,5 +1,7 @@
 #include "boxjson.h"
 
+#include "formjson.h"
+
 #include "json.h"
 
 #include <cstdio>
@@ -50,21 +52,6 @@ std::string colour(std::uint32_t rgb)
     return text;
 }
 
-const char *kindName(MenuItem::Kind kind)
-{
-    switch (kind) {
-    case MenuItem::Action:
-        break;
-    case MenuItem::Toggle:
-        return "toggle";
-    case MenuItem::Choices:
-        return "choices";
-    case MenuItem::Separator:
-        return "separator";
-    }
-    return "action";
-}
-
 } // namespace
 
 std::string boxJson(const BoxDesign &box)
@@ -98,11 +85,15 @@ std::string menuJson(const std::vector<MenuEntry> &menu)
                             .add("checked", flag(choice.checked))
                             .text());
         }
+        if (entry.separator()) {
+            entries.add(object().add("kind", quoted("separator")).text());
+            continue;
+        }
         entries.add(object()
-                        .add("kind", quoted(kindName(entry.kind)))
-                        .add("command", std::to_string(int(entry.command)))
+                        .add("kind", quoted(menuKindName(entry.row().kind)))
+                        .add("command", std::to_string(int(*entry.command)))
                         .add("text", quoted(entry.text))
-                        .add("keys", quoted(entry.keys))
+                        .add("keys", quoted(entry.row().keys))
                         .add("available", flag(entry.available))
                         .add("checked", flag(entry.checked))
                         .add("choices", choices.text())

@@ -105,5 +105,5 @@ def form_markup(design):
         "points": design["pointSize"]}) + " }")
     # What a screen reader is told of a press of a button before the program runs.
     preparing = _Node("p", {"id": "preparing", "class": "visually-hidden", "aria-live": "polite",
-                            "data-text": design["texts"]["preparing"]})
+                            "data-text": design["texts"]["PreparingText"]})
     return main.html() + descriptions.html() + preparing.html(), "\n".join(rules)

@@ -1,6 +1,6 @@
 #include "formjson.h"
 
-#include "command.h"
+#include "commands.h"
 #include "formdesign.h"
 #include "json.h"
 #include "session.h"
@@ -25,21 +25,11 @@ const char *kindName(ControlKind kind)
     return "label";
 }
 
-// Each command by the name the page knows it by, in the core's numbering.
-const char *const commandNames[] = {"ok", "newInput", "end", "copyPicture", "savePicture",
-    "copyLink", "replay", "sharePicture", "present", "saveAnimation", "pause", "step", "speed",
-    "speedHalf", "speedNormal", "speedDouble", "speedQuadruple", "showPosition", "showGrid"};
-static_assert(std::size(commandNames) == CommandCount);
-
 // The number of a command that a designed control gives, or null.
-std::string controlCommand(const char *name)
+std::string commandOfControl(const char *name)
 {
-    for (int c = 0; c < CommandCount; ++c) {
-        const char *control = commandControl(Command(c));
-        if (control && std::string_view(control) == name)
-            return std::to_string(c);
-    }
-    return "null";
+    const std::optional<Command> command = controlCommand(name);
+    return command ? std::to_string(int(*command)) : "null";
 }
 
 std::string rect(const DesignedRect &r)
@@ -53,6 +43,23 @@ std::string rect(const DesignedRect &r)
 }
 
 } // namespace
+
+const char *menuKindName(MenuKind kind)
+{
+    switch (kind) {
+    case MenuKind::Action:
+        break;
+    case MenuKind::Toggle:
+        return "toggle";
+    case MenuKind::Choices:
+        return "choices";
+    case MenuKind::Choice:
+        return "choice";
+    case MenuKind::None:
+        return "none";
+    }
+    return "action";
+}
 
 std::string formJson()
 {
@@ -69,7 +76,7 @@ std::string formJson()
                          .add("text", quoted(c.text))
                          .add("pointSize", std::to_string(c.pointSize))
                          .add("red", c.color == FontColor::Red ? "true" : "false")
-                         .add("command", controlCommand(c.name))
+                         .add("command", commandOfControl(c.name))
                          .text());
     }
     Joined tabChain = array();
@@ -92,9 +99,17 @@ std::string formJson()
         static_assert(int(Field::Angle) == 0 && int(Field::Coefficient) == 1);
         fields.add(quoted(fieldControl(field)));
     }
+    // Each command by its name on the page, and its row as the page needs it, by its number.
     Joined commands = object();
-    for (int c = 0; c < CommandCount; ++c)
-        commands.add(commandNames[c], std::to_string(c));
+    Joined commandRows = array();
+    for (const CommandRow &row : CommandTable) {
+        commands.add(row.name, std::to_string(int(row.command)));
+        commandRows.add(object()
+                            .add("name", quoted(row.name))
+                            .add("kind", quoted(menuKindName(row.kind)))
+                            .add("keys", quoted(row.keys))
+                            .text());
+    }
     const std::string changes = object()
                                     .add("plot", std::to_string(Session::PlotChanged))
                                     .add("menu", std::to_string(Session::MenuChanged))
@@ -119,6 +134,7 @@ std::string formJson()
         .add("buddies", buddies.text())
         .add("fields", fields.text())
         .add("commands", commands.text())
+        .add("commandRows", commandRows.text())
         .add("changes", changes)
         .add("texts", texts.text())
         .text();

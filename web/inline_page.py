@@ -172,6 +172,10 @@ def main():
              # Data, not a script: the policy has nothing to allow for it.
              "DESIGN": inline_script(ascii_only(design_text, script_escape)),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),
+             "NO_SCRIPT_SENTENCE": ascii_only(escape(design["texts"]["NoScriptSentence"]),
+                                              markup_escape),
+             "NO_WEBASSEMBLY_SENTENCE": ascii_only(
+                 escape(design["texts"]["NoWebAssemblySentence"]), markup_escape),
              "FORM": ascii_only(form, markup_escape)}
     template = ascii_only(read(args.template), markup_escape)
     page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)

@@ -7,7 +7,7 @@
 class WebFrontEnd : public FrontEnd
 {
 public:
-    bool offers(Command) const override { return true; }
+    bool has(Needs) const override { return true; }
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;

@@ -106,17 +106,3 @@ const char *fieldControl(Field field)
 {
     return field == Field::Angle ? "Edit1" : "Edit2";
 }
-
-const char *commandControl(Command command)
-{
-    switch (command) {
-    case Command::Ok:
-        return "Button1";
-    case Command::NewInput:
-        return "Button3";
-    case Command::End:
-        return "Button2";
-    default:
-        return nullptr;
-    }
-}

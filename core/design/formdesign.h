@@ -1,7 +1,5 @@
 #pragma once
 
-#include "command.h"
-
 #include <span>
 #include <string_view>
 
@@ -76,10 +74,6 @@ std::span<const Buddy> formBuddies();
 
 // The edit field that holds each of the commands' fields: Edit1 the angle, Edit2 the coefficient.
 const char *fieldControl(Field field);
-
-// The button that gives a command: Button1 OK, Button3 New input, Button2 End; nullptr for the
-// commands that no designed control gives.
-const char *commandControl(Command command);
 
 // The window as designed: caption, font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command.h"
+#include "commands.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +9,15 @@
 
 // What a front end does for its session besides painting the plot (PlotDevice) and holding the
 // fields (InputFields): the clipboard, files, the share sheet, the focus, the view, the end. Each
-// call starts the work and returns; a failure, now or later, comes back through Session::failed.
+// call starts the work and returns; a failure comes back later through Session::failed, never
+// from within the call, and nothing calls the session from within the call: the session refuses
+// a call made while another of its calls runs.
 class FrontEnd
 {
 public:
-    // Whether the front end has the command at all: the desktop shares nothing, say.
-    virtual bool offers(Command command) const = 0;
+    // Whether the front end has what some commands need beyond its devices below: the desktop has
+    // no address to link to and no share sheet, say. The command table says what each needs.
+    virtual bool has(Needs needs) const = 0;
     // The plot's picture as it shows.
     virtual void copyPicture() = 0;
     // Asks where to save the picture, offering `fileName`, and saves it there, whole or not at all.

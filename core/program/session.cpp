@@ -22,14 +22,17 @@ Session::Session(
 }
 
 // The one place where errors stop: the step they came from ends with the error report. An error
-// of OK's ends OK; a tick's leaves an OK that waits at its message to go on. Each entry point's
-// step comes here as a plain function, so that this is written into the program once.
-void Session::guardedStep(void (*step)(void *), void *context, bool stopsOk)
+// of OK's ends OK; a tick's leaves an OK that waits at its message to go on. Every entry point's
+// step comes here, so that this is written into the program once. A call made from within another
+// (a front end's device calling back while the session waits for it) is refused: the session's
+// state is only ever changed by one step at a time.
+void Session::guarded(const std::function<void()> &step, bool stopsOk)
 {
-    if (m_ended)
+    if (m_ended || m_running)
         return;
+    m_running = true;
     try {
-        step(context);
+        step();
     } catch (const std::exception &error) {
         if (stopsOk) {
             m_ok.reset();
@@ -48,6 +51,7 @@ void Session::guardedStep(void (*step)(void *), void *context, bool stopsOk)
         }
     }
     update();
+    m_running = false;
 }
 
 void Session::press(Command command)
@@ -71,7 +75,7 @@ void Session::run(Command command)
         newInputCommand(m_spiral, m_fields, m_plot);
         break;
     case Command::End:
-        requestClose();
+        askToQuit();
         break;
     case Command::CopyPicture:
         m_frontEnd.copyPicture();
@@ -161,7 +165,7 @@ void Session::enter(Field field, bool byTouch)
                 return;
             }
             // The pressed OK keeps the focus, which closes the touch keyboard; Tab goes on from it.
-            m_frontEnd.focus(commandControl(Command::Ok));
+            m_frontEnd.focus(commandRow(Command::Ok).control);
             m_revealPlot = true;
             startOk();
         },
@@ -170,34 +174,29 @@ void Session::enter(Field field, bool byTouch)
 
 void Session::requestClose()
 {
-    if (m_ended)
-        return;
+    guarded([&] { askToQuit(); }, false);
+}
+
+void Session::askToQuit()
+{
     for (const WaitingBox &box : m_boxes) {
         if (box.then == Then::Quit)
             return;
     }
     show(quitBox(), Then::Quit);
-    update();
 }
 
 void Session::failed(Command command, std::string_view reason, std::string_view where)
 {
     guarded(
         [&] {
-            switch (command) {
-            case Command::CopyPicture:
-                warn(fillIn(CopyFailure, {reason}));
-                break;
-            case Command::CopyLink:
-                warn(fillIn(CopyLinkFailure, {reason}));
-                break;
-            case Command::SaveAnimation:
-                warn(fillIn(AnimationSaveFailure, {where, reason}));
-                break;
-            default:
-                warn(fillIn(SaveFailure, {where, reason}));
-                break;
-            }
+            const std::string_view failure = commandRow(command).failure;
+            if (failure.empty())
+                warn(std::string(reason));
+            else if (failure.find("%2") != std::string_view::npos)
+                warn(fillIn(failure, {where, reason}));
+            else
+                warn(fillIn(failure, {reason}));
         },
         false);
 }
@@ -230,10 +229,14 @@ void Session::answer(Answer answer)
         guarded([&] { resumeOk(); }, true);
         break;
     case Then::SaveAnimation:
-        if (m_animation) {
-            const SpiralAnimation animation = *std::exchange(m_animation, std::nullopt);
-            m_frontEnd.saveAnimation(animation.fileName, animation.gif);
-        }
+        guarded(
+            [&] {
+                if (m_animation) {
+                    const SpiralAnimation animation = *std::exchange(m_animation, std::nullopt);
+                    m_frontEnd.saveAnimation(animation.fileName, animation.gif);
+                }
+            },
+            false);
         break;
     case Then::Quit:
         if (answer == Answer::Yes) {
@@ -252,26 +255,45 @@ unsigned Session::takeChanges()
     return std::exchange(m_changes, 0);
 }
 
+bool Session::offered(Command command) const
+{
+    return m_frontEnd.has(commandRow(command).needs);
+}
+
 bool Session::available(Command command) const
 {
-    if (!m_frontEnd.offers(command))
+    if (!offered(command))
         return false;
-    switch (command) {
-    case Command::CopyPicture:
-    case Command::SavePicture:
-    case Command::SharePicture:
-        return m_status.pictureAvailable();
-    case Command::CopyLink:
-    case Command::Replay:
-    case Command::SaveAnimation:
-        return m_lastOk.has_value();
-    case Command::Pause:
-        return m_paused || drawing();
-    case Command::Step:
-        return m_paused;
-    default:
+    switch (commandRow(command).availability) {
+    case Availability::Always:
         return true;
+    case Availability::PictureShown:
+        return m_status.pictureAvailable();
+    case Availability::AfterOk:
+        return m_lastOk.has_value();
+    case Availability::Pausable:
+        return m_paused || drawing();
+    case Availability::Paused:
+        return m_paused;
     }
+    return false;
+}
+
+bool Session::holds(ShownState state) const
+{
+    switch (state) {
+    case ShownState::None:
+        return false;
+    case ShownState::Paused:
+        return m_paused;
+    case ShownState::Presenting:
+        return m_presenting;
+    case ShownState::ShowingPosition:
+        return m_showPosition;
+    case ShownState::ShowingGrid:
+        return m_showGrid;
+    }
+    return false;
 }
 
 // A spiral is being drawn, or grows without end: the plot shows, and a tick would add a piece.
@@ -283,38 +305,26 @@ bool Session::drawing() const
 std::vector<MenuEntry> Session::menu() const
 {
     std::vector<MenuEntry> entries;
-    for (const MenuItem &item : plotMenu()) {
-        if (item.kind != MenuItem::Separator && !m_frontEnd.offers(item.command))
+    for (const std::optional<Command> &item : menuLayout()) {
+        if (!item) {
+            // A separator between no items, or before none, is left out.
+            if (!entries.empty() && !entries.back().separator())
+                entries.emplace_back();
             continue;
-        MenuEntry entry{item.kind, item.command, item.text, item.keys, item.alsoKeys,
-            item.kind != MenuItem::Separator && available(item.command), false, {}};
-        switch (item.command) {
-        case Command::Pause:
-            entry.text = m_paused ? ContinueText : PauseText;
-            break;
-        case Command::Present:
-            entry.text = m_presenting ? EndPresentText : PresentText;
-            break;
-        case Command::ShowPosition:
-            entry.checked = m_showPosition;
-            break;
-        case Command::ShowGrid:
-            entry.checked = m_showGrid;
-            break;
-        case Command::Speed:
-            for (std::size_t i = 0; i < speeds().size(); ++i)
-                entry.choices.push_back({speeds()[i].command, speeds()[i].name, int(i) == m_speed});
-            break;
-        default:
-            break;
         }
-        // A separator between no items, or before none, is left out.
-        if (item.kind == MenuItem::Separator
-            && (entries.empty() || entries.back().kind == MenuItem::Separator))
+        if (!offered(*item))
             continue;
+        const CommandRow &row = commandRow(*item);
+        const bool on = holds(row.state);
+        MenuEntry entry{row.command, on && !row.onText.empty() ? row.onText : row.text,
+            available(row.command), on && row.kind == MenuKind::Toggle, {}};
+        const std::span<const CommandRow> choices = choicesOf(row.command);
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            entry.choices.push_back({choices[i].command, choices[i].text,
+                row.command == Command::Speed && int(i) == m_speed});
         entries.push_back(std::move(entry));
     }
-    if (!entries.empty() && entries.back().kind == MenuItem::Separator)
+    if (!entries.empty() && entries.back().separator())
         entries.pop_back();
     return entries;
 }
@@ -353,7 +363,7 @@ void Session::chooseSpeed(int speed)
 {
     m_speed = speed;
     m_changes |= TimerChanged;
-    m_announcement = fillIn(SpeedAnnouncement, {speeds()[speed].name});
+    m_announcement = fillIn(SpeedAnnouncement, {speeds()[std::size_t(speed)].text});
 }
 
 std::string Session::takeAnnouncement()

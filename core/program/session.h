@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boxdesign.h"
-#include "command.h"
+#include "commands.h"
 #include "frontend.h"
 #include "inputcommands.h"
 #include "inputfields.h"
@@ -12,6 +12,7 @@
 #include "spiral.h"
 #include "spiralanimation.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,12 +76,14 @@ public:
     // What changed since the last call, as Change flags.
     unsigned takeChanges();
 
+    // Whether the front end offers the command: it has what the command needs.
+    bool offered(Command command) const;
     // Whether the command can act now (and the front end offers it).
     bool available(Command command) const;
     // The plot's menu as it shows now: the items whose commands the front end offers.
     std::vector<MenuEntry> menu() const;
     // The time between the animation's ticks at the speed chosen.
-    int timerInterval() const { return speeds()[m_speed].intervalMs; }
+    int timerInterval() const { return speeds()[std::size_t(m_speed)].intervalMs; }
     // What shows over the plot, never in its picture: the polar grid, the tip's position.
     PlotOverlay overlay() const;
     bool paused() const { return m_paused; }
@@ -104,14 +107,11 @@ private:
         Then then;
     };
 
-    template<typename Step>
-    void guarded(Step step, bool stopsOk)
-    {
-        guardedStep([](void *s) { (*static_cast<Step *>(s))(); }, &step, stopsOk);
-    }
-    void guardedStep(void (*step)(void *), void *context, bool stopsOk);
+    void guarded(const std::function<void()> &step, bool stopsOk);
     bool busy() const { return m_boxOpen || !m_boxes.empty(); }
     void run(Command command);
+    void askToQuit();
+    bool holds(ShownState state) const;
     void startOk();
     void resumeOk();
     void replay(const OkTexts &texts);
@@ -140,6 +140,8 @@ private:
     std::vector<WaitingBox> m_boxes;
     bool m_boxOpen = false;
     bool m_ended = false;
+    // One of the entry points is running: a call into the session from within it is refused.
+    bool m_running = false;
     std::string m_announcement;
     // The lesson's controls: a pause, the speed chosen, what shows over the plot, and whether the
     // front end is in its presentation view.

@@ -335,7 +335,7 @@ TEST_CASE("checksum of the animation's GIF")
 TEST_CASE("checksum of the spirals at every speed")
 {
     std::vector<std::uint64_t> sums;
-    for (const Speed &speed : speeds()) {
+    for (const CommandRow &speed : speeds()) {
         Checksum sum;
         for (const OkTexts &texts : {OkTexts{"800", "20"}, OkTexts{"1e5120", "-7.5"}}) {
             ChecksumDevice device(sum);

@@ -172,10 +172,10 @@ export class Program {
         this.layout.stop();
         window.close();
         const t = this.texts;
-        const again = element("button", { type: "button" }, t.restartCaption);
+        const again = element("button", { type: "button" }, t.RestartCaption);
         again.addEventListener("click", () => location.reload());
         const notice = element("main", { className: "ended" },
-            element("h1", {}, t.endedHeading), element("p", {}, t.endedHint), again);
+            element("h1", {}, t.EndedHeading), element("p", {}, t.EndedHint), again);
         document.body.replaceChildren(notice);
         document.title = this.design.endedTitle;
         again.focus();
@@ -187,7 +187,7 @@ export class Program {
         const t = this.texts;
         const commands = this.design.commands;
         const run = (command) => this.act(() => this.core.press(command));
-        this.menu = new PlotMenu(t.pictureMenuName, run);
+        this.menu = new PlotMenu(t.PictureMenuName, run);
         this.plot.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.menu.open(event.clientX, event.clientY);
@@ -211,9 +211,9 @@ export class Program {
             node.addEventListener("click", () => run(command), { signal });
             return node;
         };
-        this.pause = button(t.pauseText, commands.pause);
-        this.share = button(t.sharePictureText, commands.sharePicture);
-        const more = element("button", { type: "button", tabIndex: -1 }, t.moreCommandsText);
+        this.pause = button(t.PauseText, commands.pause);
+        this.share = button(t.SharePictureText, commands.sharePicture);
+        const more = element("button", { type: "button", tabIndex: -1 }, t.MoreCommandsText);
         more.setAttribute("aria-haspopup", "menu");
         more.addEventListener("click", () => {
             const box = more.getBoundingClientRect();
@@ -232,14 +232,14 @@ export class Program {
     // when the view starts and ends, however that came about.
     setUpPresentation(signal) {
         const t = this.texts;
-        const keys = keySequence(t.presentKeys);
+        const keys = keySequence(this.design.commandRows[this.design.commands.present].keys);
         const button = element("button", { type: "button", className: "present", tabIndex: -1 },
-            t.presentText);
+            t.PresentText);
         button.setAttribute("aria-keyshortcuts", keys.ariaKeyShortcuts);
-        button.setAttribute("aria-description", t.presentDescription);
+        button.setAttribute("aria-description", t.PresentDescription);
         const follow = () => {
             const presented = this.layout.presented;
-            button.title = `${presented ? t.endPresentText : t.presentDescription} (${keys.text})`;
+            button.title = `${presented ? t.EndPresentText : t.PresentDescription} (${keys.text})`;
             this.act(() => this.core.setPresenting(presented));
         };
         button.addEventListener("click",

@@ -22,7 +22,7 @@ export class Sharing {
     // The picture as the plot shows it, at the resolution it is shown in.
     pictureBlob() {
         return new Promise((resolve, reject) => this.canvas.toBlob(
-            (blob) => (blob ? resolve(blob) : reject(new Error(this.design.texts.emptyPicture))),
+            (blob) => (blob ? resolve(blob) : reject(new Error(this.design.texts.EmptyPicture))),
             "image/png"));
     }
 

@@ -57,6 +57,7 @@ TEST_CASE("every text has one name")
         CHECK(!t.text.empty());
         CHECK(names.insert(std::string(t.name)).second);
     }
-    CHECK(names.count("angleMessage") == 1);
-    CHECK(names.count("copyPictureKeys") == 1);
+    // By the names of their constants.
+    CHECK(names.count("AngleMessage") == 1);
+    CHECK(names.count("ProgramName") == 1);
 }

@@ -12,6 +12,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -279,7 +280,7 @@ TEST_CASE("each command is available when it can act and the front end offers it
         {"an OK that overflows at the angle", false, true},
     };
     Program p;
-    p.frontEnd.refused.insert(Command::SharePicture);
+    p.frontEnd.lacking.insert(Needs::ShareSheet);
     for (const Row &row : rows) {
         INFO(row.after);
         const std::string after = row.after;
@@ -537,7 +538,7 @@ TEST_CASE("the speed: its key goes round the four, the menu chooses one, only th
     p.session.press(Command::SpeedQuadruple);
     CHECK(p.session.timerInterval() == 25);
     const MenuEntry speed = entry(p.session.menu(), Command::Speed);
-    CHECK(speed.kind == MenuItem::Choices);
+    CHECK(speed.row().kind == MenuKind::Choices);
     CHECK(speed.choices.size() == 4);
     CHECK(speed.choices[3].checked);
     CHECK(!speed.choices[1].checked);
@@ -597,4 +598,31 @@ TEST_CASE("the presentation view draws no line thinner than 2 device pixels")
     p.device.calls.clear();
     p.session.setPresenting(false);
     CHECK(p.device.calls == Calls{"bitmap 561x577 at 1", "picture 0 0 561 577"});
+}
+
+// A device that calls the session from within the session's call to it is refused: a tick, a
+// command, a failure and a close request made there change nothing, and the session goes on as
+// if they had not been made.
+TEST_CASE("a call into the session from within one of its calls is refused")
+{
+    Program p;
+    p.ok("800", "20");
+    p.ticks(3);
+    const double step = p.session.spiral().step;
+    p.frontEnd.whileCopying = [&] {
+        p.session.tick();
+        p.session.press(Command::NewInput);
+        p.session.failed(Command::CopyPicture, "žádná schránka");
+        p.session.requestClose();
+    };
+    p.session.press(Command::CopyPicture);
+    CHECK(p.session.spiral().step == step);
+    CHECK(p.session.plot().isShown());
+    CHECK(p.answerAll().empty());
+    // Outside the call, the same calls act.
+    p.frontEnd.whileCopying = {};
+    p.session.tick();
+    CHECK(p.session.spiral().step == step + 1);
+    p.session.failed(Command::CopyPicture, "žádná schránka");
+    CHECK(p.answerAll() == std::vector<std::string>{copyFailure("žádná schránka")});
 }

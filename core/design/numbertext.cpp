@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,7 +33,7 @@ std::string czechNumber(double value)
 std::string czechFixed(double value, int decimals)
 {
     if (std::isnan(value))
-        return "nedefinováno";
+        return std::string(UndefinedNumber);
     if (!(std::abs(value) < 1e15))
         return czechNumber(value);
     char plain[48];
