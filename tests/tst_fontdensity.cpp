@@ -1,4 +1,4 @@
-#include "formlayout.h"
+#include "designedgeometry.h"
 #include "plotimage.h"
 #include "presentation.h"
 #include "session.h"

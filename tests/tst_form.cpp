@@ -1,5 +1,5 @@
 #include "apptitle.h"
-#include "formlayout.h"
+#include "designedgeometry.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "tform1.h"

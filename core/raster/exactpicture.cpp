@@ -171,7 +171,6 @@ PixelRect ExactPicture::line(PixelPoint from, PixelPoint to, int width, Colour c
         thinLine(from, to);
     else
         wideLine(from, to, width);
-    m_changed |= m_call;
     return m_call;
 }
 
@@ -182,13 +181,7 @@ PixelRect ExactPicture::fill(int left, int top, int right, int bottom, Colour co
     for (int y = std::max(top, 0); y < std::min(bottom, m_size.height); ++y)
         for (int x = std::max(left, 0); x < std::min(right, m_size.width); ++x)
             paint(x, y);
-    m_changed |= m_call;
     return m_call;
-}
-
-PixelRect ExactPicture::takeChanged()
-{
-    return std::exchange(m_changed, {});
 }
 
 void ExactPicture::paint(long long x, long long y)

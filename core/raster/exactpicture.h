@@ -59,9 +59,6 @@ public:
     // A fill from (left, top) to (right, bottom), exclusive; returns what it changed.
     PixelRect fill(int left, int top, int right, int bottom, Colour colour);
 
-    // The rectangle of the pixels changed since the last call (or since the picture was made).
-    PixelRect takeChanged();
-
 private:
     void paint(long long x, long long y);
     void thinLine(PixelPoint from, PixelPoint to);
@@ -72,5 +69,4 @@ private:
     // The drawing call under way: its colour and what it changed.
     Index m_ink = Black;
     PixelRect m_call;
-    PixelRect m_changed;
 };

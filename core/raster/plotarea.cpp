@@ -80,7 +80,7 @@ void PlotArea::refresh()
 void PlotArea::followRatio()
 {
     const double ratio = boundedRatio();
-    if (!m_hasBitmap || ratio == m_ratio)
+    if (!hasBitmap() || ratio == m_ratio)
         return;
     m_ratio = ratio;
     redraw();
@@ -102,13 +102,12 @@ void PlotArea::redraw()
 
 void PlotArea::ensureBitmap()
 {
-    if (m_hasBitmap)
+    if (hasBitmap())
         return;
     m_size = m_device.clientSize();
     m_ratio = boundedRatio();
     m_picture.emplace(m_size);
     makeWhiteBitmap();
-    m_hasBitmap = true;
 }
 
 // A new bitmap holds nothing yet, whatever the device made it of: at one device pixel per plot
@@ -139,7 +138,7 @@ void PlotArea::setThinnestLine(double devicePixels)
     if (devicePixels == m_thinnestLine)
         return;
     m_thinnestLine = devicePixels;
-    if (m_hasBitmap)
+    if (hasBitmap())
         redraw();
 }
 
@@ -148,10 +147,10 @@ double PlotArea::boundedRatio() const
 {
     const double ratio = m_device.ratio();
     if (!(ratio > 0))
-        return m_hasBitmap ? m_ratio : 1;
+        return hasBitmap() ? m_ratio : 1;
     // A bitmap of w x h plot pixels at a ratio r >= 1 takes at most (w + 1) r x (h + 1) r device
     // pixels, partly covered ones counted.
-    const PixelSize size = m_hasBitmap ? m_size : m_device.clientSize();
+    const PixelSize size = hasBitmap() ? m_size : m_device.clientSize();
     const double pixels = (size.width + 1.0) * (size.height + 1.0);
     return std::min(ratio, std::max(1.0, std::sqrt(MaxBitmapPixels / pixels)));
 }

@@ -75,7 +75,7 @@ public:
     // before any cutting, whatever ratio the device shows it at; made with the bitmap.
     const ExactPicture &picture() const { return *m_picture; }
 
-    bool hasBitmap() const { return m_hasBitmap; }
+    bool hasBitmap() const { return m_picture.has_value(); }
     // What was drawn since the last fill of the whole area, while there was not too much of it.
     const KeptDrawing &keptDrawing() const { return m_kept; }
     bool isShown() const { return m_shown; }
@@ -94,7 +94,6 @@ private:
     void draw(const PlotOperation &op);
 
     PlotDevice &m_device;
-    bool m_hasBitmap = false;
     PixelSize m_size{0, 0};
     double m_ratio = 1;
     double m_thinnestLine = 0;

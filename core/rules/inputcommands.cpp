@@ -78,7 +78,6 @@ void newInputCommand(SpiralState &state, InputFields &fields, PlotArea &plot)
     fields.setText(Field::Angle, {});
     fields.setText(Field::Coefficient, {});
     fields.setFocus(Field::Angle);
-    state.fi = 0;
     state.step = 0;
     // The fields were just emptied, so both values come out 0; the error position is of no
     // interest.

@@ -192,13 +192,6 @@ TEST_CASE("each call reports the rectangle of the pixels it changed")
     CHECK(picture.line({12, 12}, {25, 12}, 1, clBlack) == PixelRect{20, 12, 25, 13});
     CHECK(picture.line({15, 15}, {18, 15}, 2, clBlack).empty());
     CHECK(picture.line({18, 19}, {22, 19}, 2, clBlack) == PixelRect{20, 18, 23, 20});
-
-    // Since the last look: everything drawn so far, then nothing.
-    CHECK(picture.takeChanged() == PixelRect{2, 3, 25, 20});
-    CHECK(picture.takeChanged().empty());
-    picture.line({30, 25}, {35, 28}, 1, clBlack);
-    picture.line({1, 28}, {3, 28}, 1, clBlack);
-    CHECK(picture.takeChanged() == PixelRect{1, 25, 35, 29});
 }
 
 TEST_CASE("the plot area draws the rules' own points into its picture, before cutting them")
