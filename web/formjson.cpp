@@ -44,23 +44,6 @@ std::string rect(const DesignedRect &r)
 
 } // namespace
 
-const char *menuKindName(MenuKind kind)
-{
-    switch (kind) {
-    case MenuKind::Action:
-        break;
-    case MenuKind::Toggle:
-        return "toggle";
-    case MenuKind::Choices:
-        return "choices";
-    case MenuKind::Choice:
-        return "choice";
-    case MenuKind::None:
-        return "none";
-    }
-    return "action";
-}
-
 std::string formJson()
 {
     Joined controls = array();

@@ -12,6 +12,20 @@
 // the name of its constant.
 std::string formJson();
 
-// A command's kind in the menu as the page names it: "action", "toggle", "choices", "choice" or
-// "none".
-const char *menuKindName(MenuKind kind);
+// A command's kind in the menu as the page names it.
+inline const char *menuKindName(MenuKind kind)
+{
+    switch (kind) {
+    case MenuKind::Action:
+        break;
+    case MenuKind::Toggle:
+        return "toggle";
+    case MenuKind::Choices:
+        return "choices";
+    case MenuKind::Choice:
+        return "choice";
+    case MenuKind::None:
+        return "none";
+    }
+    return "action";
+}

@@ -1,7 +1,8 @@
-// Checksums of the core's results over large tables, printed for comparison across targets: the
-// native build and the WebAssembly build must print the same lines. Each table is generated from
-// a fixed seed with integer arithmetic only, so every target reads the same inputs.
+// Checksums of the core's results over large tables, against the values stored in checksums.txt,
+// which every target must compute. Each table is generated from a fixed seed with integer
+// arithmetic only, so every target reads the same inputs.
 #include "exactpicture.h"
+#include "expected_checksums.h"
 #include "extended_trig.h"
 #include "inputcommands.h"
 #include "parse_real.h"
@@ -52,9 +53,16 @@ struct Checksum
         }
         count += bytes.size();
     }
-    void print(const char *what) const
+    // Prints the checksum and checks it against the stored one.
+    void check(const char *what) const
     {
         std::printf("checksum %s: %" PRIu64 " entries, %016" PRIX64 "\n", what, count, hash);
+        const auto stored = std::find_if(std::begin(StoredChecksums), std::end(StoredChecksums),
+            [what](const StoredChecksum &c) { return c.name == std::string_view(what); });
+        INFO(what);
+        REQUIRE(stored != std::end(StoredChecksums));
+        CHECK(count == stored->count);
+        CHECK(hash == stored->hash);
     }
 };
 
@@ -148,7 +156,7 @@ TEST_CASE("checksum of ParseReal and StoreDouble")
         }
         ++sum.count;
     }
-    sum.print("ParseReal");
+    sum.check("ParseReal");
     CHECK(sum.count == texts.size());
 }
 
@@ -173,7 +181,7 @@ TEST_CASE("checksum of SpiralPoint and the step decision")
         sum.add(std::uint64_t(piecesRemain(state)));
         ++sum.count;
     }
-    sum.print("SpiralPoint");
+    sum.check("SpiralPoint");
     CHECK(sum.count == 8 * 3001 + 6000);
 }
 
@@ -198,7 +206,7 @@ TEST_CASE("checksum of sine and cosine")
         sum.add(both.cos);
         ++sum.count;
     }
-    sum.print("sinCos");
+    sum.check("sinCos");
     CHECK(sum.count == 20000);
 }
 
@@ -284,7 +292,7 @@ TEST_CASE("checksum of the plot's operations")
             newInputCommand(state, fields, plot);
         }
     }
-    sum.print("PlotOperation");
+    sum.check("PlotOperation");
     CHECK(sum.count > 10000);
 }
 
@@ -314,7 +322,7 @@ TEST_CASE("checksum of the exact picture")
             spiralTick(state, plot);
         sum.addBytes(plot.picture().pixels());
     }
-    sum.print("ExactPicture");
+    sum.check("ExactPicture");
     CHECK(sum.count == 9 * 561 * 577);
 }
 
@@ -325,7 +333,7 @@ TEST_CASE("checksum of the animation's GIF")
     for (const OkTexts &texts :
         {OkTexts{"800", "20"}, OkTexts{"1e5120", "20"}, OkTexts{"360", "-10"}, OkTexts{"60", "0"}})
         sum.addBytes(spiralAnimation(texts).gif);
-    sum.print("GIF");
+    sum.check("GIF");
     CHECK(sum.count > 10000);
 }
 
@@ -356,7 +364,7 @@ TEST_CASE("checksum of the spirals at every speed")
             sum.addBytes(session.plot().picture().pixels());
         }
         if (sums.empty())
-            sum.print("Speeds");
+            sum.check("Speeds");
         sums.push_back(sum.hash);
     }
     CHECK(sums == std::vector<std::uint64_t>(speeds().size(), sums.front()));
