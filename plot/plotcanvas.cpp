@@ -1,5 +1,7 @@
 #include "plotcanvas.h"
 
+#include "pixelcopy.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -44,17 +46,9 @@ void PlotCanvas::rescale(qreal ratio)
 
 void PlotCanvas::show(const ExactPicture &picture, PixelRect changed)
 {
-    // The picture's colours in the bitmap's 16 bits: five of red, six of green, five of blue.
-    quint16 colours[3];
-    for (int i = 0; i < 3; ++i) {
-        const Colour c = ExactPicture::colourOf(ExactPicture::Index(i));
-        colours[i] = quint16((c >> 19 & 0x1F) << 11 | (c >> 10 & 0x3F) << 5 | (c >> 3 & 0x1F));
-    }
-    for (int y = changed.top; y < changed.bottom; ++y) {
-        auto *row = reinterpret_cast<quint16 *>(m_image.scanLine(y));
-        for (int x = changed.left; x < changed.right; ++x)
-            row[x] = colours[picture.pixel(x, y)];
-    }
+    copyPicture(picture, changed, PixelFormat::Rgb565,
+        m_image.scanLine(changed.top) + changed.left * bytesPerPixel(PixelFormat::Rgb565),
+        m_image.bytesPerLine());
 }
 
 QRect PlotCanvas::paint(const PlotOperation &op, double thinnest)
