@@ -87,7 +87,9 @@ export class Program {
             sharePicture: (name) => sharing.sharePicture(name),
             saveAnimation: (name, bytes) => sharing.saveAnimation(name, bytes),
             copyLink: (fragment) => sharing.copyLink(fragment),
-            togglePresentation: () => this.layout.togglePresentation(),
+            // The view tells the core when it changes, which it must not do from within the core's
+            // call: once the call is over.
+            togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),
             focus: (control) => form.controls.get(control)?.focus(),
             bringPlotIntoView: () => this.bringPlotIntoView(),
             quit: () => this.end(),
