@@ -88,60 +88,75 @@ void PlotImage::paintEvent(QPaintEvent *)
 void PlotImage::setOverlay(const PlotOverlay &overlay)
 {
     m_overlay = overlay;
+    m_shapes = overlayShapes(overlay);
     update();
 }
 
-// In the plot's own pixels, scaled as the picture is. The grid darkens only what is lighter than
-// it, the picture's white, so that it lies under the spiral and the axes; the tip's radius, its dot
-// and the read-out lie over everything. No line is thinner than the overlay asks for.
+// The core's shapes in the plot's own pixels, scaled as the picture is. A shape under the picture
+// darkens only what is lighter than it, the picture's white, so that it lies under the spiral and
+// the axes. No line is thinner than the overlay asks for.
 void PlotImage::paintOverlay(QPainter &painter) const
 {
-    const PlotOverlay &o = m_overlay;
-    if (!o.grid && !o.position)
+    if (m_shapes.empty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(m_layoutScale, m_layoutScale);
     const qreal device = devicePixelRatioF() * m_layoutScale;
-    const qreal thin = std::max<qreal>(1, o.thinnestLine / device);
-    const QPointF centre(o.centre.x + 0.5, o.centre.y + 0.5);
-    QFont font = this->font();
-    if (o.grid) {
-        painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        painter.setPen(QPen(QColor::fromRgb(GridColour), thin));
-        for (float r : o.circles)
-            painter.drawEllipse(centre, r, r);
-        for (const PlotPoint &end : o.rays)
-            painter.drawLine(centre, QPointF(end.x, end.y));
-        font.setPixelSize(int(GridLabelSize));
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(GridLabelColour));
-        for (const OverlayLabel &label : o.labels) {
-            const QString text = QString::fromStdString(label.text);
-            QRectF box(0, 0, 200, GridLabelSize * 2);
-            box.moveCenter(QPointF(label.at.x, label.at.y));
-            painter.drawText(box, Qt::AlignCenter, text);
+    const qreal thinnest = m_overlay.thinnestLine / device;
+    for (const OverlayShape &shape : m_shapes) {
+        painter.setCompositionMode(shape.underPicture ? QPainter::CompositionMode_Darken
+                                                      : QPainter::CompositionMode_SourceOver);
+        const QColor colour = QColor::fromRgb(shape.colour);
+        const QPointF at(shape.points.front().x, shape.points.front().y);
+        switch (shape.kind) {
+        case OverlayShape::Circle:
+            painter.setPen(QPen(colour, std::max<qreal>(shape.width, thinnest)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(at, shape.radius, shape.radius);
+            break;
+        case OverlayShape::Line: {
+            painter.setPen(QPen(colour, std::max<qreal>(shape.width, thinnest)));
+            QPolygonF line;
+            for (const PlotPoint &p : shape.points)
+                line << QPointF(p.x, p.y);
+            painter.drawPolyline(line);
+            break;
         }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    if (o.position) {
-        const QPointF tip(o.tip.x + 0.5, o.tip.y + 0.5);
-        painter.setPen(QPen(QColor::fromRgb(TipColour), thin));
-        painter.drawLine(centre, tip);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(TipColour));
-        painter.drawEllipse(tip, TipDotRadius, TipDotRadius);
-        font.setPixelSize(int(ReadoutTextSize));
-        painter.setFont(font);
-        const QString text = QString::fromStdString(o.readout);
-        const QFontMetricsF metrics(font);
-        const QRectF box(ReadoutMargin, ReadoutMargin,
-            metrics.horizontalAdvance(text) + 2 * ReadoutMargin, metrics.height() + ReadoutMargin);
-        QColor background = QColor::fromRgb(ReadoutBackground);
-        background.setAlphaF(ReadoutBackgroundOpacity);
-        painter.fillRect(box, background);
-        painter.setPen(QColor::fromRgb(ReadoutColour));
-        painter.drawText(box, Qt::AlignCenter, text);
+        case OverlayShape::Dot:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(at, shape.radius, shape.radius);
+            break;
+        case OverlayShape::Text:
+            paintText(painter, shape);
+            break;
+        }
     }
     painter.restore();
+}
+
+void PlotImage::paintText(QPainter &painter, const OverlayShape &shape) const
+{
+    QFont font = this->font();
+    font.setPixelSize(qRound(shape.textSize));
+    painter.setFont(font);
+    const QString text = QString::fromStdString(shape.text);
+    const QPointF at(shape.points.front().x, shape.points.front().y);
+    if (!shape.boxed) {
+        painter.setPen(QColor::fromRgb(shape.colour));
+        QRectF box(0, 0, 400, 2 * shape.textSize);
+        box.moveCenter(at);
+        painter.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+    const QRectF box(at,
+        QSizeF(QFontMetricsF(font).horizontalAdvance(text) + 2 * shape.boxPadding,
+            BoxLineHeight * shape.textSize));
+    QColor background = QColor::fromRgb(shape.boxColour);
+    background.setAlphaF(shape.boxOpacity);
+    painter.fillRect(box, background);
+    painter.setPen(QColor::fromRgb(shape.colour));
+    painter.drawText(
+        box.adjusted(shape.boxPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }

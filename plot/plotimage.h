@@ -1,5 +1,6 @@
 #pragma once
 
+#include "overlayshapes.h"
 #include "plotarea.h"
 #include "plotcanvas.h"
 #include "plotoverlay.h"
@@ -59,7 +60,9 @@ protected:
 private:
     void updatePlot(const QRect &area);
     void paintOverlay(QPainter &painter) const;
+    void paintText(QPainter &painter, const OverlayShape &shape) const;
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
     PlotOverlay m_overlay;
+    std::vector<OverlayShape> m_shapes;
 };

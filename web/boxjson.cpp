@@ -104,37 +104,33 @@ std::string menuJson(const std::vector<MenuEntry> &menu)
 
 std::string overlayJson(const PlotOverlay &overlay)
 {
-    Joined circles = array();
-    for (const float r : overlay.circles)
-        circles.add(number(r));
-    Joined rays = array();
-    for (const PlotPoint &end : overlay.rays)
-        rays.add(point(end));
-    Joined labels = array();
-    for (const OverlayLabel &label : overlay.labels)
-        labels.add(object().add("at", point(label.at)).add("text", quoted(label.text)).text());
-    const std::string style = object()
-                                  .add("grid", colour(GridColour))
-                                  .add("gridLabel", colour(GridLabelColour))
-                                  .add("gridLabelSize", number(GridLabelSize))
-                                  .add("tip", colour(TipColour))
-                                  .add("tipDot", number(TipDotRadius))
-                                  .add("readout", colour(ReadoutColour))
-                                  .add("readoutBackground", colour(ReadoutBackground))
-                                  .add("readoutOpacity", number(ReadoutBackgroundOpacity))
-                                  .add("readoutSize", number(ReadoutTextSize))
-                                  .add("readoutMargin", number(ReadoutMargin))
-                                  .text();
+    static const char *const kinds[] = {"circle", "line", "dot", "text"};
+    Joined shapes = array();
+    for (const OverlayShape &shape : overlayShapes(overlay)) {
+        Joined points = array();
+        for (const PlotPoint &p : shape.points)
+            points.add(point(p));
+        Joined json = object();
+        json.add("kind", quoted(kinds[shape.kind]))
+            .add("under", flag(shape.underPicture))
+            .add("colour", colour(shape.colour))
+            .add("points", points.text());
+        if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Line)
+            json.add("width", number(shape.width));
+        if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Dot)
+            json.add("radius", number(shape.radius));
+        if (shape.kind == OverlayShape::Text) {
+            json.add("text", quoted(shape.text)).add("size", number(shape.textSize));
+            if (shape.boxed)
+                json.add("box", colour(shape.boxColour))
+                    .add("boxOpacity", number(shape.boxOpacity))
+                    .add("boxPadding", number(shape.boxPadding));
+        }
+        shapes.add(json.text());
+    }
     return object()
-        .add("centre", point(overlay.centre))
-        .add("grid", flag(overlay.grid))
-        .add("circles", circles.text())
-        .add("rays", rays.text())
-        .add("labels", labels.text())
-        .add("position", flag(overlay.position))
-        .add("tip", point(overlay.tip))
-        .add("readout", quoted(overlay.readout))
+        .add("shapes", shapes.text())
         .add("thinnestLine", number(overlay.thinnestLine))
-        .add("style", style)
+        .add("boxLineHeight", number(BoxLineHeight))
         .text();
 }

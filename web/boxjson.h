@@ -1,8 +1,8 @@
 #pragma once
 
 #include "boxdesign.h"
+#include "overlayshapes.h"
 #include "plotmenu.h"
-#include "plotoverlay.h"
 
 #include <string>
 #include <vector>

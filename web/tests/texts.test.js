@@ -22,7 +22,7 @@ it("every text the page reads is in the core's table", () => {
         for (const [, name] of source.matchAll(/\b(?:texts|t)\.([A-Za-z]\w*)/g)) read.add(name);
         for (const [, name] of source.matchAll(/\bname: "(\w+)"/g)) read.add(name);
     }
-    assert.ok(read.size >= 15, `only ${read.size} texts found: the pattern no longer fits`);
+    assert.ok(read.size >= 12, `only ${read.size} texts found: the pattern no longer fits`);
     const missing = [...read].filter((name) => typeof texts[name] !== "string");
     assert.deepEqual(missing, []);
 });

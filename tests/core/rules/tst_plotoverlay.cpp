@@ -1,6 +1,7 @@
 // What shows over the plot: the tip's position read out in Czech, and the polar grid's circles,
 // rays and labels.
 #include "numbertext.h"
+#include "overlayshapes.h"
 #include "plotoverlay.h"
 
 #include <doctest/doctest.h>
@@ -114,4 +115,34 @@ TEST_CASE("the tip and its radius over the plot")
     CHECK(overlay.tip == PlotPoint{309, 9});
     CHECK(overlay.readout == positionReadout({800, 20, 134}));
     CHECK(overlay.circles.empty());
+}
+
+// What every front end paints: the grid's circles, rays and labels under the picture, then the
+// tip's radius, its dot and the read-out in its box over it, all round the middle of the centre's
+// pixel.
+TEST_CASE("the overlay as the shapes a front end paints")
+{
+    const PlotOverlay overlay = plotOverlay({800, 20, 134}, {561, 577}, true, true);
+    const std::vector<OverlayShape> shapes = overlayShapes(overlay);
+    const std::size_t grid = overlay.circles.size() + overlay.rays.size() + overlay.labels.size();
+    REQUIRE(shapes.size() == grid + 3);
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        CHECK(shapes[i].underPicture == (i < grid));
+    const OverlayShape &circle = shapes.front();
+    CHECK(circle.kind == OverlayShape::Circle);
+    CHECK(circle.points == std::vector<PlotPoint>{{280.5f, 288.5f}});
+    CHECK(circle.radius == 50);
+    const OverlayShape &ray = shapes[overlay.circles.size()];
+    CHECK(ray.kind == OverlayShape::Line);
+    CHECK(ray.points == std::vector<PlotPoint>{{280.5f, 288.5f}, overlay.rays.front()});
+    const OverlayShape &radius = shapes[grid];
+    CHECK(radius.kind == OverlayShape::Line);
+    CHECK(radius.points == std::vector<PlotPoint>{{280.5f, 288.5f}, {309.5f, 9.5f}});
+    CHECK(shapes[grid + 1].kind == OverlayShape::Dot);
+    const OverlayShape &readout = shapes.back();
+    CHECK(readout.kind == OverlayShape::Text);
+    CHECK(readout.text == overlay.readout);
+    CHECK(readout.boxed);
+    CHECK(readout.points == std::vector<PlotPoint>{{6, 6}});
+    CHECK(overlayShapes(plotOverlay({800, 20, 134}, {561, 577}, false, false)).empty());
 }
