@@ -343,7 +343,7 @@ void Session::pauseOrContinue()
 {
     m_paused = !m_paused;
     m_announcement = m_paused
-        ? fillIn(PausedAnnouncement, {czechNumber(m_spiral.step * StepDegrees) + "°"})
+        ? fillIn(PausedAnnouncement, {czechDegrees(m_spiral.step * StepDegrees)})
         : std::string(ContinuedAnnouncement);
 }
 
@@ -422,7 +422,7 @@ void Session::saveAnimation()
     case SpiralAnimation::End::StoppedEarly:
         show(okBox(m_title,
                  fillIn(AnimationStopped,
-                     {czechNumber(animation.ticks), czechNumber(animation.degrees) + "°"}),
+                     {czechNumber(animation.ticks), czechDegrees(animation.degrees)}),
                  BoxIcon::None),
             Then::SaveAnimation);
         m_animation = std::move(animation);

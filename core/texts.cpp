@@ -78,6 +78,8 @@ const NamedText texts[] = {
     {"speedAnnouncement", SpeedAnnouncement},
     {"positionReadout", PositionReadout},
     {"positionEndless", PositionEndless},
+    {"infinityText", InfinityText},
+    {"undefinedText", UndefinedText},
     {"gridRadiusLabel", GridRadiusLabel},
     {"gridAngleLabel", GridAngleLabel},
     {"endPresentText", EndPresentText},

@@ -103,6 +103,9 @@ inline constexpr std::string_view SpeedAnnouncement = "Rychlost %1.";
 // (%1 degrees, %2 radians, %3 a, %4 r); and the same for a spiral that grows without end.
 inline constexpr std::string_view PositionReadout = "φ = %1° = %2 rad   r = %3 · %2 = %4 px";
 inline constexpr std::string_view PositionEndless = "%1   (roste bez konce)";
+// A number's text where it is infinite, and where it is no number at all (an infinite a times 0).
+inline constexpr std::string_view InfinityText = "nekonečno";
+inline constexpr std::string_view UndefinedText = "nedefinováno";
 // The polar grid's labels: a circle's r in pixels, a ray's angle in degrees.
 inline constexpr std::string_view GridRadiusLabel = "%1 px";
 inline constexpr std::string_view GridAngleLabel = "%1°";
