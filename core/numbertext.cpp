@@ -55,3 +55,19 @@ std::string czechDegrees(Extended value)
 {
     return czechNumber(value) + "°";
 }
+
+// The form follows the number as it is read: "1,0" would take the fraction's form, 1E+20 any
+// other's.
+std::string czechCount(double count, const CountForms &forms)
+{
+    const std::string number = czechNumber(count);
+    const std::string_view digits = std::string_view(number).substr(number.starts_with('-'));
+    std::string_view form = forms.other;
+    if (number.find(',') != std::string::npos)
+        form = forms.fraction;
+    else if (digits == "1")
+        form = forms.one;
+    else if (digits == "2" || digits == "3" || digits == "4")
+        form = forms.few;
+    return number + " " + std::string(form);
+}

@@ -24,3 +24,7 @@ std::string czechFixed(Extended value, int decimals);
 
 // An angle in degrees: 1 128°.
 std::string czechDegrees(Extended value);
+
+// A count with the form of its noun that Czech takes after it: 1 kroku, 3 krocích, 1,5 kroku,
+// 1 800 krocích.
+std::string czechCount(double count, const CountForms &forms);

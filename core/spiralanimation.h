@@ -21,8 +21,11 @@ struct SpiralAnimation
     enum class End {
         // Every tick until the spiral was complete.
         Complete,
-        // At the limit: `ticks` ticks, `degrees` of the spiral.
-        StoppedEarly,
+        // At the limit, or at the last tick before it that changed the picture: `ticks` ticks,
+        // `degrees` of the spiral; of a spiral without end, and of one with an end that lies
+        // further.
+        StoppedEndless,
+        StoppedTooLong,
         // The OK drew nothing (its overflow report stopped it before the axes): no GIF.
         NothingDrawn,
     };

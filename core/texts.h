@@ -9,6 +9,16 @@
 // keys of its commands: each front end shows these and no other. A "%1" or "%2" in a text stands
 // for what fillIn() puts there.
 
+// The forms of a noun after a number, as Czech chooses them (czechCount): after 1; after 2, 3 and
+// 4; after a number with a fraction; after any other (0, 5 and on, 21 and 22 as well).
+struct CountForms
+{
+    std::string_view one;
+    std::string_view few;
+    std::string_view fraction;
+    std::string_view other;
+};
+
 // OK's messages about a field that is not a number.
 inline constexpr std::string_view AngleMessage
     = "Úhel musí být reálné číslo. Stiskněte tlačítko Nové zadání a zadejte znovu.";
@@ -56,17 +66,22 @@ inline constexpr std::string_view CopyLinkFailure
     = "Odkaz se nepodařilo zkopírovat do schránky: %1";
 // A link carries texts of at most %1 bytes each, as longer ones are no numbers a lesson uses.
 inline constexpr std::string_view LinkTooLong
-    = "Odkaz nelze vytvořit: text v některém poli je delší než %1 bajtů.";
+    = "Odkaz nelze vytvořit: text v některém poli je delší než %1.";
+inline constexpr CountForms LinkTextBytes = {"bajt", "bajty", "bajtu", "bajtů"};
 
 // The animation of the last OK's spiral, saved as a GIF: the menu's item and its key, the dialog's
-// title and file type, where an endless spiral's animation stops (after %1 ticks, at %2 degrees),
-// an OK that drew nothing to animate, and the warning when saving fails.
+// title and file type, where the animation of a spiral without end, or of one too long for it,
+// stops (after %1 ticks, at %2 degrees), an OK that drew nothing to animate, and the warning when
+// saving fails.
 inline constexpr std::string_view SaveAnimationText = "Uložit animaci…";
 inline constexpr std::string_view SaveAnimationKeys = "Alt+A";
 inline constexpr std::string_view SaveAnimationDialogTitle = "Uložit animaci jako";
 inline constexpr std::string_view AnimationFileType = "Animace GIF (*.gif)";
-inline constexpr std::string_view AnimationStopped
-    = "Spirála roste bez konce, a tak animace končí po %1 krocích, u úhlu %2.";
+inline constexpr std::string_view AnimationEndless
+    = "Spirála roste bez konce, a tak animace končí po %1, u úhlu %2.";
+inline constexpr std::string_view AnimationTooLong
+    = "Spirála je na animaci příliš dlouhá, a tak animace končí po %1, u úhlu %2.";
+inline constexpr CountForms AnimationTicks = {"kroku", "krocích", "kroku", "krocích"};
 inline constexpr std::string_view NothingToAnimate
     = "Poslední OK nenakreslilo nic, co by šlo animovat.";
 inline constexpr std::string_view AnimationSaveFailure
@@ -156,7 +171,8 @@ inline constexpr std::string_view ProgramName = "Spirala";
 // holds a "%2" itself is left as it is.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);
 
-// Every text above by its name, for a front end that takes them as data (the page).
+// Every text above by its name, for a front end that takes them as data (the page); the forms after
+// a number only the core fills in.
 struct NamedText
 {
     std::string_view name;

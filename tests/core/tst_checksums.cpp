@@ -205,7 +205,7 @@ TEST_CASE("checksum of sine and cosine")
 }
 
 // The number texts of values of every size, beyond a double's range and down to the extended
-// subnormals: printf's forms, the read-out's and the messages' Czech ones.
+// subnormals: printf's forms, the read-out's and the messages' Czech ones, and a count's.
 TEST_CASE("checksum of the number texts")
 {
     Checksum sum;
@@ -220,7 +220,8 @@ TEST_CASE("checksum of the number texts")
         const Extended x = Extended::fromBits(std::uint16_t(exponent | (negative ? 0x8000 : 0)),
             exponent ? significand : significand >> 1);
         const std::string text = generalText(x, precision) + " " + fixedText(x, decimals) + " "
-            + czechNumber(x) + " " + czechFixed(x, 1);
+            + czechNumber(x) + " " + czechFixed(x, 1) + " "
+            + czechCount(x.toDouble(), AnimationTicks);
         sum.addBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     sum.print("NumberText");

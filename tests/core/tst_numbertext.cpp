@@ -1,7 +1,7 @@
 // Number texts: printf's own in the C locale, computed without the C library, against the C
 // library's in the C locale; the Czech forms of the read-out and the messages, huge and infinite
-// values among them. The whole suite also runs in locales whose decimal point is a comma
-// (tests/core/CMakeLists.txt), which none of these may follow.
+// values among them; and the forms of a noun after a count. The whole suite also runs in locales
+// whose decimal point is a comma (tests/core/CMakeLists.txt), which none of these may follow.
 #include "bits.h"
 #include "cprintf.h"
 #include "decimaltext.h"
@@ -137,6 +137,34 @@ TEST_CASE("huge, infinite and undefined numbers as Czech text reads them")
         CHECK(czechFixed(row.value, 1) == row.fixed);
     }
     CHECK(czechDegrees(1128) == "1\u00A0128°");
+}
+
+TEST_CASE("a count takes the form of its noun that Czech takes after it")
+{
+    struct Row
+    {
+        double count;
+        const char *ticks;
+        const char *bytes;
+    };
+    const std::vector<Row> rows = {
+        {1, "1 kroku", "1 bajt"},
+        {2, "2 krocích", "2 bajty"},
+        {4, "4 krocích", "4 bajty"},
+        {5, "5 krocích", "5 bajtů"},
+        {0, "0 krocích", "0 bajtů"},
+        {21, "21 krocích", "21 bajtů"},
+        {22, "22 krocích", "22 bajtů"},
+        {100, "100 krocích", "100 bajtů"},
+        {1000, "1\u00A0000 krocích", "1\u00A0000 bajtů"},
+        {1.5, "1,5 kroku", "1,5 bajtu"},
+        {-1, "-1 kroku", "-1 bajt"},
+    };
+    for (const Row &row : rows) {
+        INFO(row.count);
+        CHECK(czechCount(row.count, AnimationTicks) == row.ticks);
+        CHECK(czechCount(row.count, LinkTextBytes) == row.bytes);
+    }
 }
 
 // The number texts do not follow the C library's locale, which the desktop's application object
