@@ -108,11 +108,15 @@ TEST_CASE("a spiral without end, or too long, stops at the last tick that change
         OkTexts texts;
         SpiralAnimation::End end;
     };
-    for (const auto &[texts, end] : {Row{{"1e5120", "20"}, SpiralAnimation::End::StoppedEndless},
-             Row{{"1e6", "20"}, SpiralAnimation::End::StoppedTooLong}}) {
+    const Row rows[] = {
+        {{"1e5120", "20"}, SpiralAnimation::End::StoppedEndless},
+        {{"1e6", "20"}, SpiralAnimation::End::StoppedTooLong},
+    };
+    for (const Row &row : rows) {
+        const OkTexts &texts = row.texts;
         INFO(texts.angle);
         const SpiralAnimation animation = spiralAnimation(texts);
-        CHECK(animation.end == end);
+        CHECK(animation.end == row.end);
         CHECK(animation.degrees == 6.0 * animation.ticks);
         CHECK(animation.ticks > 150);
         CHECK(animation.ticks < AnimationTickLimit);
