@@ -1,7 +1,6 @@
 #include "decimaltext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,17 @@
 namespace {
 
 constexpr std::uint32_t Billion = 1000000000;
+
+// The decimal digits of v, with leading zeros up to `width` of them.
+void appendDigits(std::string &text, std::uint32_t v, int width)
+{
+    char digits[10];
+    int n = 0;
+    for (; v || n < width; v /= 10)
+        digits[n++] = char('0' + v % 10);
+    while (n > 0)
+        text += digits[--n];
+}
 
 // A whole number in base 10^9, least significant part first.
 class BigDecimal
@@ -50,13 +60,8 @@ public:
     std::string digits() const
     {
         std::string text;
-        for (std::size_t i = m_parts.size(); i-- > 0;) {
-            char part[9];
-            const auto end = std::to_chars(part, part + 9, m_parts[i]).ptr;
-            if (i + 1 < m_parts.size())
-                text.append(9 - (end - part), '0');
-            text.append(part, end);
-        }
+        for (std::size_t i = m_parts.size(); i-- > 0;)
+            appendDigits(text, m_parts[i], i + 1 < m_parts.size() ? 9 : 1);
         return text;
     }
 
@@ -177,12 +182,8 @@ std::string generalText(Extended x, int precision)
     if (d.digits.size() > 1)
         text += "." + d.digits.substr(1);
     text += exponent < 0 ? "e-" : "e+";
-    char digits[8];
-    const auto end
-        = std::to_chars(digits, digits + sizeof digits, exponent < 0 ? -exponent : exponent).ptr;
-    if (end - digits < 2)
-        text += '0';
-    return text.append(digits, end);
+    appendDigits(text, std::uint32_t(exponent < 0 ? -exponent : exponent), 2);
+    return text;
 }
 
 std::string fixedText(Extended x, int decimals)
