@@ -7,6 +7,15 @@
 
 namespace {
 
+// A finite value in decimal: 0.digits × 10^point, with its sign. The digits have no leading or
+// trailing zeros; zero has none at all.
+struct DecimalDigits
+{
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
 constexpr std::uint32_t Billion = 1000000000;
 
 // The decimal digits of v, with leading zeros up to `width` of them.
@@ -128,16 +137,13 @@ std::string positional(const DecimalDigits &d, int decimals)
     return fraction.empty() ? whole : whole + "." + fraction;
 }
 
-// An infinity or a NaN as printf writes them; nothing for a finite value.
+// An infinity or a NaN as printf writes them.
 std::string nonFinite(Extended x)
 {
-    if (isfinite(x))
-        return {};
     return std::string(signbit(x) ? "-" : "") + (isinf(x) ? "inf" : "nan");
 }
 
-} // namespace
-
+// The exact decimal value of a finite value.
 DecimalDigits exactDecimal(Extended x)
 {
     const softextended::Finite f = softextended::unpack({x.signExponent(), x.significand()});
@@ -155,22 +161,13 @@ DecimalDigits exactDecimal(Extended x)
     return d;
 }
 
-DecimalDigits roundedToSignificant(DecimalDigits d, int count)
-{
-    return rounded(std::move(d), count);
-}
-
-DecimalDigits roundedToDecimals(DecimalDigits d, int decimals)
-{
-    const int point = d.point;
-    return rounded(std::move(d), point + decimals);
-}
+} // namespace
 
 std::string generalText(Extended x, int precision)
 {
     if (!isfinite(x))
         return nonFinite(x);
-    const DecimalDigits d = roundedToSignificant(exactDecimal(x), precision);
+    const DecimalDigits d = rounded(exactDecimal(x), precision);
     std::string text = d.negative ? "-" : "";
     if (d.digits.empty())
         return text + "0";
@@ -190,6 +187,8 @@ std::string fixedText(Extended x, int decimals)
 {
     if (!isfinite(x))
         return nonFinite(x);
-    const DecimalDigits d = roundedToDecimals(exactDecimal(x), decimals);
+    DecimalDigits d = exactDecimal(x);
+    const int keep = d.point + decimals;
+    d = rounded(std::move(d), keep);
     return (d.negative ? "-" : "") + positional(d, decimals);
 }

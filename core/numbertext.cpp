@@ -56,8 +56,8 @@ std::string czechDegrees(Extended value)
     return czechNumber(value) + "°";
 }
 
-// The form follows the number as it is read: "1,0" would take the fraction's form, 1E+20 any
-// other's.
+// The form follows the number as it is written: the fraction's wherever a decimal comma shows,
+// any other's for 1E+20.
 std::string czechCount(double count, const CountForms &forms)
 {
     const std::string number = czechNumber(count);
