@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, checks the formatting and runs every
-# test headless; then builds again with clang's AddressSanitizer and UndefinedBehaviorSanitizer and
-# the software extended arithmetic, and runs the whole suite there, with the fuzzer of the number
-# conversion for a bounded time; then builds the core's tests and the web edition with emscripten,
-# runs the core's tests under node, with the checksums every target must compute, and the web
-# edition's tests in Chromium and Firefox ESR; then cross-builds for arm64, runs the core's tests
-# (their checksums again) and the offscreen suites under qemu-aarch64, compares the arm64
-# program's pictures with the native program's at ratios 1 and 2, and checks the arm64 package. Exits non-zero on any failure.
+# Installs what is missing (the Czech and German locales the tests run in too), builds with
+# warnings as errors, checks the formatting and runs every test headless; then builds again with
+# clang's AddressSanitizer and UndefinedBehaviorSanitizer and the software extended arithmetic,
+# and runs the whole suite there, with the fuzzer of the number conversion for a bounded time; then
+# builds the core's tests and the web edition with emscripten, runs the core's tests under node,
+# with the checksums every target must compute, and the web edition's tests in Chromium and Firefox
+# ESR; then cross-builds for arm64, runs the core's tests (their checksums again) and the offscreen
+# suites under qemu-aarch64, compares the arm64 program's pictures with the native program's at
+# ratios 1 and 2, and checks the arm64 package. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -17,6 +18,7 @@ ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x
     file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
     "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}"
 command -v npm >/dev/null || ensure_packages nodejs npm
+ensure_locales
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON
 

@@ -52,6 +52,35 @@ ensure_packages() {
             apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The locales the tests run the program in, besides C: Czech, its users', and German, another with
+# a decimal comma.
+SPIRALA_TEST_LOCALES=(cs_CZ.UTF-8 de_DE.UTF-8)
+
+# Generates whichever of the tests' locales are missing, from the sources in Debian's locales
+# package: each is enabled in /etc/locale.gen, so that locale-gen, which rebuilds every locale from
+# that list, here and whenever the package is upgraded, keeps it.
+ensure_locales() {
+    local name available missing=()
+    available=$(locale -a)
+    for name in "${SPIRALA_TEST_LOCALES[@]}"; do
+        # locale -a writes cs_CZ.UTF-8 as cs_CZ.utf8.
+        grep -qx "${name%%.*}.utf8" <<<"$available" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    ensure_packages locales || return 1
+    echo "Generating the locales ${missing[*]}"
+    for name in "${missing[@]}"; do
+        if grep -Eq "^#? *$name UTF-8\$" /etc/locale.gen; then
+            as_root "to enable $name in /etc/locale.gen" \
+                sed -Ei "s/^# *($name UTF-8)\$/\\1/" /etc/locale.gen || return 1
+        else
+            echo "$name UTF-8" | as_root "to add $name to /etc/locale.gen" tee -a /etc/locale.gen \
+                >/dev/null || return 1
+        fi
+    done
+    as_root "to generate the locales ${missing[*]}" locale-gen >/dev/null
+}
+
 # Lets apt fetch source packages, once: Debian 12 lists only binary packages, so a deb-src twin of
 # the distribution's entries is added (deb822 or one-line format, whichever it uses) and the lists
 # read again.

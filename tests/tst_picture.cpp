@@ -458,6 +458,12 @@ void tst_Picture::animationIsTheCoresGif_data()
         << QStringList{"Spirála roste bez konce, a tak animace končí po 188 krocích, u úhlu "
                        "1\u00A0128°."}
         << 189;
+    QTest::newRow("finite but too long: that is told first")
+        << "1000000"
+        << "20"
+        << QStringList{"Spirála je na animaci příliš dlouhá, a tak animace končí po 188 krocích, "
+                       "u úhlu 1\u00A0128°."}
+        << 189;
 }
 
 // Its key, whatever the spiral on the screen is doing: the dialog offers the last OK's name in the

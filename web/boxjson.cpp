@@ -1,10 +1,8 @@
 #include "boxjson.h"
 
+#include "decimaltext.h"
 #include "formjson.h"
-
 #include "json.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -30,9 +28,7 @@ std::string number(Answer answer)
 
 std::string number(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return generalText(value, 9);
 }
 
 std::string point(PlotPoint p)
@@ -47,9 +43,7 @@ std::string flag(bool value)
 
 std::string colour(std::uint32_t rgb)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", unsigned(rgb));
-    return text;
+    return quoted("#" + hexDigits(rgb & 0xFFFFFF, 6));
 }
 
 } // namespace

@@ -1,11 +1,20 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 // JSON for the page, and for the tests that read the core's tables: strings, objects and arrays
 // written as text.
+
+// The value in `width` lower-case hexadecimal digits: for escapes and colours, without printf,
+// which the page then does without.
+inline std::string hexDigits(unsigned value, int width)
+{
+    std::string digits(std::size_t(width), '0');
+    for (int i = width; i-- > 0; value >>= 4)
+        digits[std::size_t(i)] = "0123456789abcdef"[value & 0xF];
+    return digits;
+}
 
 // A JSON string: quotes, backslashes and control characters escaped, UTF-8 passed through.
 inline std::string quoted(std::string_view text)
@@ -16,9 +25,7 @@ inline std::string quoted(std::string_view text)
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-            out += escape;
+            out += "\\u" + hexDigits(static_cast<unsigned char>(c), 4);
         } else {
             out += c;
         }

@@ -9,6 +9,7 @@
 #include "spiraltick.h"
 #include "texts.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -151,9 +152,11 @@ SpiralAnimation spiralAnimation(const OkTexts &texts)
         frames.add(device.takeChanged());
     }
     const bool complete = !piecesRemain(state);
-    animation.end = complete ? SpiralAnimation::End::Complete : SpiralAnimation::End::StoppedEarly;
+    using End = SpiralAnimation::End;
+    animation.end = complete   ? End::Complete
+        : std::isinf(state.fi) ? End::StoppedEndless
+                               : End::StoppedTooLong;
     animation.ticks = complete ? ticks : ticks - frames.unchangedAtEnd();
-    animation.degrees = double(animation.ticks) * StepDegrees;
     animation.gif = frames.finish(complete);
     return animation;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inputcommands.h"
+#include "spiral.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,11 @@ struct SpiralAnimation
     enum class End {
         // Every tick until the spiral was complete.
         Complete,
-        // At the limit: `ticks` ticks, `degrees` of the spiral.
-        StoppedEarly,
+        // At the limit, or at the last tick before it that changed the picture: `ticks` ticks,
+        // `degrees` of the spiral; of a spiral without end, and of one with an end that lies
+        // further.
+        StoppedEndless,
+        StoppedTooLong,
         // The OK drew nothing (its overflow report stopped it before the axes): no GIF.
         NothingDrawn,
     };
@@ -31,9 +35,10 @@ struct SpiralAnimation
     std::vector<std::uint8_t> gif;
     // The name the program offers for it: spirala-800-20.gif.
     std::string fileName;
-    // The ticks the frames show and the angle of spiral the last one reaches.
+    // The ticks the frames show, each a piece of the spiral from the centre on.
     int ticks = 0;
-    double degrees = 0;
+    // The angle of spiral the last frame reaches.
+    double degrees() const { return ticks * double(StepDegrees); }
 };
 
 // Draws the spiral as replaying that OK draws it, into the exact picture of the designed plot

@@ -26,8 +26,10 @@ char32_t lowerCase(char32_t c)
 
 const NamedText texts[] = {
 #define TEXT(name, text) {#name, name},
+#define COUNT(name, one, few, fraction, other)
 #include "texts.def"
 #undef TEXT
+#undef COUNT
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "spiral.h"
 
-#include "extended.h"
 #include "extended_trig.h"
 
 namespace {
@@ -21,11 +20,20 @@ int truncOffset(Extended offset)
 
 } // namespace
 
+Extended tipAngle(double n)
+{
+    return Extended(n) * StepAngle;
+}
+
+Extended tipRadius(double n, double a)
+{
+    return (Extended(a) * n) * StepAngle;
+}
+
 PixelPoint SpiralPoint(double n, double a, int cx, int cy)
 {
-    const Extended angle = Extended(n) * StepAngle;
-    const Extended radius = (Extended(a) * n) * StepAngle;
-    const SinCos tip = sinCos(angle);
+    const Extended radius = tipRadius(n, a);
+    const SinCos tip = sinCos(tipAngle(n));
     return {cx + truncOffset(tip.cos * radius), cy - truncOffset(tip.sin * radius)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended.h"
+
 #include <cstdint>
 
 // 6 degrees in radians: the double nearest to pi / 30. Dividing the double pi by 30 gives the next
@@ -29,9 +31,15 @@ struct PixelPoint
 // infinite coefficient still gives a point the canvas can clip to its edge.
 inline constexpr int OffsetBound = 1 << 30;
 
+// The tip's angle after n pieces, n StepAngle, and its r for coefficient a, (a n) StepAngle, in
+// extended arithmetic: finite for every finite a, negative for a negative a, infinite for an
+// infinite a, and NaN for an infinite a at the centre.
+Extended tipAngle(double n);
+Extended tipRadius(double n, double a);
+
 // The tip of the spiral after n pieces, for coefficient a, around the centre (cx, cy). The
-// arithmetic is extended: cos(n StepAngle) times ((a n) StepAngle), each offset cut towards zero,
-// so a point never lies further from the centre than the true one.
+// arithmetic is extended: cos(tipAngle) times tipRadius, each offset cut towards zero, so a point
+// never lies further from the centre than the true one.
 PixelPoint SpiralPoint(double n, double a, int cx, int cy);
 
 // Whether the spiral has pieces still to draw: fi / 6 > step, compared in extended precision.

@@ -90,7 +90,7 @@ void Session::run(Command command)
         if (const std::optional<std::string> fragment = linkFragment(*m_lastOk))
             m_frontEnd.copyLink(*fragment);
         else
-            warn(fillIn(LinkTooLong, {std::to_string(LinkTextLimit)}));
+            warn(fillIn(LinkTooLong, {czechCount(LinkTextLimit, LinkTextBytes)}));
         break;
     case Command::Replay:
         replay(*m_lastOk);
@@ -355,7 +355,7 @@ void Session::pauseOrContinue()
 {
     m_paused = !m_paused;
     m_announcement = m_paused
-        ? fillIn(PausedAnnouncement, {czechNumber(m_spiral.step * StepDegrees) + "°"})
+        ? fillIn(PausedAnnouncement, {czechDegrees(m_spiral.step * StepDegrees)})
         : std::string(ContinuedAnnouncement);
 }
 
@@ -431,11 +431,14 @@ void Session::saveAnimation()
     case SpiralAnimation::End::NothingDrawn:
         show(okBox(m_title, NothingToAnimate, BoxIcon::None), Then::Nothing);
         break;
-    case SpiralAnimation::End::StoppedEarly:
-        show(okBox(m_title,
-                 fillIn(AnimationStopped,
-                     {czechNumber(animation.ticks), czechNumber(animation.degrees) + "°"}),
-                 BoxIcon::None),
+    case SpiralAnimation::End::StoppedEndless:
+    case SpiralAnimation::End::StoppedTooLong:
+        show(
+            okBox(m_title,
+                fillIn(animation.end == SpiralAnimation::End::StoppedEndless ? AnimationEndless
+                                                                             : AnimationTooLong,
+                    {czechCount(animation.ticks, AnimationTicks), czechDegrees(animation.degrees())}),
+                BoxIcon::None),
             Then::SaveAnimation);
         m_animation = std::move(animation);
         break;

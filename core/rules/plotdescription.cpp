@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-std::string degrees(double value)
-{
-    return czechNumber(value) + "°";
-}
-
-} // namespace
-
 std::string plotDescription(const SpiralState &state, bool shown, bool drawn)
 {
     if (!shown)
@@ -23,10 +14,10 @@ std::string plotDescription(const SpiralState &state, bool shown, bool drawn)
         return std::string(PlotEmpty);
     if (state.step == 0)
         return std::string(PlotAxes);
-    const std::string reached = degrees(state.step * StepDegrees);
+    const std::string reached = czechDegrees(state.step * StepDegrees);
     if (!piecesRemain(state))
         return fillIn(PlotComplete, {reached});
     if (std::isinf(state.fi))
         return fillIn(PlotEndless, {reached});
-    return fillIn(PlotDrawing, {reached, degrees(state.fi)});
+    return fillIn(PlotDrawing, {reached, czechDegrees(state.fi)});
 }

@@ -36,10 +36,9 @@ PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
 
 std::string positionReadout(const SpiralState &state)
 {
-    const double radians = state.step * StepAngle;
     std::string text = fillIn(PositionReadout,
-        {czechNumber(state.step * StepDegrees), czechFixed(radians, 2), czechNumber(state.a),
-            czechFixed(state.a * radians, 1)});
+        {czechNumber(state.step * StepDegrees), czechFixed(tipAngle(state.step), 2),
+            czechNumber(state.a), czechFixed(tipRadius(state.step, state.a), 1)});
     if (std::isinf(state.fi) && piecesRemain(state))
         text = fillIn(PositionEndless, {text});
     return text;
@@ -58,7 +57,7 @@ PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, boo
             overlay.circles.push_back(float(r));
             // Along the ray of 0 degrees, just above it.
             overlay.labels.push_back({{float(centre.x + r), float(centre.y - GridLabelSize)},
-                fillIn(GridRadiusLabel, {std::to_string(r)})});
+                fillIn(GridRadiusLabel, {czechNumber(r)})});
         }
         for (int k = 0; k < 360 / GridAngleStep; ++k) {
             const double dx = Cos30[k];
@@ -73,7 +72,7 @@ PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, boo
             const double beside = dx == 0 ? 1.8 * GridLabelSize : 0;
             overlay.labels.push_back(
                 {{float(end.x - dx * inset + beside), float(end.y + dy * inset)},
-                    fillIn(GridAngleLabel, {std::to_string(k * GridAngleStep)})});
+                    fillIn(GridAngleLabel, {czechNumber(k * GridAngleStep)})});
         }
     }
     overlay.position = position;

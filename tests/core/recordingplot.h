@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cprintf.h"
 #include "inputfields.h"
 #include "plotarea.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +38,8 @@ public:
         else
             record("fill %06x %g %g %g %g", unsigned(op.colour), op.from.x, op.from.y, op.to.x,
                 op.to.y);
-        if (thinnest > 0) {
-            char atLeast[32];
-            std::snprintf(atLeast, sizeof atLeast, ", at least %g", thinnest);
-            calls.back() += atLeast;
-        }
+        if (thinnest > 0)
+            calls.back() += cPrintf(", at least %g", thinnest);
     }
     void setVisible(bool visible) override { calls.push_back(visible ? "show" : "hide"); }
     void refresh() override { calls.push_back("refresh"); }
@@ -51,9 +48,7 @@ private:
     template<typename... Args>
     void record(const char *format, Args... args)
     {
-        char line[96];
-        std::snprintf(line, sizeof line, format, args...);
-        calls.push_back(line);
+        calls.push_back(cPrintf(format, args...));
     }
 };
 

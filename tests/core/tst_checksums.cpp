@@ -1,10 +1,12 @@
 // Checksums of the core's results over large tables, against the values stored in checksums.txt,
 // which every target must compute. Each table is generated from a fixed seed with integer
 // arithmetic only, so every target reads the same inputs.
+#include "decimaltext.h"
 #include "exactpicture.h"
 #include "expected_checksums.h"
 #include "extended_trig.h"
 #include "inputcommands.h"
+#include "numbertext.h"
 #include "parse_real.h"
 #include "plotarea.h"
 #include "recordingplot.h"
@@ -208,6 +210,30 @@ TEST_CASE("checksum of sine and cosine")
     }
     sum.check("sinCos");
     CHECK(sum.count == 20000);
+}
+
+// The number texts of values of every size, beyond a double's range and down to the extended
+// subnormals: printf's forms, the read-out's and the messages' Czech ones, and a count's.
+TEST_CASE("checksum of the number texts")
+{
+    Checksum sum;
+    SplitMix r{804};
+    for (int i = 0; i < 4000; ++i) {
+        const bool wide = i % 10 == 0;
+        const unsigned exponent = wide ? r.below(0x7FFF) : 16383 - 1200 + r.below(2400);
+        const std::uint64_t significand = r.next() >> r.below(64) | std::uint64_t(1) << 63;
+        const bool negative = r.chance(2);
+        const int precision = 1 + int(r.below(20));
+        const int decimals = int(r.below(20));
+        const Extended x = Extended::fromBits(std::uint16_t(exponent | (negative ? 0x8000 : 0)),
+            exponent ? significand : significand >> 1);
+        const std::string text = generalText(x, precision) + " " + fixedText(x, decimals) + " "
+            + czechNumber(x) + " " + czechFixed(x, 1) + " "
+            + czechCount(x.toDouble(), AnimationTicks);
+        sum.addBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    sum.check("NumberText");
+    CHECK(sum.count > 4000 * 20);
 }
 
 namespace {

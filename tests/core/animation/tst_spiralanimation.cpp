@@ -59,7 +59,7 @@ TEST_CASE("the animation of 800 and 20: the picture after OK and a frame for eac
     const SpiralAnimation animation = spiralAnimation(texts);
     CHECK(animation.end == SpiralAnimation::End::Complete);
     CHECK(animation.ticks == 134);
-    CHECK(animation.degrees == 804);
+    CHECK(animation.degrees() == 804);
     CHECK(animation.fileName == "spirala-800-20.gif");
     checkFrames(animation, texts);
     // After the first, each frame is only what its tick changed: a piece of the spiral.
@@ -91,7 +91,6 @@ TEST_CASE("spirals that end: every tick has its frame, one that changes nothing 
         const SpiralAnimation animation = spiralAnimation(row.texts);
         CHECK(animation.end == SpiralAnimation::End::Complete);
         CHECK(animation.ticks == row.ticks);
-        CHECK(animation.degrees == 6.0 * row.ticks);
         CHECK(animation.fileName == row.fileName);
         checkFrames(animation, row.texts);
     }
@@ -101,13 +100,22 @@ TEST_CASE("spirals that end: every tick has its frame, one that changes nothing 
         CHECK(still.frames[i].area == PixelRect{0, 0, 1, 1});
 }
 
-TEST_CASE("a spiral without end stops at the last tick that changes the picture")
+TEST_CASE("a spiral without end, or too long, stops at the last tick that changes the picture")
 {
-    for (const OkTexts &texts : {OkTexts{"1e5120", "20"}, OkTexts{"1e6", "20"}}) {
+    struct Row
+    {
+        OkTexts texts;
+        SpiralAnimation::End end;
+    };
+    const Row rows[] = {
+        {{"1e5120", "20"}, SpiralAnimation::End::StoppedEndless},
+        {{"1e6", "20"}, SpiralAnimation::End::StoppedTooLong},
+    };
+    for (const Row &row : rows) {
+        const OkTexts &texts = row.texts;
         INFO(texts.angle);
         const SpiralAnimation animation = spiralAnimation(texts);
-        CHECK(animation.end == SpiralAnimation::End::StoppedEarly);
-        CHECK(animation.degrees == 6.0 * animation.ticks);
+        CHECK(animation.end == row.end);
         CHECK(animation.ticks > 150);
         CHECK(animation.ticks < AnimationTickLimit);
         checkFrames(animation, texts);
@@ -123,13 +131,25 @@ TEST_CASE("a spiral without end stops at the last tick that changes the picture"
 
 TEST_CASE("a spiral that changes the picture at every tick stops at the limit of frames")
 {
-    const OkTexts texts{"1e5120", "0.5"};
-    const SpiralAnimation animation = spiralAnimation(texts);
-    CHECK(animation.end == SpiralAnimation::End::StoppedEarly);
-    CHECK(animation.ticks == AnimationTickLimit);
-    CHECK(animation.degrees == 10800);
-    CHECK(animation.fileName == "spirala-inf-0.5.gif");
-    checkFrames(animation, texts);
+    struct Row
+    {
+        OkTexts texts;
+        SpiralAnimation::End end;
+        const char *fileName;
+    };
+    const Row rows[] = {
+        {{"1e5120", "0.5"}, SpiralAnimation::End::StoppedEndless, "spirala-inf-0.5.gif"},
+        {{"20000", "0.5"}, SpiralAnimation::End::StoppedTooLong, "spirala-20000-0.5.gif"},
+    };
+    for (const Row &row : rows) {
+        INFO(row.texts.angle);
+        const SpiralAnimation animation = spiralAnimation(row.texts);
+        CHECK(animation.end == row.end);
+        CHECK(animation.ticks == AnimationTickLimit);
+        CHECK(animation.degrees() == 10800);
+        CHECK(animation.fileName == row.fileName);
+        checkFrames(animation, row.texts);
+    }
 }
 
 TEST_CASE("an OK whose overflow report stops it before the axes gives no animation")

@@ -425,6 +425,42 @@ TEST_CASE("the animation of the last OK's spiral")
             "Animaci se nepodařilo uložit do souboru „/tmp/a.gif“: Disk je plný"});
 }
 
+// Before an animation that stops early the user is told where, and why: a spiral without end, or
+// one too long to animate, whose angle is finite.
+TEST_CASE("where an animation that stops early ends, in a sentence")
+{
+    struct Row
+    {
+        OkTexts texts;
+        const char *told;
+    };
+    const std::vector<Row> rows = {
+        {{"1e5120", "0.5"},
+            "Spirála roste bez konce, a tak animace končí po 1\u00A0800 krocích, u úhlu "
+            "10\u00A0800°."},
+        {{"20000", "0.5"},
+            "Spirála je na animaci příliš dlouhá, a tak animace končí po 1\u00A0800 krocích, u "
+            "úhlu 10\u00A0800°."},
+        {{"1e6", "20"},
+            "Spirála je na animaci příliš dlouhá, a tak animace končí po 188 krocích, u úhlu "
+            "1\u00A0128°."},
+        {{"4e9", "1e9"},
+            "Spirála je na animaci příliš dlouhá, a tak animace končí po 1 kroku, u úhlu 6°."},
+    };
+    for (const Row &row : rows) {
+        INFO(row.texts.angle, " ", row.texts.coefficient);
+        Program p;
+        p.ok(row.texts.angle, row.texts.coefficient);
+        p.session.press(Command::SaveAnimation);
+        const std::optional<BoxDesign> told = p.session.takeBox();
+        REQUIRE(told);
+        CHECK(told->text == row.told);
+        CHECK(p.frontEnd.calls.empty());
+        p.session.answer(Answer::Ok);
+        CHECK(p.frontEnd.calls.size() == 1);
+    }
+}
+
 namespace {
 
 std::vector<std::string> lines(const Calls &calls)

@@ -41,7 +41,17 @@ TEST_CASE("the tip's position: its angle in degrees and radians, and r = a·φ w
             "φ = 6E+15° = 104\u00A0719\u00A0755\u00A0119\u00A0659,78 rad   r = 20 · "
             "104\u00A0719\u00A0755\u00A0119\u00A0659,78 = 2,0943951023932E+15 px"},
         {"an infinite a at the centre", {800, inf, 0},
-            "φ = 0° = 0,00 rad   r = inf · 0,00 = nedefinováno px"},
+            "φ = 0° = 0,00 rad   r = nekonečno · 0,00 = nedefinováno px"},
+        {"an a whose r is beyond a double", {800, 1e308, 35},
+            "φ = 210° = 3,67 rad   r = 1E+308 · 3,67 = 3,66519142918809E+308 px"},
+        {"a negative one", {800, -1e308, 35},
+            "φ = 210° = 3,67 rad   r = -1E+308 · 3,67 = -3,66519142918809E+308 px"},
+        {"an infinite a", {800, inf, 35},
+            "φ = 210° = 3,67 rad   r = nekonečno · 3,67 = nekonečno px"},
+        {"a negative infinite a", {800, -inf, 35},
+            "φ = 210° = 3,67 rad   r = -nekonečno · 3,67 = -nekonečno px"},
+        {"an infinite angle", {inf, 20, 35},
+            "φ = 210° = 3,67 rad   r = 20 · 3,67 = 73,3 px   (roste bez konce)"},
     };
     for (const Row &row : rows) {
         INFO(row.name);
@@ -65,7 +75,7 @@ TEST_CASE("numbers with a fixed number of decimals, as Czech text reads them")
         {-1234567.891, 2, "-1\u00A0234\u00A0567,89"},
         {0, 2, "0,00"},
         {2e15, 1, "2E+15"},
-        {-inf, 1, "-inf"},
+        {-inf, 1, "-nekonečno"},
     };
     for (const Row &row : rows) {
         INFO(row.value);

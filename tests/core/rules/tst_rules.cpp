@@ -234,8 +234,8 @@ TEST_CASE("numbers as the description and the file name write them")
         {1e15, "1e+15", "1E+15"},
         {1e-5, "1e-05", "1E-05"},
         {0.0001, "0.0001", "0,0001"},
-        {inf, "inf", "inf"},
-        {-inf, "-inf", "-inf"},
+        {inf, "inf", "nekonečno"},
+        {-inf, "-inf", "-nekonečno"},
     };
     for (const Row &row : rows) {
         INFO(row.plain);
