@@ -37,6 +37,13 @@ bool DesktopDevices::has(Needs needs) const
 void DesktopDevices::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(plotPicture(m_image.canvas()));
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this] {
+            if (m_done)
+                m_done(Command::CopyPicture);
+        },
+        Qt::QueuedConnection);
 }
 
 // The dialog opens from the event loop, once the command is over, so that the session's call has

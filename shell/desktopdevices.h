@@ -22,6 +22,8 @@ public:
     using Failed
         = std::function<void(Command, const std::string &reason, const std::string &where)>;
     void onFailure(Failed failed) { m_failed = std::move(failed); }
+    // Who hears, from the event loop, that a command's work is done.
+    void onDone(std::function<void(Command)> done) { m_done = std::move(done); }
 
     bool has(Needs needs) const override;
     void copyPicture() override;
@@ -41,6 +43,7 @@ private:
     QWidget &m_window;
     const PlotImage &m_image;
     Failed m_failed;
+    std::function<void(Command)> m_done;
     // Where the last picture was saved; empty until one is.
     QString m_folder;
 };

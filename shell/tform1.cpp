@@ -5,6 +5,7 @@
 #include "formfields.h"
 #include "formscale.h"
 #include "messageboxes.h"
+#include "notelabel.h"
 #include "placement.h"
 #include "plotactions.h"
 #include "plotimage.h"
@@ -166,6 +167,9 @@ TForm1::TForm1(QWidget *parent)
         [this](Command command, const std::string &reason, const std::string &where) {
             dispatch([=, this] { m_session->failed(command, reason, where); });
         });
+    m_devices->onDone(
+        [this](Command command) { dispatch([=, this] { m_session->done(command); }); });
+    m_note = new NoteLabel(this);
     const auto press
         = [this](Command command) { dispatch([this, command] { m_session->press(command); }); };
     // The presentation view's own control and Esc end the view. The control stands over the form,
@@ -375,6 +379,8 @@ void TForm1::showChanges()
         Timer2->setInterval(m_session->timerInterval());
     if (changes & Session::OverlayChanged)
         Image1->setOverlay(m_session->overlay());
+    if (changes & Session::NoteWaiting)
+        m_note->showNote(QString::fromStdString(m_session->takeNote()));
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         QMetaObject::invokeMethod(this, &TForm1::showBoxes, Qt::QueuedConnection);
 }

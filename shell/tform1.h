@@ -11,6 +11,7 @@
 
 class DesktopDevices;
 class FormFields;
+class NoteLabel;
 class PlotActions;
 class QAction;
 class PlotImage;
@@ -96,4 +97,5 @@ private:
     std::unique_ptr<DesktopDevices> m_devices;
     std::unique_ptr<Session> m_session;
     PlotActions *m_actions = nullptr;
+    NoteLabel *m_note = nullptr;
 };

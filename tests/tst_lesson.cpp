@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -45,6 +46,8 @@ private slots:
     void stepAddsOnePiece();
     void speedsAskForTheirIntervals_data();
     void speedsAskForTheirIntervals();
+    void silentCommandsLeaveANote_data();
+    void silentCommandsLeaveANote();
     void positionAndGridShowOverThePlotOnly();
 };
 
@@ -140,6 +143,37 @@ void tst_Lesson::speedsAskForTheirIntervals()
     QVERIFY(speeds[chosen[presses]]->isChecked());
     speeds[0]->trigger();
     QCOMPARE(w.form.Timer2->interval(), 200);
+}
+
+void tst_Lesson::silentCommandsLeaveANote_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("a new speed") << int(Qt::Key_R) << QStringLiteral("Rychlost 2×.");
+    QTest::newRow("a copy of the picture") << int(Qt::Key_C)
+                                           << QStringLiteral("Obrázek je ve schránce.");
+}
+
+// A command that shows nothing else leaves a note at the bottom of the window, which goes by
+// itself.
+void tst_Lesson::silentCommandsLeaveANote()
+{
+    QFETCH(int, key);
+    QFETCH(QString, note);
+
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok("800", "20");
+    auto *label = w.form.findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(label);
+    QVERIFY(!label->isVisible());
+    QTest::keyClick(w.form.Edit1, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->text(), note);
+    QVERIFY(label->geometry().bottom() < w.form.height());
+    QVERIFY(label->geometry().top() > w.form.height() / 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
 }
 
 // They show on the screen, over the plot; the picture copied is the plot's alone.

@@ -81,6 +81,13 @@ EMSCRIPTEN_KEEPALIVE void spirala_failed(int command)
         session.failed(Command(command), failure(0), failure(1));
 }
 
+// The page's work for a command is done.
+EMSCRIPTEN_KEEPALIVE void spirala_done(int command)
+{
+    if (command >= 0 && command < CommandCount)
+        session.done(Command(command));
+}
+
 // The plot shows `deviceWidth` x `deviceHeight` device pixels now: the picture is drawn again for
 // it.
 EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight)
@@ -149,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_description()
 EMSCRIPTEN_KEEPALIVE const char *spirala_take_announcement()
 {
     return handOver(session.takeAnnouncement());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *spirala_take_note()
+{
+    return handOver(session.takeNote());
 }
 
 // Whether a spiral is drawn or under way: leaving the page would lose it.

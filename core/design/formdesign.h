@@ -81,3 +81,5 @@ inline constexpr int WindowPointSize = 8;
 inline constexpr int WindowOuterWidth = 1003;
 inline constexpr int WindowOuterHeight = 670;
 inline constexpr int TimerIntervalMs = 100;
+// How long a note that a command has acted shows before it goes by itself.
+inline constexpr int NoteDurationMs = 2500;

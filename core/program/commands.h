@@ -67,6 +67,8 @@ struct CommandRow
     // The warning when a front end's work for it fails: "%1" the file, "%2" the reason (or "%1"
     // the reason where no file is involved).
     std::string_view failure;
+    // The note when its work is done, where nothing else shows that it is.
+    std::string_view done;
     // The designed control that gives it, or nullptr.
     const char *control;
     Availability availability;
@@ -78,26 +80,26 @@ struct CommandRow
 
 // clang-format off
 inline constexpr CommandRow CommandTable[] = {
-    // command                  name              kind               text                onText           keys            alsoKeys        failure               control    availability                state                        needs               interval
-    {Command::Ok,             "ok",             MenuKind::None,    {},                 {},              {},             {},             {},                   "Button1", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
-    {Command::NewInput,       "newInput",       MenuKind::None,    {},                 {},              {},             {},             {},                   "Button3", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
-    {Command::End,            "end",            MenuKind::None,    {},                 {},              {},             {},             {},                   "Button2", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
-    {Command::CopyPicture,    "copyPicture",    MenuKind::Action,  CopyPictureText,    {},              "Alt+C",        "Ctrl+Shift+C", CopyFailure,          nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,     0},
-    {Command::SavePicture,    "savePicture",    MenuKind::Action,  SavePictureText,    {},              "Alt+U",        "Ctrl+S",       SaveFailure,          nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,     0},
-    {Command::CopyLink,       "copyLink",       MenuKind::Action,  CopyLinkText,       {},              "Alt+L",        {},             CopyLinkFailure,      nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Address,     0},
-    {Command::Replay,         "replay",         MenuKind::Action,  ReplayText,         {},              "Alt+N",        {},             {},                   nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,     0},
-    {Command::SharePicture,   "sharePicture",   MenuKind::None,    SharePictureText,   {},              {},             {},             SaveFailure,          nullptr,   Availability::PictureShown, ShownState::None,            Needs::ShareSheet,  0},
-    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText,  "Ctrl+Shift+F", "F11",          {},                   nullptr,   Availability::Always,       ShownState::Presenting,      Needs::Nothing,     0},
-    {Command::SaveAnimation,  "saveAnimation",  MenuKind::Action,  SaveAnimationText,  {},              "Alt+A",        {},             AnimationSaveFailure, nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,     0},
-    {Command::Pause,          "pause",          MenuKind::Action,  PauseText,          ContinueText,    "Alt+P",        {},             {},                   nullptr,   Availability::Pausable,     ShownState::Paused,          Needs::Nothing,     0},
-    {Command::Step,           "step",           MenuKind::Action,  StepText,           {},              "Alt+K",        {},             {},                   nullptr,   Availability::Paused,       ShownState::None,            Needs::Nothing,     0},
-    {Command::Speed,          "speed",          MenuKind::Choices, SpeedText,          {},              "Alt+R",        {},             {},                   nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     0},
-    {Command::SpeedHalf,      "speedHalf",      MenuKind::Choice,  SpeedHalfText,      {},              {},             {},             {},                   nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     200},
-    {Command::SpeedNormal,    "speedNormal",    MenuKind::Choice,  SpeedNormalText,    {},              {},             {},             {},                   nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     100},
-    {Command::SpeedDouble,    "speedDouble",    MenuKind::Choice,  SpeedDoubleText,    {},              {},             {},             {},                   nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     50},
-    {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},              {},             {},             {},                   nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     25},
-    {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},              "Alt+O",        {},             {},                   nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,     0},
-    {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},              "Alt+M",        {},             {},                   nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,     0},
+    // command                name              kind               text                onText          keys            alsoKeys        failure               done           control    availability                state                        needs              interval
+    {Command::Ok,             "ok",             MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button1", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
+    {Command::NewInput,       "newInput",       MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button3", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
+    {Command::End,            "end",            MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button2", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
+    {Command::CopyPicture,    "copyPicture",    MenuKind::Action,  CopyPictureText,    {},             "Alt+C",        "Ctrl+Shift+C", CopyFailure,          PictureCopied, nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
+    {Command::SavePicture,    "savePicture",    MenuKind::Action,  SavePictureText,    {},             "Alt+U",        "Ctrl+S",       SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
+    {Command::CopyLink,       "copyLink",       MenuKind::Action,  CopyLinkText,       {},             "Alt+L",        {},             CopyLinkFailure,      LinkCopied,    nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Address,    0},
+    {Command::Replay,         "replay",         MenuKind::Action,  ReplayText,         {},             "Alt+N",        {},             {},                   {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
+    {Command::SharePicture,   "sharePicture",   MenuKind::None,    SharePictureText,   {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::ShareSheet, 0},
+    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText, "Ctrl+Shift+F", "F11",          {},                   {},            nullptr,   Availability::Always,       ShownState::Presenting,      Needs::Nothing,    0},
+    {Command::SaveAnimation,  "saveAnimation",  MenuKind::Action,  SaveAnimationText,  {},             "Alt+A",        {},             AnimationSaveFailure, {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
+    {Command::Pause,          "pause",          MenuKind::Action,  PauseText,          ContinueText,   "Alt+P",        {},             {},                   {},            nullptr,   Availability::Pausable,     ShownState::Paused,          Needs::Nothing,    0},
+    {Command::Step,           "step",           MenuKind::Action,  StepText,           {},             "Alt+K",        {},             {},                   {},            nullptr,   Availability::Paused,       ShownState::None,            Needs::Nothing,    0},
+    {Command::Speed,          "speed",          MenuKind::Choices, SpeedText,          {},             "Alt+R",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    0},
+    {Command::SpeedHalf,      "speedHalf",      MenuKind::Choice,  SpeedHalfText,      {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    200},
+    {Command::SpeedNormal,    "speedNormal",    MenuKind::Choice,  SpeedNormalText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    100},
+    {Command::SpeedDouble,    "speedDouble",    MenuKind::Choice,  SpeedDoubleText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    50},
+    {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    25},
+    {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},             "Alt+O",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,    0},
+    {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},             "Alt+M",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,    0},
 };
 // clang-format on
 

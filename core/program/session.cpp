@@ -201,6 +201,16 @@ void Session::failed(Command command, std::string_view reason, std::string_view 
         false);
 }
 
+void Session::done(Command command)
+{
+    guarded(
+        [&] {
+            if (!commandRow(command).done.empty())
+                note(std::string(commandRow(command).done));
+        },
+        false);
+}
+
 void Session::followRatio()
 {
     guarded([&] { m_plot.followRatio(); }, false);
@@ -363,12 +373,23 @@ void Session::chooseSpeed(int speed)
 {
     m_speed = speed;
     m_changes |= TimerChanged;
-    m_announcement = fillIn(SpeedAnnouncement, {speeds()[std::size_t(speed)].text});
+    note(fillIn(SpeedAnnouncement, {speeds()[std::size_t(speed)].text}));
 }
 
 std::string Session::takeAnnouncement()
 {
     return std::exchange(m_announcement, {});
+}
+
+std::string Session::takeNote()
+{
+    return std::exchange(m_note, {});
+}
+
+void Session::note(std::string text)
+{
+    m_announcement = text;
+    m_note = std::move(text);
 }
 
 bool Session::spiralUnderWay() const
@@ -433,12 +454,12 @@ void Session::saveAnimation()
         break;
     case SpiralAnimation::End::StoppedEndless:
     case SpiralAnimation::End::StoppedTooLong:
-        show(
-            okBox(m_title,
-                fillIn(animation.end == SpiralAnimation::End::StoppedEndless ? AnimationEndless
-                                                                             : AnimationTooLong,
-                    {czechCount(animation.ticks, AnimationTicks), czechDegrees(animation.degrees())}),
-                BoxIcon::None),
+        show(okBox(m_title,
+                 fillIn(animation.end == SpiralAnimation::End::StoppedEndless ? AnimationEndless
+                                                                              : AnimationTooLong,
+                     {czechCount(animation.ticks, AnimationTicks),
+                         czechDegrees(animation.degrees())}),
+                 BoxIcon::None),
             Then::SaveAnimation);
         m_animation = std::move(animation);
         break;
@@ -478,4 +499,6 @@ void Session::update()
         m_changes |= BoxWaiting;
     if (!m_announcement.empty())
         m_changes |= Announcement;
+    if (!m_note.empty())
+        m_changes |= NoteWaiting;
 }

@@ -53,6 +53,8 @@ public:
     void requestClose();
     // A front end's work for `command` failed, for `reason`; `where` names the file, if any.
     void failed(Command command, std::string_view reason, std::string_view where = {});
+    // A front end's work for `command` is done: the picture or the link is on the clipboard.
+    void done(Command command);
     // The plot's device shows it at another ratio now.
     void followRatio();
 
@@ -72,6 +74,7 @@ public:
         Ended = 16,
         TimerChanged = 32, // timerInterval() is another
         OverlayChanged = 64, // overlay() shows something else
+        NoteWaiting = 128, // takeNote() has a text
     };
     // What changed since the last call, as Change flags.
     unsigned takeChanges();
@@ -91,6 +94,10 @@ public:
     const std::string &description() const { return m_status.description(); }
     // What a screen reader is told once: the end of a drawing, an error that stopped a command.
     std::string takeAnnouncement();
+    // A short note the front end shows on the screen for NoteDuration and then takes away, that a
+    // command which shows nothing else has acted: a new speed, a copy. A screen reader hears it as
+    // an announcement.
+    std::string takeNote();
     bool ended() const { return m_ended; }
     // A spiral is drawn or under way, which leaving the program would lose.
     bool spiralUnderWay() const;
@@ -117,6 +124,7 @@ private:
     void replay(const OkTexts &texts);
     void show(BoxDesign design, Then then);
     void warn(std::string text);
+    void note(std::string text);
     void saveAnimation();
     void pauseOrContinue();
     void chooseSpeed(int speed);
@@ -143,6 +151,7 @@ private:
     // One of the entry points is running: a call into the session from within it is refused.
     bool m_running = false;
     std::string m_announcement;
+    std::string m_note;
     // The lesson's controls: a pause, the speed chosen, what shows over the plot, and whether the
     // front end is in its presentation view.
     bool m_paused = false;

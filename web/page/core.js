@@ -16,6 +16,7 @@ export async function loadCore(createCore, page) {
             page.failure = () => [reason, where];
             m._spirala_failed(command);
         },
+        done: (command) => m._spirala_done(command),
         plotShown: (deviceWidth, deviceHeight) => m._spirala_plot_shown(deviceWidth, deviceHeight),
         takeBox: () => {
             const box = text(m._spirala_take_box());
@@ -30,6 +31,7 @@ export async function loadCore(createCore, page) {
         setPresenting: (presenting) => m._spirala_set_presenting(presenting ? 1 : 0),
         description: () => text(m._spirala_description()),
         takeAnnouncement: () => text(m._spirala_take_announcement()),
+        takeNote: () => text(m._spirala_take_note()),
         spiralUnderWay: () => Boolean(m._spirala_spiral_under_way()),
     };
 }

@@ -29,7 +29,8 @@ export class Program {
         const plotDesign = design.controls.find((control) => control.kind === "image");
         this.canvas = new PlotCanvas(this.plot, plotDesign.width);
         this.sharing = new Sharing(this.canvas.bitmap, design,
-            (command, reason, where) => this.act(() => core.failed(command, reason, where)));
+            (command, reason, where) => this.act(() => core.failed(command, reason, where)),
+            (command) => this.act(() => core.done(command)));
         Object.assign(page, this.devices());
 
         for (const control of design.controls) {
@@ -43,7 +44,10 @@ export class Program {
         }, { signal });
         this.announcer = element("p", { className: "visually-hidden" });
         this.announcer.setAttribute("aria-live", "polite");
-        document.body.append(this.announcer);
+        // The note shows what the announcer says, and goes by itself.
+        this.note = element("p", { className: "note", hidden: true });
+        this.note.setAttribute("aria-hidden", "true");
+        document.body.append(this.announcer, this.note);
         this.setUpCommands(signal);
         new TouchTyping([0, 1].map((field) => form.field(field)),
             (field, byTouch) => this.act(() => core.enter(field, byTouch)), signal);
@@ -131,6 +135,7 @@ export class Program {
         if (changes & this.changes.timer) this.startTimer();
         if (changes & this.changes.overlay) this.canvas.setOverlay(this.core.overlay());
         if (changes & this.changes.announcement) this.announce(this.core.takeAnnouncement());
+        if (changes & this.changes.note) this.showNote(this.core.takeNote());
         if (changes & this.changes.box) this.showBoxes();
     }
 
@@ -154,6 +159,14 @@ export class Program {
     announce(text) {
         this.announcer.textContent = "";
         this.announcer.textContent = text;
+    }
+
+    // A short note on the screen that a command has acted, for a while.
+    showNote(text) {
+        this.note.textContent = text;
+        this.note.hidden = false;
+        clearTimeout(this.noteTimer);
+        this.noteTimer = setTimeout(() => { this.note.hidden = true; }, this.design.noteDuration);
     }
 
     // Once the focus has left the field, a touch keyboard closes and the page lays out anew.

@@ -9,14 +9,15 @@ function download(blob, name) {
 
 // The picture and the link leave the page: a download, the clipboard, the system's share sheet.
 // Each is asked for by the core and reports its failure back to it, with the reason the browser
-// gives: `failed(command, reason, where)`.
+// gives: `failed(command, reason, where)`, and what was done: `done(command)`.
 export class Sharing {
     // `canvas` holds the picture, the plot's bitmap without what shows over it.
-    constructor(canvas, design, failed) {
+    constructor(canvas, design, failed, done) {
         this.canvas = canvas;
         this.design = design;
         this.commands = design.commands;
         this.failed = failed;
+        this.done = done;
     }
 
     // The picture as the plot shows it, at the resolution it is shown in.
@@ -54,6 +55,7 @@ export class Sharing {
     async copyPicture() {
         try {
             await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
+            this.done(this.commands.copyPicture);
         } catch (error) {
             this.failed(this.commands.copyPicture, error.message);
         }
@@ -86,6 +88,7 @@ export class Sharing {
     async copyLink(fragment) {
         try {
             await navigator.clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`);
+            this.done(this.commands.copyLink);
         } catch (error) {
             this.failed(this.commands.copyLink, error.message);
         }

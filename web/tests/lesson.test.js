@@ -95,6 +95,29 @@ it("each speed asks for its interval; the pieces are the same", async () => {
     await context.close();
 });
 
+// A new speed and a copy show nothing else: each leaves a note at the bottom of the window, which
+// goes by itself, and is heard as an announcement.
+it("a new speed and a copy leave a note that goes by itself", async () => {
+    const { context, page } = await openProgram(browser, { clock: true });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.clock.pauseAt(Date.now() + 1000);
+    await enter(page, "800", "20");
+    await page.clock.runFor(1000);
+    const note = page.locator(".note");
+    for (const [key, text] of [["Alt+R", "Rychlost 2×."], ["Alt+C", "Obrázek je ve schránce."]]) {
+        await page.keyboard.press(key);
+        await note.waitFor({ state: "visible" });
+        assert.equal(await note.textContent(), text);
+        assert.equal(await note.getAttribute("aria-hidden"), "true");
+        const box = await note.boundingBox();
+        const height = page.viewportSize().height;
+        assert.ok(box.y > height / 2 && box.y + box.height < height, JSON.stringify(box));
+        await page.clock.runFor(3000);
+        await note.waitFor({ state: "hidden" });
+    }
+    await context.close();
+});
+
 describe("the tip's position and the grid", () => {
     it("show over the plot, are read out with its description, and are never in its picture",
         async () => {

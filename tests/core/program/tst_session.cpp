@@ -568,8 +568,13 @@ TEST_CASE("the speed: its key goes round the four, the menu chooses one, only th
     for (std::size_t i = 0; i < round.size(); ++i) {
         p.session.press(Command::Speed);
         CHECK(p.session.timerInterval() == round[i]);
-        CHECK((p.session.takeChanges() & Session::TimerChanged) != 0);
+        const unsigned changes = p.session.takeChanges();
+        CHECK((changes & Session::TimerChanged) != 0);
+        CHECK((changes & Session::NoteWaiting) != 0);
+        // Shown as a note and heard as an announcement, once.
+        CHECK(p.session.takeNote() == told[i]);
         CHECK(p.session.takeAnnouncement() == told[i]);
+        CHECK(p.session.takeNote().empty());
     }
     p.session.press(Command::SpeedQuadruple);
     CHECK(p.session.timerInterval() == 25);
@@ -660,5 +665,26 @@ TEST_CASE("a call into the session from within one of its calls is refused")
     p.session.tick();
     CHECK(p.session.spiral().step == step + 1);
     p.session.failed(Command::CopyPicture, "žádná schránka");
+    CHECK(p.answerAll() == std::vector<std::string>{copyFailure("žádná schránka")});
+}
+
+// A copy shows nothing else, so its success is a note; a failure is a warning and no note.
+TEST_CASE("a copy that is done is a note; one that failed, a warning")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.takeChanges();
+    p.session.takeAnnouncement();
+    p.session.done(Command::CopyPicture);
+    CHECK((p.session.takeChanges() & Session::NoteWaiting) != 0);
+    CHECK(p.session.takeNote() == "Obrázek je ve schránce.");
+    p.session.done(Command::CopyLink);
+    CHECK(p.session.takeNote() == "Odkaz je ve schránce.");
+    p.session.takeChanges();
+    // A command whose work shows itself has no note.
+    p.session.done(Command::SavePicture);
+    CHECK((p.session.takeChanges() & Session::NoteWaiting) == 0);
+    p.session.failed(Command::CopyPicture, "žádná schránka");
+    CHECK(p.session.takeNote().empty());
     CHECK(p.answerAll() == std::vector<std::string>{copyFailure("žádná schránka")});
 }
