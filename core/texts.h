@@ -120,6 +120,19 @@ inline constexpr std::string_view SaveFailure = "Obrázek se nepodařilo uložit
 inline constexpr std::string_view CopyFailure = "Obrázek se nepodařilo zkopírovat do schránky: %1";
 inline constexpr std::string_view EmptyPicture = "prázdný obrázek";
 
+// Why a file could not be written, as the warning names it after its colon (see FileFailure), and
+// any other reason, which is the system's own text (%1).
+inline constexpr std::string_view NoSpaceReason = "na disku není dost místa";
+inline constexpr std::string_view TooLargeReason = "soubor by byl větší, než systém dovoluje";
+inline constexpr std::string_view ReadOnlyDiskReason = "disk je jen pro čtení";
+inline constexpr std::string_view NoPermissionReason = "nemáte oprávnění k zápisu";
+inline constexpr std::string_view NoFolderReason = "cílová složka neexistuje";
+inline constexpr std::string_view NameIsFolderReason = "pod tímto jménem už je složka";
+inline constexpr std::string_view SystemReason = "systém hlásí chybu „%1“";
+// Why the picture or the link could not be copied where the system or the browser gives the
+// program no clipboard.
+inline constexpr std::string_view ClipboardUnavailable = "schránka tu není k dispozici";
+
 // What the plot shows, for screen readers: hidden, nothing drawn yet, the axes, the spiral drawn
 // so far of the angle asked for or without end, complete.
 inline constexpr std::string_view PlotHidden = "Obrázek je skrytý.";
