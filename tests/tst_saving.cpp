@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +232,10 @@ void tst_Saving::folderChangedAfterTheDialog_data()
         QTest::addRow("%s: a folder made at its name", c.data())
             << command << "make a folder at the name" << nameIsFolder
             << QStringList{"obrazky/", "obrazky/" + fileName(command) + "/"};
+        QTest::addRow("%s: a link to itself made at its name: the system's reason", c.data())
+            << command << "make a link to itself at the name"
+            << "systém hlásí chybu „" + QString::fromLocal8Bit(std::strerror(ELOOP)) + "“"
+            << QStringList{"obrazky/", "obrazky/" + fileName(command)};
         QTest::addRow("%s: the folder made read-only", c.data())
             << command << "make the folder read-only" << noPermission << QStringList{"obrazky/"};
     }
@@ -261,6 +268,8 @@ void tst_Saving::folderChangedAfterTheDialog()
                 QVERIFY(QDir(folder).removeRecursively());
             else if (change == "make a folder at the name")
                 QVERIFY(QDir().mkpath(path));
+            else if (change == "make a link to itself at the name")
+                QVERIFY(QFile::link(fileName(command), path));
             else
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         });
