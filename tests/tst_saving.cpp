@@ -8,14 +8,16 @@
 
 #include <QAction>
 #include <QDirIterator>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,62 @@ QStringList entriesUnder(const QString &folder)
     return entries;
 }
 
+// A command's run: its exit code, -1 where it did not exit by itself, and what it printed.
+struct Ran
+{
+    int code = -1;
+    QByteArray printed;
+};
+
+// Runs a command in `folder` with `environment`, its errors passed on to the test's. By fork and
+// exec, the same on every system: QProcess starts a process in a way that qemu's user-mode
+// emulation refuses, which runs a cross build's tests.
+Ran run(const QStringList &command, const QString &folder = {},
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QList<QByteArray> arguments;
+    for (const QString &argument : command)
+        arguments << QFile::encodeName(argument);
+    QList<QByteArray> variables;
+    for (const QString &variable : environment.toStringList())
+        variables << variable.toLocal8Bit();
+    std::vector<char *> argv, envp;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const QByteArray where = QFile::encodeName(folder);
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        if (where.isEmpty() || chdir(where.constData()) == 0)
+            execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    Ran ran;
+    char buffer[4096];
+    while (child > 0) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0)
+            ran.printed.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(out[0]);
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (child > 0 && WIFEXITED(status))
+        ran.code = WEXITSTATUS(status);
+    return ran;
+}
+
 // How the process that saves is set apart: not at all, with a disk of its own in a user and mount
 // namespace where it is root, or as nobody, in a user namespace where the test's user is unknown,
 // so that the test's files are another user's to it, and permissions bind it even where the test
@@ -70,7 +128,7 @@ std::optional<QStringList> saverCommand(Process process)
         command = {"unshare", "--map-root-user", "--mount"};
     else if (process == Nobody)
         command = {"unshare", "--user"};
-    if (!command.isEmpty() && QProcess::execute(command.first(), command.mid(1) << "true") != 0)
+    if (!command.isEmpty() && run(command + QStringList{"true"}).code != 0)
         return std::nullopt;
     // The emulator of a cross build, if any, then the saver.
     command << QStringList{SAVE_AS_USER};
@@ -85,25 +143,18 @@ struct Saved
     QStringList entries;
 };
 
-// save_as_user's run and what it printed; fails the test where it did not run to its end.
+// save_as_user's run and what it printed; none where it did not run to its end.
 std::optional<Saved> runSaver(const QStringList &command, const QStringList &arguments,
     const QString &folder = {},
     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess saver;
-    saver.setWorkingDirectory(folder);
-    saver.setProcessEnvironment(environment);
-    saver.setProgram(command.first());
-    saver.setArguments(command.mid(1) + arguments);
-    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    saver.start();
-    if (!saver.waitForFinished(60000) || saver.exitStatus() != QProcess::NormalExit
-        || saver.exitCode() != 0) {
-        qWarning("save_as_user ended with %d", saver.exitCode());
+    const Ran ran = run(command + arguments, folder, environment);
+    if (ran.code != 0) {
+        qWarning("save_as_user ended with %d", ran.code);
         return std::nullopt;
     }
     Saved saved;
-    for (const QString &line : QString::fromUtf8(saver.readAllStandardOutput()).split('\n')) {
+    for (const QString &line : QString::fromUtf8(ran.printed).split('\n')) {
         if (line.startsWith("dialog: "))
             saved.dialogFolder = line.mid(8);
         else if (line.startsWith("box: "))
