@@ -3,6 +3,7 @@
 #include "plotimage.h"
 #include "plotpicture.h"
 #include "texts.h"
+#include "wholefile.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,13 +13,29 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
-// The user's pictures folder where there is one, else the home folder.
-QString picturesFolder()
+// The home folder the user database gives, where HOME names none that is there.
+QString userHome()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QDir(pictures).exists() ? pictures : QDir::homePath();
+    const passwd *user = getpwuid(geteuid());
+    return user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+}
+
+// The first folder that is there of `folder` (the last saved to), the user's pictures folder and
+// home folder; else the current folder.
+QString openingFolder(const QString &folder)
+{
+    for (const QString &candidate :
+        {folder, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+            QDir::homePath(), userHome()}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QDir::currentPath();
 }
 
 } // namespace
@@ -34,6 +51,7 @@ bool DesktopDevices::has(Needs needs) const
     return needs == Needs::Nothing;
 }
 
+// Qt tells nothing of a clipboard that the system does not take.
 void DesktopDevices::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(plotPicture(m_image.canvas()));
@@ -56,9 +74,11 @@ void DesktopDevices::savePicture(const std::string &fileName)
         [this, fileName] {
             const QString path
                 = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
-            if (!path.isEmpty())
-                saved(
-                    Command::SavePicture, ::savePicture(plotPicture(m_image.canvas()), path), path);
+            if (path.isEmpty())
+                return;
+            const QByteArray png = pictureAsPng(plotPicture(m_image.canvas()));
+            saved(Command::SavePicture,
+                png.isEmpty() ? std::string(EmptyPicture) : writeWholeFile(path, png), path);
         },
         Qt::QueuedConnection);
 }
@@ -66,27 +86,29 @@ void DesktopDevices::savePicture(const std::string &fileName)
 void DesktopDevices::saveAnimation(
     const std::string &fileName, const std::vector<std::uint8_t> &gif)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(gif.data()), qsizetype(gif.size()));
     QMetaObject::invokeMethod(
         &m_window,
-        [this, fileName, bytes] {
+        [this, fileName, gif] {
             const QString path = askWhereToSave(
                 SaveAnimationDialogTitle, AnimationFileType, AnimationSuffix, fileName);
             if (!path.isEmpty())
-                saved(Command::SaveAnimation, saveFile(bytes, path), path);
+                saved(Command::SaveAnimation,
+                    writeWholeFile(path, {reinterpret_cast<const char *>(gif.data()), gif.size()}),
+                    path);
         },
         Qt::QueuedConnection);
 }
 
-// The dialog opens in the folder last saved to, at first in the pictures folder. It is Qt's own,
-// with Qt's defaults: like every Qt program's, it keeps its history of folders in Qt's own file.
+// The dialog opens in the folder last saved to, at first in the pictures folder, or where that is
+// gone in the next that is there (openingFolder). It is Qt's own, with Qt's defaults: like every
+// Qt program's, it keeps its history of folders in Qt's own file.
 QString DesktopDevices::askWhereToSave(std::string_view title, std::string_view fileType,
     std::string_view suffix, const std::string &fileName)
 {
     const auto text = [](std::string_view utf8) {
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     };
-    QFileDialog dialog(&m_window, text(title), m_folder.isEmpty() ? picturesFolder() : m_folder);
+    QFileDialog dialog(&m_window, text(title), openingFolder(m_folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(text(fileType));
@@ -98,14 +120,14 @@ QString DesktopDevices::askWhereToSave(std::string_view title, std::string_view 
 }
 
 void DesktopDevices::saved(
-    Command command, const std::optional<QString> &failure, const QString &path)
+    Command command, const std::optional<std::string> &failure, const QString &path)
 {
     if (!failure) {
         m_folder = QFileInfo(path).absolutePath();
         return;
     }
     if (m_failed)
-        m_failed(command, failure->toStdString(), QDir::toNativeSeparators(path).toStdString());
+        m_failed(command, *failure, QDir::toNativeSeparators(path).toStdString());
 }
 
 // The window full screen, which the window shows as the presentation view, and back: maximised

@@ -38,7 +38,7 @@ private:
     QString askWhereToSave(std::string_view title, std::string_view fileType,
         std::string_view suffix, const std::string &fileName);
     // A file saved or not: the folder saved to is where the dialog opens next.
-    void saved(Command command, const std::optional<QString> &failure, const QString &path);
+    void saved(Command command, const std::optional<std::string> &failure, const QString &path);
 
     QWidget &m_window;
     const PlotImage &m_image;

@@ -151,8 +151,8 @@ void tst_Lesson::silentCommandsLeaveANote_data()
     QTest::addColumn<QString>("note");
 
     QTest::newRow("a new speed") << int(Qt::Key_R) << QStringLiteral("Rychlost 2×.");
-    QTest::newRow("a copy of the picture") << int(Qt::Key_C)
-                                           << QStringLiteral("Obrázek je ve schránce.");
+    QTest::newRow("a copy of the picture")
+        << int(Qt::Key_C) << QStringLiteral("Obrázek je ve schránce.");
 }
 
 // A command that shows nothing else leaves a note at the bottom of the window, which goes by

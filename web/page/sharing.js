@@ -53,12 +53,9 @@ export class Sharing {
     }
 
     async copyPicture() {
-        try {
-            await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
-            this.done(this.commands.copyPicture);
-        } catch (error) {
-            this.failed(this.commands.copyPicture, error.message);
-        }
+        await this.copy(this.commands.copyPicture,
+            typeof ClipboardItem !== "undefined" && navigator.clipboard?.write,
+            (clipboard) => clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]));
     }
 
     // The system's share sheet with the picture where the browser offers one for files; where it
@@ -86,11 +83,23 @@ export class Sharing {
 
     // The page's own address with the fragment the core made.
     async copyLink(fragment) {
-        try {
-            await navigator.clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`);
-            this.done(this.commands.copyLink);
-        } catch (error) {
-            this.failed(this.commands.copyLink, error.message);
+        await this.copy(this.commands.copyLink, navigator.clipboard?.writeText,
+            (clipboard) => clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`));
+    }
+
+    // `copy(clipboard)` where the browser gives the page a clipboard that can do it (`available`);
+    // none at all on an address without https, say, which the core's words tell.
+    async copy(command, available, copy) {
+        if (!available) {
+            this.failed(command, this.design.texts.ClipboardUnavailable);
+            return;
         }
+        try {
+            await copy(navigator.clipboard);
+        } catch (error) {
+            this.failed(command, error.message);
+            return;
+        }
+        this.done(command);
     }
 }

@@ -228,6 +228,25 @@ it("says so with a warning when the browser refuses the clipboard", async () => 
     await context.close();
 });
 
+it("says why in Czech where the browser gives the page no clipboard", async () => {
+    const { context, page } = await openProgram(browser);
+    await enter(page, "60", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+    // As on an address without https.
+    await page.evaluate(() => Object.defineProperty(Navigator.prototype, "clipboard",
+        { get: () => undefined, configurable: true }));
+    for (const [item, warning] of [["Kopírovat obrázek", "Obrázek"], ["Kopírovat odkaz", "Odkaz"]]) {
+        await controls(page).plot.click({ button: "right" });
+        await page.getByRole("menuitem", { name: item }).click();
+        const box = page.getByRole("dialog", { name: "Spirala" });
+        await box.getByText(`${warning} se nepodařilo zkopírovat do schránky: schránka tu není k dispozici`,
+            { exact: true }).waitFor();
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+    }
+    await context.close();
+});
+
 it("follows a dark colour scheme for the window's face, not for the plot", async () => {
     const faces = {};
     for (const colorScheme of ["light", "dark"]) {

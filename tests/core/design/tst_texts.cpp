@@ -1,5 +1,6 @@
-// The program's texts as data: the title rule of the boxes, the filling in of a text's blanks, and
-// the table by which the page takes them.
+// The program's texts as data: the title rule of the boxes, the filling in of a text's blanks, the
+// reasons of a file's failure, and the table by which the page takes them.
+#include "filefailure.h"
 #include "texts.h"
 
 #include <doctest/doctest.h>
@@ -47,6 +48,20 @@ TEST_CASE("a text's blanks are filled in one pass")
     CHECK(fillIn("%1 %2", {"x"}) == "x %2");
     CHECK(fillIn("100 %", {"x"}) == "100 %");
     CHECK(fillIn("%%1", {"x"}) == "%x");
+}
+
+TEST_CASE("a file's failure is told in the program's words, any other in the system's, named so")
+{
+    const std::string system = "Input/output error";
+    std::set<std::string> reasons;
+    for (FileFailure failure :
+        {FileFailure::NoSpace, FileFailure::TooLarge, FileFailure::ReadOnlyDisk,
+            FileFailure::NoPermission, FileFailure::NoFolder, FileFailure::NameIsFolder})
+        reasons.insert(fileFailureReason(failure, system));
+    CHECK(reasons.size() == 6);
+    CHECK(reasons.count("na disku není dost místa") == 1);
+    CHECK(
+        fileFailureReason(FileFailure::Other, system) == "systém hlásí chybu „Input/output error“");
 }
 
 TEST_CASE("every text has one name")
