@@ -29,8 +29,11 @@ export class Program {
         const plotDesign = design.controls.find((control) => control.kind === "image");
         this.canvas = new PlotCanvas(this.plot, plotDesign.width);
         this.sharing = new Sharing(this.canvas.bitmap, design,
-            (command, reason, where) => this.act(() => core.failed(command, reason, where)),
-            (command) => this.act(() => core.done(command)));
+            // Told once the core's call that asked for the work is over, even where the work
+            // fails at once.
+            (command, reason, where) =>
+                queueMicrotask(() => this.act(() => core.failed(command, reason, where))),
+            (command) => queueMicrotask(() => this.act(() => core.done(command))));
         Object.assign(page, this.devices());
 
         for (const control of design.controls) {
