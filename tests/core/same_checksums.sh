@@ -5,7 +5,8 @@
 set -euo pipefail
 native=$1
 shift
-checksums() { "$@" --test-case='checksum*' | grep '^checksum '; }
+# A Windows program ends its lines with a carriage return too.
+checksums() { "$@" --test-case='checksum*' | tr -d '\r' | grep '^checksum '; }
 native_sums=$(checksums "$native")
 other_sums=$(checksums "$@")
 echo "native:"
