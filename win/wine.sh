@@ -18,6 +18,10 @@ if [ -n "${WINEPREFIX:-}" ] && [ ! -f "$WINEPREFIX/system.reg" ]; then
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
             "$wine" wineboot --init >/dev/null 2>&1
             "$(dirname "$wine")/wineserver" -w || true
+            # Windows' own fonts, as wine ships them (fonts-wine), where programs look for them.
+            if [ -d /usr/share/wine/fonts ]; then
+                ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+            fi
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
