@@ -1,5 +1,6 @@
 // The window as designed: its place and size, every control's, the fonts' colour, the focus, the
 // tab order and the keys that do nothing, and what screen readers hear of each control.
+#include "driving.h"
 #include "expected.h"
 #include "formdesign.h"
 #include "program.h"
@@ -19,15 +20,6 @@ RECT clientRect(const Program &program, HWND control)
     return r;
 }
 
-std::wstring wide(const char *utf8)
-{
-    std::wstring text(std::strlen(utf8), L'\0');
-    text.resize(
-        std::size_t(MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), int(text.size()) + 1))
-        - 1);
-    return text;
-}
-
 } // namespace
 
 TEST_CASE("the window opens centred on the desktop at its designed size, titled as designed")
@@ -43,7 +35,7 @@ TEST_CASE("the window opens centred on the desktop at its designed size, titled 
     // The task bar's button is the application's, titled by the program's file name.
     REQUIRE(program.application());
     const std::wstring file = programPath.substr(programPath.find_last_of(L'\\') + 1);
-    CHECK(windowText(program.application()) == wide(applicationTitle(utf8(file)).c_str()));
+    CHECK(windowText(program.application()) == wide(applicationTitle(utf8(file))));
 }
 
 TEST_CASE("every control at its designed place and size")
@@ -149,6 +141,6 @@ TEST_CASE("screen readers hear each control's Czech name, the plot's too")
             if (!a.accessibleName && std::string_view(buddy.field) == a.name)
                 expected = controlDesign(buddy.label).text;
         }
-        CHECK(program.accessibleName(program.control(a.name)) == wide(expected.c_str()));
+        CHECK(program.accessibleName(program.control(a.name)) == wide(expected));
     }
 }

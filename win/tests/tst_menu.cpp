@@ -1,0 +1,91 @@
+// The plot's menu and the keys of its items: opened by a right click, Shift+F10 and the menu key,
+// its items' keys with the menu closed, pause, step, speed, and what a screen reader is told.
+#include "driving.h"
+#include "expected.h"
+#include "program.h"
+#include "texts.h"
+
+#include <doctest/doctest.h>
+
+#include <string>
+
+namespace {
+
+// The angle the plot's description says is drawn: "... nakreslená do 96° ...".
+int drawnDegrees(const std::wstring &description)
+{
+    const std::size_t at = description.find(L" do ");
+    return at == std::wstring::npos ? -1 : std::stoi(description.substr(at + 4));
+}
+
+bool menuOpen()
+{
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}
+
+void startDrawing(const Program &program)
+{
+    ok(program, L"800", L"20");
+    REQUIRE(waitUntil([&] { return drawnDegrees(program.plotDescription()) > 0; }));
+}
+
+} // namespace
+
+TEST_CASE("the plot's menu opens with a right click, Shift+F10 and the menu key")
+{
+    Program program;
+    startDrawing(program);
+    program.click(program.control("Image1"), {100, 100}, true);
+    REQUIRE(waitUntil(menuOpen));
+    program.key(VK_ESCAPE);
+    REQUIRE(waitUntil([] { return !menuOpen(); }));
+    program.activate(program.window());
+    program.key(VK_F10, {VK_SHIFT});
+    REQUIRE(waitUntil(menuOpen));
+    // Its first item pauses the drawing.
+    program.key(VK_DOWN);
+    program.key(VK_RETURN);
+    REQUIRE(waitUntil([] { return !menuOpen(); }));
+    CHECK(waitUntil(
+        [&] { return program.plotValue().starts_with(wide(PausedAnnouncement.substr(0, 20))); }));
+    program.activate(program.window());
+    program.key(VK_APPS);
+    REQUIRE(waitUntil(menuOpen));
+    program.key(VK_ESCAPE);
+    REQUIRE(waitUntil([] { return !menuOpen(); }));
+}
+
+TEST_CASE("with the menu closed: Alt+P pauses, Alt+K steps one piece, Alt+P goes on, Alt+R speeds")
+{
+    Program program;
+    startDrawing(program);
+    program.activate(program.window());
+    program.key('P', {VK_MENU});
+    REQUIRE(waitUntil(
+        [&] { return program.plotValue().starts_with(wide(PausedAnnouncement.substr(0, 20))); }));
+    const int paused = drawnDegrees(program.plotDescription());
+    // Each step adds one piece, and nothing else is drawn meanwhile.
+    for (int steps = 1; steps <= 2; ++steps) {
+        program.key('K', {VK_MENU});
+        CHECK(waitUntil(
+            [&] { return drawnDegrees(program.plotDescription()) == paused + 6 * steps; }));
+    }
+    program.key('P', {VK_MENU});
+    CHECK(waitUntil([&] { return program.plotValue() == wide(ContinuedAnnouncement); }));
+    program.key('R', {VK_MENU});
+    CHECK(
+        waitUntil([&] { return program.plotValue() == wide(fillIn(SpeedAnnouncement, {"2×"})); }));
+    CHECK(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
+    CHECK(program.plotDescription() == wide(fillIn(PlotComplete, {"804°"})));
+}
+
+TEST_CASE("the plot's description follows what it shows, for screen readers")
+{
+    Program program;
+    CHECK(program.plotDescription() == wide(PlotEmpty));
+    ok(program, L"-100", L"20");
+    CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotAxes); }));
+    program.press("Button3");
+    CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotHidden); }));
+}
