@@ -310,7 +310,15 @@ Pixels capture(HWND window, SIZE size)
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = CreateCompatibleDC(screen);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, origin.x, origin.y, SRCCOPY);
+    // Only what lies on the screen: wine copies nothing of a rectangle that reaches beyond it.
+    const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+        GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+        GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const RECT wanted{origin.x, origin.y, origin.x + pixels.width, origin.y + pixels.height};
+    RECT shown{};
+    if (IntersectRect(&shown, &wanted, &desktop))
+        BitBlt(memory, shown.left - origin.x, shown.top - origin.y, shown.right - shown.left,
+            shown.bottom - shown.top, screen, shown.left, shown.top, SRCCOPY);
     GdiFlush();
     const auto *from = static_cast<const std::uint32_t *>(bits);
     pixels.data.assign(from, from + std::size_t(pixels.width) * pixels.height);

@@ -144,3 +144,26 @@ TEST_CASE("screen readers hear each control's Czech name, the plot's too")
         CHECK(program.accessibleName(program.control(a.name)) == wide(expected));
     }
 }
+
+TEST_CASE("the client scrolls when smaller than the form, to the plot only while it shows")
+{
+    Program program;
+    const auto style = [&] { return GetWindowLongW(program.window(), GWL_STYLE); };
+    const auto place = [&](const char *name) { return clientRect(program, program.control(name)); };
+    const RECT endBefore = place("Button2");
+    // Enlarging moves nothing, and shows no scroll bar.
+    SetWindowPos(program.window(), nullptr, 0, 0, 1200, 780, SWP_NOMOVE | SWP_NOZORDER);
+    REQUIRE(waitUntil([&] {
+        return screenRect(program.window()).right - screenRect(program.window()).left == 1200;
+    }));
+    CHECK(place("Button2").left == endBefore.left);
+    CHECK(place("Button2").top == endBefore.top);
+    CHECK((style() & (WS_HSCROLL | WS_VSCROLL)) == 0);
+    // Narrower than the plot's right edge, lower than the form's bottom: both bars.
+    SetWindowPos(program.window(), nullptr, 0, 0, 800, 500, SWP_NOMOVE | SWP_NOZORDER);
+    CHECK(waitUntil(
+        [&] { return (style() & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+    // Without the plot the form ends at 406 pixels: the horizontal bar goes.
+    program.press("Button3");
+    CHECK(waitUntil([&] { return (style() & (WS_HSCROLL | WS_VSCROLL)) == WS_VSCROLL; }));
+}
