@@ -20,12 +20,13 @@ TEST_CASE("OK draws the core's exact picture")
     };
     for (const Case &c : {Case{"800", "20", 134}, Case{"6", "20", 1}, Case{"-100", "20", 0},
              Case{"360", "-10", 60}, Case{"60", "0", 10}}) {
-        CAPTURE(std::string(c.angle));
-        CAPTURE(std::string(c.coefficient));
-        Program program;
-        ok(program, wide(c.angle), wide(c.coefficient));
-        CHECK(waitForPicture(program, expectedPicture(c.angle, c.coefficient, c.ticks)) == 0);
-        CHECK(!program.box());
+        SUBCASE((std::string(c.angle) + " and " + c.coefficient).c_str())
+        {
+            Program program;
+            ok(program, wide(c.angle), wide(c.coefficient));
+            CHECK(waitForPicture(program, expectedPicture(c.angle, c.coefficient, c.ticks)) == 0);
+            CHECK(!program.box());
+        }
     }
 }
 
