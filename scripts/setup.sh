@@ -14,10 +14,10 @@ SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxc
     libgif-dev:arm64)
 
 # Packages to cross-build the Windows program and its packages, and to run it and its tests: Debian's
-# mingw-w64 compiler (POSIX threads), wine on a virtual X server, and wixl for the MSI; dpkg-dev
-# unpacks giflib's source package, as for the web edition.
-SPIRALA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 msitools wixl cmake ninja-build python3
-    dpkg-dev xvfb xauth openbox x11-utils imagemagick zip unzip)
+# mingw-w64 compiler (POSIX threads), wine with Windows' fonts on a virtual X server, msitools and
+# wixl for the MSI; dpkg-dev unpacks giflib's source package, as for the web edition.
+SPIRALA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine msitools wixl cmake
+    ninja-build python3 dpkg-dev xvfb xauth openbox unzip)
 
 # Runs a command as root: as it is when this is root, through sudo otherwise. The first argument
 # says what for, should there be no sudo: as_root "to install x" apt-get install x.
