@@ -18,17 +18,34 @@ LOGFONTW logFont(const wchar_t *family, BYTE charSet, int pixels)
     return font;
 }
 
-// Whether the font the system gives for `font` is that family itself, not the font mapper's
-// stand-in, and has a glyph for every character of `text`.
+// Whether the system has the family in that character set: asked of the font list, which spares
+// making a font that the font mapper would only stand in for.
+bool installed(const LOGFONTW &font)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = font.lfCharSet;
+    wcscpy(wanted.lfFaceName, font.lfFaceName);
+    WindowDc dc(nullptr);
+    bool found = false;
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool *>(found) = true;
+            return 0;
+        },
+        LPARAM(&found), 0);
+    return found;
+}
+
+// Whether the family is installed and the font made of it has a glyph for every character of
+// `text`.
 bool shows(const LOGFONTW &font, const std::wstring &text)
 {
+    if (!installed(font))
+        return false;
     const Font made(CreateFontIndirectW(&font));
     WindowDc dc(nullptr);
     Selection selected(dc, made.get());
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    if (_wcsicmp(face, font.lfFaceName) != 0)
-        return false;
     std::wstring glyphs(text.size(), L'\0');
     if (GetGlyphIndicesW(dc, text.c_str(), int(text.size()),
             reinterpret_cast<WORD *>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS)

@@ -52,13 +52,16 @@ PlotWindow::PlotWindow(HWND parent, HINSTANCE instance, const std::wstring &acce
 {
     m_window = CreateWindowExW(0, className, accessibleName.c_str(),
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr, instance, this);
-    m_accessible = new PlotAccessible(m_window, accessibleName);
 }
 
 PlotWindow::~PlotWindow()
 {
-    m_accessible->disconnect();
-    m_accessible->Release();
+    if (m_accessible) {
+        m_accessible->disconnect();
+        m_accessible->Release();
+    }
+    m_graphics.reset();
+    m_gdiBitmap.reset();
     if (m_dc && m_emptyBitmap)
         SelectObject(m_dc.get(), m_emptyBitmap);
 }
@@ -93,11 +96,32 @@ void PlotWindow::onPaint()
         SRCCOPY);
 }
 
+// Made when a screen reader first asks for it.
 LRESULT PlotWindow::onGetObject(WPARAM wParam, LPARAM lParam)
 {
-    if (LONG(lParam) == OBJID_CLIENT)
+    if (LONG(lParam) == OBJID_CLIENT) {
+        if (!m_accessible) {
+            m_accessible = new PlotAccessible(m_window, windowText());
+            m_accessible->setDescription(m_description);
+            m_accessible->setAnnouncement(m_announcement);
+        }
         return LresultFromObject(__uuidof(IAccessible), wParam, m_accessible);
+    }
     return DefWindowProcW(m_window, WM_GETOBJECT, wParam, lParam);
+}
+
+void PlotWindow::setScale(double scale)
+{
+    m_scale = scale;
+    m_graphics.reset();
+    m_gdiBitmap.reset();
+}
+
+std::wstring PlotWindow::windowText() const
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(m_window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(m_window, text.data(), int(text.size()))));
+    return text;
 }
 
 PixelSize PlotWindow::clientSize() const
@@ -134,6 +158,8 @@ void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
         graphics.DrawImage(&from, 0, 0, device.width, device.height);
     }
+    m_graphics.reset();
+    m_gdiBitmap.reset();
     if (!m_dc)
         m_dc.reset(CreateCompatibleDC(nullptr));
     const HGDIOBJ old = SelectObject(m_dc.get(), bitmap.get());
@@ -161,14 +187,19 @@ void PlotWindow::paint(const PlotOperation &op, double thinnest)
 {
     if (!m_bitmap)
         return;
-    GdiPlus::ensure();
+    if (!m_graphics) {
+        GdiPlus::ensure();
+        // GDI+'s own format, which it paints fastest: every pixel it paints is opaque, the white
+        // fill first, so premultiplied colours are the plain ones.
+        m_gdiBitmap = std::make_unique<Gdiplus::Bitmap>(m_bitmapSize.width, m_bitmapSize.height,
+            m_bitmapSize.width * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE *>(m_bits));
+        m_graphics = std::make_unique<Gdiplus::Graphics>(m_gdiBitmap.get());
+        m_graphics->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        m_graphics->SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        m_graphics->ScaleTransform(Gdiplus::REAL(m_scale), Gdiplus::REAL(m_scale));
+    }
     GdiFlush();
-    Gdiplus::Bitmap target(m_bitmapSize.width, m_bitmapSize.height, m_bitmapSize.width * 4,
-        PixelFormat32bppRGB, reinterpret_cast<BYTE *>(m_bits));
-    Gdiplus::Graphics graphics(&target);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    graphics.ScaleTransform(Gdiplus::REAL(m_scale), Gdiplus::REAL(m_scale));
+    Gdiplus::Graphics &graphics = *m_graphics;
     const PlotShape shape = plotShape(op, thinnest);
     const Gdiplus::Color colour = gdiColour(shape.colour);
     const float left = std::min(shape.from.x, shape.to.x),
@@ -212,14 +243,18 @@ void PlotWindow::refresh()
 
 void PlotWindow::describe(const std::string &description)
 {
-    m_accessible->setDescription(widen(description));
+    m_description = widen(description);
+    if (m_accessible)
+        m_accessible->setDescription(m_description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // Screen readers that follow live regions read the new value; others hear of the value's change.
 void PlotWindow::announce(const std::string &announcement)
 {
-    m_accessible->setAnnouncement(widen(announcement));
+    m_announcement = widen(announcement);
+    if (m_accessible)
+        m_accessible->setAnnouncement(m_announcement);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
 }

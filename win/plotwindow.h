@@ -6,9 +6,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class PlotAccessible;
+namespace Gdiplus {
+class Bitmap;
+class Graphics;
+} // namespace Gdiplus
 
 // The plot area's control: a child window that shows the plot's bitmap, a DIB section, and the
 // device the core's plot area draws on. Until the rules make the bitmap it paints nothing, and the
@@ -27,7 +32,7 @@ public:
 
     HWND handle() const { return m_window; }
     // Device pixels for each plot pixel: the form's scale.
-    void setScale(double scale) { m_scale = scale; }
+    void setScale(double scale);
 
     PixelSize clientSize() const override;
     double ratio() const override { return m_scale; }
@@ -53,6 +58,8 @@ private:
     void onPaint();
     LRESULT onGetObject(WPARAM wParam, LPARAM lParam);
     void invalidate(double left, double top, double right, double bottom);
+    // Its name for screen readers, as it was made with.
+    std::wstring windowText() const;
 
     HWND m_window = nullptr;
     double m_scale = 1;
@@ -61,5 +68,10 @@ private:
     HGDIOBJ m_emptyBitmap = nullptr;
     std::uint32_t *m_bits = nullptr;
     PixelSize m_bitmapSize{0, 0};
+    // GDI+ over the bitmap's pixels at other ratios, made with the first operation it paints.
+    std::unique_ptr<Gdiplus::Bitmap> m_gdiBitmap;
+    std::unique_ptr<Gdiplus::Graphics> m_graphics;
     PlotAccessible *m_accessible = nullptr;
+    std::wstring m_description;
+    std::wstring m_announcement;
 };

@@ -25,6 +25,7 @@ constexpr WORD CommandIdBase = 1000;
 constexpr WORD OpenMenuId = 999;
 // A box that a tick or a late answer asks for is shown from the message loop.
 constexpr UINT ShowBoxesMessage = WM_APP + 1;
+constexpr UINT DescribeControlsMessage = WM_APP + 2;
 // The designed form's text height, of its 8-point window font at 96 dpi.
 constexpr int DesignedTextHeight = 13;
 constexpr int DesignedDpi = 96;
@@ -141,6 +142,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case ShowBoxesMessage:
         showBoxes();
         return 0;
+    case DescribeControlsMessage:
+        describeControls();
+        return 0;
     case WM_CLOSE:
         onClose();
         return 0;
@@ -196,7 +200,8 @@ void TForm1::onCreate()
     m_session = std::make_unique<Session>(*m_plot, *m_fields, *m_devices, m_title);
     m_devices->setSession(*m_session);
     makeKeys();
-    describeControls();
+    // Once the window shows: screen readers ask for the controls' names only then.
+    PostMessageW(m_window, DescribeControlsMessage, 0, 0);
     m_lastFocus = control(formTabChain().front());
     showChanges();
     SetTimer(m_window, Timer2Id, UINT(m_session->timerInterval()), nullptr);

@@ -37,3 +37,13 @@ std::wstring title(const Program &program);
 bool showsSign(HWND sign, LPCWSTR icon);
 
 bool centredOnScreen(HWND window);
+
+// Wide texts in a failed check's message, as UTF-8.
+#include <doctest/doctest.h>
+namespace doctest {
+template<>
+struct StringMaker<std::wstring>
+{
+    static String convert(const std::wstring &text) { return ("\"" + utf8(text) + "\"").c_str(); }
+};
+} // namespace doctest

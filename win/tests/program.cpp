@@ -10,7 +10,8 @@
 std::wstring programPath;
 std::wstring scratchFolder;
 
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
+    std::chrono::milliseconds every)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -18,7 +19,7 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
             return true;
         if (std::chrono::steady_clock::now() > end)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(every);
     }
 }
 
@@ -61,7 +62,8 @@ RECT screenRect(HWND window)
     return r;
 }
 
-Program::Program(const std::wstring &path)
+Program::Program(
+    const std::wstring &path, const wchar_t *windowClass, std::chrono::milliseconds every)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -69,19 +71,21 @@ Program::Program(const std::wstring &path)
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
             scratchFolder.empty() ? nullptr : scratchFolder.c_str(), &startup, &m_process))
         throw std::runtime_error("the program does not start");
-    const bool shown = waitUntil([this] {
-        HWND found = nullptr;
-        while ((found = FindWindowExW(nullptr, found, L"TForm1", nullptr))) {
-            DWORD process = 0;
-            const DWORD thread = GetWindowThreadProcessId(found, &process);
-            if (process == m_process.dwProcessId && IsWindowVisible(found)) {
-                m_window = found;
-                m_thread = thread;
-                return true;
+    const bool shown = waitUntil(
+        [this, windowClass] {
+            HWND found = nullptr;
+            while ((found = FindWindowExW(nullptr, found, windowClass, nullptr))) {
+                DWORD process = 0;
+                const DWORD thread = GetWindowThreadProcessId(found, &process);
+                if (process == m_process.dwProcessId && IsWindowVisible(found)) {
+                    m_window = found;
+                    m_thread = thread;
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        },
+        std::chrono::seconds(30), every);
     if (!shown)
         throw std::runtime_error("the program's window does not show");
 }

@@ -21,7 +21,8 @@ extern std::wstring scratchFolder;
 
 // Polls `condition` until it holds, or the time is up; whether it held.
 bool waitUntil(const std::function<bool()> &condition,
-    std::chrono::milliseconds limit = std::chrono::seconds(30));
+    std::chrono::milliseconds limit = std::chrono::seconds(30),
+    std::chrono::milliseconds every = std::chrono::milliseconds(10));
 
 // The texts of a window, as UTF-16 and UTF-8.
 std::wstring windowText(HWND window);
@@ -34,8 +35,9 @@ std::string utf8(const std::wstring &text);
 class Program
 {
 public:
-    // Starts the program and waits until its main window shows.
-    explicit Program(const std::wstring &path = programPath);
+    // Starts the program and waits until its main window, of that class, shows.
+    explicit Program(const std::wstring &path = programPath, const wchar_t *windowClass = L"TForm1",
+        std::chrono::milliseconds every = std::chrono::milliseconds(10));
     // Ends it if it still runs.
     ~Program();
     Program(const Program &) = delete;
@@ -86,13 +88,3 @@ struct Pixels
     std::uint32_t at(int x, int y) const { return data[std::size_t(y) * width + x]; }
 };
 Pixels capture(HWND window, SIZE size = {0, 0});
-
-// Wide texts in a failed check's message, as UTF-8.
-#include <doctest/doctest.h>
-namespace doctest {
-template<>
-struct StringMaker<std::wstring>
-{
-    static String convert(const std::wstring &text) { return ("\"" + utf8(text) + "\"").c_str(); }
-};
-} // namespace doctest
