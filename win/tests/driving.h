@@ -33,7 +33,7 @@ void answer(const Program &program, const ShownBox &box, WORD key,
 // The application title, as the task bar's button shows it.
 std::wstring title(const Program &program);
 
-// Whether the box's sign is the system's icon, drawn as the box draws it.
+// Whether the box's sign shows as the system's icon, drawn as the box draws it.
 bool showsSign(HWND sign, LPCWSTR icon);
 
 bool centredOnScreen(HWND window);

@@ -20,6 +20,10 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
         if (std::chrono::steady_clock::now() > end)
             return false;
         std::this_thread::sleep_for(every);
+        // What the system sends this thread meanwhile: the events of a screen reader's hook.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
     }
 }
 

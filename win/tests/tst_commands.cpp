@@ -56,7 +56,7 @@ TEST_CASE("a value beyond a double: the overflow report with the stop sign, and 
     CHECK(report.text == wide(OverflowError) + L".");
     CHECK(report.buttons == std::vector<std::wstring>{L"OK"});
     REQUIRE(report.sign);
-    CHECK(showsSign(report.sign, IDI_HAND));
+    CHECK(waitUntil([&] { return showsSign(report.sign, IDI_HAND); }));
     answer(program, report, VK_RETURN);
     const Pixels plot = capture(program.control("Image1"));
     CHECK(plot.at(280, 288) != 0xFFFF00);
@@ -85,7 +85,7 @@ TEST_CASE("End asks; No keeps the window and the drawing goes on, Yes ends with 
     CHECK(question.text == wide(QuitQuestion));
     CHECK(question.buttons == std::vector<std::wstring>{wide(YesCaption), wide(NoCaption)});
     REQUIRE(question.sign);
-    CHECK(showsSign(question.sign, IDI_QUESTION));
+    CHECK(waitUntil([&] { return showsSign(question.sign, IDI_QUESTION); }));
     CHECK(centredOnScreen(question.window));
     // The ticks go on while the box is open.
     const Pixels before = capture(program.control("Image1"));

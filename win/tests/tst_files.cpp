@@ -196,6 +196,57 @@ TEST_CASE("Alt+A saves the animation's GIF, each frame the core's picture of its
     CHECK(firstWrongFrame(*gif, {"800", "20"}) == std::nullopt);
 }
 
+TEST_CASE("a save that fails is reported with the system's reason, and the old file stays")
+// The file is open in another program, which lets nobody replace it.
+{
+    Program program;
+    drawComplete(program);
+    const std::wstring folder = freshFolder(L"failure");
+    const std::wstring path = folder + L"\\obrazek.png";
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    REQUIRE(writeWholeFile(path, old) == 0);
+    const HANDLE held = CreateFileW(
+        path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(held != INVALID_HANDLE_VALUE);
+    program.activate(program.window());
+    program.key('U', {VK_MENU});
+    HWND dialog = nullptr;
+    REQUIRE(waitUntil(
+        [&] { return (dialog = program.topLevel(L"#32770", wide(SaveDialogTitle))) != nullptr; }));
+    HWND name = nullptr;
+    REQUIRE(waitUntil([&] {
+        for (HWND c = FindWindowExW(dialog, nullptr, nullptr, nullptr); c && !name;
+             c = GetWindow(c, GW_HWNDNEXT)) {
+            HWND edit = className(c) == L"Edit" ? c : FindWindowExW(c, nullptr, L"Edit", nullptr);
+            if (edit && IsWindowVisible(edit) && windowText(edit) == L"spirala-800-20.png")
+                name = edit;
+        }
+        return name != nullptr;
+    }));
+    SendMessageW(name, WM_SETTEXT, 0, LPARAM(path.c_str()));
+    program.activate(dialog);
+    program.key(VK_RETURN);
+    // The dialog asks whether to replace the file; Yes.
+    HWND question = nullptr;
+    REQUIRE(waitUntil([&] {
+        const HWND found = GetForegroundWindow();
+        if (found && found != dialog && className(found) == L"#32770")
+            question = found;
+        return question != nullptr;
+    }));
+    program.key('Y', {VK_MENU});
+    const ShownBox warning = waitForBox(program);
+    const std::wstring expected = wide(fillIn(SaveFailure, {utf8(path), ""}));
+    CHECK(warning.text.starts_with(expected));
+    CHECK(warning.text.size() > expected.size());
+    REQUIRE(warning.sign);
+    CHECK(waitUntil([&] { return showsSign(warning.sign, IDI_WARNING); }));
+    answer(program, warning, VK_RETURN);
+    CloseHandle(held);
+    CHECK(readFile(path) == old);
+    CHECK(filesIn(folder) == std::vector<std::wstring>{L"obrazek.png"});
+}
+
 TEST_CASE("a file is written whole or not at all")
 {
     const std::wstring folder = freshFolder(L"whole");

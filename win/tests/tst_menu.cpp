@@ -7,7 +7,9 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,14 +80,37 @@ TEST_CASE("with the menu closed: Alt+P pauses, Alt+K steps one piece, Alt+P goes
         waitUntil([&] { return program.plotValue() == wide(fillIn(SpeedAnnouncement, {"2×"})); }));
     CHECK(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
     CHECK(program.plotDescription() == wide(fillIn(PlotComplete, {"804°"})));
+    // Alt+N draws the same spiral again from the start.
+    program.key('N', {VK_MENU});
+    CHECK(waitUntil([&] { return drawnDegrees(program.plotDescription()) < 804; }));
+    CHECK(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
 }
+
+// What a screen reader's hook hears of the plot, out of the program's process.
+std::vector<DWORD> heard;
 
 TEST_CASE("the plot's description follows what it shows, for screen readers")
 {
     Program program;
+    DWORD process = 0;
+    GetWindowThreadProcessId(program.window(), &process);
+    heard.clear();
+    const HWINEVENTHOOK hook = SetWinEventHook(
+        EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+        [](HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG, DWORD, DWORD) {
+            if (object == OBJID_CLIENT)
+                heard.push_back(event);
+        },
+        process, 0, WINEVENT_OUTOFCONTEXT);
+    REQUIRE(hook);
     CHECK(program.plotDescription() == wide(PlotEmpty));
     ok(program, L"-100", L"20");
     CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotAxes); }));
     program.press("Button3");
     CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotHidden); }));
+    CHECK(waitUntil([] {
+        return std::find(heard.begin(), heard.end(), DWORD(EVENT_OBJECT_DESCRIPTIONCHANGE))
+            != heard.end();
+    }));
+    UnhookWinEvent(hook);
 }

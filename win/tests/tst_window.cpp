@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,12 @@ TEST_CASE("the window opens centred on the desktop at its designed size, titled 
     CHECK(windowText(program.window()) == wide(WindowCaption));
     // The task bar's button is the application's, titled by the program's file name.
     REQUIRE(program.application());
+    // On Windows' task bar a window has a button when it is visible, owned by none and no tool
+    // window: the application's window has it, the main window, owned by it, has none.
+    CHECK(IsWindowVisible(program.application()));
+    CHECK(!GetWindow(program.application(), GW_OWNER));
+    CHECK((GetWindowLongW(program.application(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0);
+    CHECK((GetWindowLongW(program.window(), GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0);
     const std::wstring file = programPath.substr(programPath.find_last_of(L'\\') + 1);
     CHECK(windowText(program.application()) == wide(applicationTitle(utf8(file))));
 }
@@ -166,4 +173,36 @@ TEST_CASE("the client scrolls when smaller than the form, to the plot only while
     // Without the plot the form ends at 406 pixels: the horizontal bar goes.
     program.press("Button3");
     CHECK(waitUntil([&] { return (style() & (WS_HSCROLL | WS_VSCROLL)) == WS_VSCROLL; }));
+}
+
+TEST_CASE("the program carries its icon, 32 x 32 in 16 colours, and its version")
+{
+    const HMODULE module = LoadLibraryExW(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(module);
+    const HRSRC group = FindResourceW(module, L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    REQUIRE(group);
+    // The icon group's header, then one entry: width, height, colours, reserved, planes, bits.
+    const auto *bytes = static_cast<const BYTE *>(LockResource(LoadResource(module, group)));
+    REQUIRE(bytes);
+    CHECK(bytes[4] == 1);
+    CHECK(bytes[6] == 32);
+    CHECK(bytes[7] == 32);
+    CHECK(bytes[8] == 16);
+    CHECK(bytes[12] == 4);
+    FreeLibrary(module);
+
+    DWORD ignored = 0;
+    std::vector<BYTE> version(GetFileVersionInfoSizeW(programPath.c_str(), &ignored));
+    REQUIRE(!version.empty());
+    REQUIRE(GetFileVersionInfoW(programPath.c_str(), 0, DWORD(version.size()), version.data()));
+    const auto text = [&](const wchar_t *name) {
+        wchar_t *value = nullptr;
+        UINT length = 0;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040504B0\\") + name;
+        VerQueryValueW(version.data(), path.c_str(), reinterpret_cast<void **>(&value), &length);
+        return value ? std::wstring(value) : std::wstring();
+    };
+    CHECK(text(L"FileDescription") == wide(WindowCaption));
+    CHECK(text(L"CompanyName") == L"the Spirála developers");
+    CHECK(!text(L"ProductVersion").empty());
 }
