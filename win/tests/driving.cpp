@@ -4,14 +4,6 @@
 
 #include <cstdlib>
 
-std::wstring wide(std::string_view utf8)
-{
-    std::wstring text(utf8.size(), L'\0');
-    text.resize(std::size_t(MultiByteToWideChar(
-        CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), int(text.size()))));
-    return text;
-}
-
 void ok(const Program &program, const std::wstring &angle, const std::wstring &coefficient)
 {
     program.activate(program.window());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program.h"
+#include "wide.h"
 
 #include <initializer_list>
 #include <string>
@@ -9,8 +10,6 @@
 
 // What the tests do with the program again and again: type the fields and press OK, read a box and
 // answer it, hold a sign or a picture against the system's or the core's.
-
-std::wstring wide(std::string_view utf8);
 
 // Types the texts into the two fields from the keyboard, then clicks OK.
 void ok(const Program &program, const std::wstring &angle, const std::wstring &coefficient);
@@ -44,6 +43,6 @@ namespace doctest {
 template<>
 struct StringMaker<std::wstring>
 {
-    static String convert(const std::wstring &text) { return ("\"" + utf8(text) + "\"").c_str(); }
+    static String convert(const std::wstring &text) { return ("\"" + narrow(text) + "\"").c_str(); }
 };
 } // namespace doctest

@@ -7,22 +7,6 @@
 
 #include <vector>
 
-namespace {
-
-// A Unix path, as the tests' command line gives it, as wine's drive Z: shows it.
-std::wstring windowsPath(std::wstring path)
-{
-    if (!path.empty() && path[0] == L'/')
-        path = L"Z:" + path;
-    for (wchar_t &c : path) {
-        if (c == L'/')
-            c = L'\\';
-    }
-    return path;
-}
-
-} // namespace
-
 int wmain(int argc, wchar_t **argv)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);

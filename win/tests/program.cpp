@@ -1,9 +1,11 @@
 #include "program.h"
 
 #include "formdesign.h"
+#include "wide.h"
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -39,17 +41,16 @@ std::wstring windowText(HWND window)
 
 std::string windowTextUtf8(HWND window)
 {
-    return utf8(windowText(window));
+    return narrow(windowText(window));
 }
 
-std::string utf8(const std::wstring &text)
+// A Unix path, as the command line gives it, as wine's drive Z: shows it.
+std::wstring windowsPath(std::wstring path)
 {
-    const int length = WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(length), '\0');
-    WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), length, nullptr, nullptr);
-    return utf8;
+    if (!path.empty() && path[0] == L'/')
+        path = L"Z:" + path;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
 }
 
 std::wstring className(HWND window)

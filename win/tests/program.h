@@ -30,7 +30,8 @@ std::string windowTextUtf8(HWND window);
 std::wstring className(HWND window);
 RECT screenRect(HWND window);
 
-std::string utf8(const std::wstring &text);
+// A path of the command line as Windows programs under wine read it: a Unix path on drive Z:.
+std::wstring windowsPath(std::wstring path);
 
 class Program
 {

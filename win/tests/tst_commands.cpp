@@ -23,7 +23,7 @@ TEST_CASE("OK draws the core's exact picture")
         SUBCASE((std::string(c.angle) + " and " + c.coefficient).c_str())
         {
             Program program;
-            ok(program, wide(c.angle), wide(c.coefficient));
+            ok(program, widen(c.angle), widen(c.coefficient));
             CHECK(waitForPicture(program, expectedPicture(c.angle, c.coefficient, c.ticks)) == 0);
             CHECK(!program.box());
         }
@@ -36,13 +36,13 @@ TEST_CASE("both of OK's messages in turn, centred, then the axes")
     ok(program, L"", L"");
     const ShownBox first = waitForBox(program);
     CHECK(first.title == title(program));
-    CHECK(first.text == wide(AngleMessage));
+    CHECK(first.text == widen(AngleMessage));
     CHECK(first.buttons == std::vector<std::wstring>{L"OK"});
     CHECK(!first.sign);
     CHECK(centredOnScreen(first.window));
     answer(program, first, VK_RETURN);
     const ShownBox second = waitForBox(program);
-    CHECK(second.text == wide(CoefficientMessage));
+    CHECK(second.text == widen(CoefficientMessage));
     answer(program, second, VK_ESCAPE);
     CHECK(waitForPicture(program, expectedPicture("", "", 0)) == 0);
 }
@@ -53,7 +53,7 @@ TEST_CASE("a value beyond a double: the overflow report with the stop sign, and 
     ok(program, L"1e400", L"20");
     const ShownBox report = waitForBox(program);
     CHECK(report.title == title(program));
-    CHECK(report.text == wide(OverflowError) + L".");
+    CHECK(report.text == widen(OverflowError) + L".");
     CHECK(report.buttons == std::vector<std::wstring>{L"OK"});
     REQUIRE(report.sign);
     CHECK(waitUntil([&] { return showsSign(report.sign, IDI_HAND); }));
@@ -81,9 +81,9 @@ TEST_CASE("End asks; No keeps the window and the drawing goes on, Yes ends with 
     REQUIRE(waitUntil([&] { return capture(program.control("Image1")).at(551, 288) == 0xFFFF00; }));
     program.press("Button2");
     const ShownBox question = waitForBox(program);
-    CHECK(question.title == wide(QuitTitle));
-    CHECK(question.text == wide(QuitQuestion));
-    CHECK(question.buttons == std::vector<std::wstring>{wide(YesCaption), wide(NoCaption)});
+    CHECK(question.title == widen(QuitTitle));
+    CHECK(question.text == widen(QuitQuestion));
+    CHECK(question.buttons == std::vector<std::wstring>{widen(YesCaption), widen(NoCaption)});
     REQUIRE(question.sign);
     CHECK(waitUntil([&] { return showsSign(question.sign, IDI_QUESTION); }));
     CHECK(centredOnScreen(question.window));
@@ -122,7 +122,7 @@ TEST_CASE("every way of closing the window asks End's question")
         Program program;
         way.close(program);
         ShownBox question = waitForBox(program);
-        CHECK(question.text == wide(QuitQuestion));
+        CHECK(question.text == widen(QuitQuestion));
         answer(program, question, VK_ESCAPE);
         CHECK(IsWindowVisible(program.window()));
         way.close(program);
@@ -142,7 +142,7 @@ TEST_CASE("a log-off asks too, and No refuses it")
                 SMTO_NORMAL, 60000, &result);
         });
         const ShownBox question = waitForBox(program);
-        CHECK(question.text == wide(QuitQuestion));
+        CHECK(question.text == widen(QuitQuestion));
         answer(program, question, 'N');
         sender.join();
         CHECK(result == 0);

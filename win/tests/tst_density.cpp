@@ -46,7 +46,7 @@ TEST_SUITE("density")
 
         ok(program, L"800", L"20");
         CHECK(waitUntil(
-            [&] { return program.plotDescription() == wide(fillIn(PlotComplete, {"804°"})); }));
+            [&] { return program.plotDescription() == widen(fillIn(PlotComplete, {"804°"})); }));
         // The whole plot on the screen: the window enlarged on a screen of 1920 x 1200, which
         // moves nothing. The plot's far corner, which did not show before, shows white once the
         // window has been painted at its new size.

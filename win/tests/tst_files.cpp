@@ -100,7 +100,7 @@ void saveAs(const Program &program, std::string_view title, const std::wstring &
 {
     HWND dialog = nullptr;
     REQUIRE(
-        waitUntil([&] { return (dialog = program.topLevel(L"#32770", wide(title))) != nullptr; }));
+        waitUntil([&] { return (dialog = program.topLevel(L"#32770", widen(title))) != nullptr; }));
     HWND name = nullptr;
     std::pair<HWND *, const std::wstring *> search{&name, &offered};
     REQUIRE(waitUntil([&] {
@@ -212,7 +212,7 @@ TEST_CASE("a save that fails is reported with the system's reason, and the old f
     program.key('U', {VK_MENU});
     HWND dialog = nullptr;
     REQUIRE(waitUntil(
-        [&] { return (dialog = program.topLevel(L"#32770", wide(SaveDialogTitle))) != nullptr; }));
+        [&] { return (dialog = program.topLevel(L"#32770", widen(SaveDialogTitle))) != nullptr; }));
     HWND name = nullptr;
     REQUIRE(waitUntil([&] {
         for (HWND c = FindWindowExW(dialog, nullptr, nullptr, nullptr); c && !name;
@@ -236,7 +236,7 @@ TEST_CASE("a save that fails is reported with the system's reason, and the old f
     }));
     program.key('Y', {VK_MENU});
     const ShownBox warning = waitForBox(program);
-    const std::wstring expected = wide(fillIn(SaveFailure, {utf8(path), ""}));
+    const std::wstring expected = widen(fillIn(SaveFailure, {narrow(path), ""}));
     CHECK(warning.text.starts_with(expected));
     CHECK(warning.text.size() > expected.size());
     REQUIRE(warning.sign);

@@ -50,7 +50,7 @@ TEST_CASE("the plot's menu opens with a right click, Shift+F10 and the menu key"
     program.key(VK_RETURN);
     REQUIRE(waitUntil([] { return !menuOpen(); }));
     CHECK(waitUntil(
-        [&] { return program.plotValue().starts_with(wide(PausedAnnouncement.substr(0, 20))); }));
+        [&] { return program.plotValue().starts_with(widen(PausedAnnouncement.substr(0, 20))); }));
     program.activate(program.window());
     program.key(VK_APPS);
     REQUIRE(waitUntil(menuOpen));
@@ -65,7 +65,7 @@ TEST_CASE("with the menu closed: Alt+P pauses, Alt+K steps one piece, Alt+P goes
     program.activate(program.window());
     program.key('P', {VK_MENU});
     REQUIRE(waitUntil(
-        [&] { return program.plotValue().starts_with(wide(PausedAnnouncement.substr(0, 20))); }));
+        [&] { return program.plotValue().starts_with(widen(PausedAnnouncement.substr(0, 20))); }));
     const int paused = drawnDegrees(program.plotDescription());
     // Each step adds one piece, and nothing else is drawn meanwhile.
     for (int steps = 1; steps <= 2; ++steps) {
@@ -74,12 +74,12 @@ TEST_CASE("with the menu closed: Alt+P pauses, Alt+K steps one piece, Alt+P goes
             [&] { return drawnDegrees(program.plotDescription()) == paused + 6 * steps; }));
     }
     program.key('P', {VK_MENU});
-    CHECK(waitUntil([&] { return program.plotValue() == wide(ContinuedAnnouncement); }));
+    CHECK(waitUntil([&] { return program.plotValue() == widen(ContinuedAnnouncement); }));
     program.key('R', {VK_MENU});
     CHECK(
-        waitUntil([&] { return program.plotValue() == wide(fillIn(SpeedAnnouncement, {"2×"})); }));
+        waitUntil([&] { return program.plotValue() == widen(fillIn(SpeedAnnouncement, {"2×"})); }));
     CHECK(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
-    CHECK(program.plotDescription() == wide(fillIn(PlotComplete, {"804°"})));
+    CHECK(program.plotDescription() == widen(fillIn(PlotComplete, {"804°"})));
     // Alt+N draws the same spiral again from the start.
     program.key('N', {VK_MENU});
     CHECK(waitUntil([&] { return drawnDegrees(program.plotDescription()) < 804; }));
@@ -103,11 +103,11 @@ TEST_CASE("the plot's description follows what it shows, for screen readers")
         },
         process, 0, WINEVENT_OUTOFCONTEXT);
     REQUIRE(hook);
-    CHECK(program.plotDescription() == wide(PlotEmpty));
+    CHECK(program.plotDescription() == widen(PlotEmpty));
     ok(program, L"-100", L"20");
-    CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotAxes); }));
+    CHECK(waitUntil([&] { return program.plotDescription() == widen(PlotAxes); }));
     program.press("Button3");
-    CHECK(waitUntil([&] { return program.plotDescription() == wide(PlotHidden); }));
+    CHECK(waitUntil([&] { return program.plotDescription() == widen(PlotHidden); }));
     CHECK(waitUntil([] {
         return std::find(heard.begin(), heard.end(), DWORD(EVENT_OBJECT_DESCRIPTIONCHANGE))
             != heard.end();

@@ -32,7 +32,7 @@ TEST_CASE("the window opens centred on the desktop at its designed size, titled 
     // The virtual desktop of the tests' X server is 1280 x 800.
     CHECK(outer.left == (1280 - WindowOuterWidth) / 2);
     CHECK(outer.top == (800 - WindowOuterHeight) / 2);
-    CHECK(windowText(program.window()) == wide(WindowCaption));
+    CHECK(windowText(program.window()) == widen(WindowCaption));
     // The task bar's button is the application's, titled by the program's file name.
     REQUIRE(program.application());
     // On Windows' task bar a window has a button when it is visible, owned by none and no tool
@@ -42,7 +42,7 @@ TEST_CASE("the window opens centred on the desktop at its designed size, titled 
     CHECK((GetWindowLongW(program.application(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0);
     CHECK((GetWindowLongW(program.window(), GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0);
     const std::wstring file = programPath.substr(programPath.find_last_of(L'\\') + 1);
-    CHECK(windowText(program.application()) == wide(applicationTitle(utf8(file))));
+    CHECK(windowText(program.application()) == widen(applicationTitle(narrow(file))));
 }
 
 TEST_CASE("every control at its designed place and size")
@@ -148,7 +148,7 @@ TEST_CASE("screen readers hear each control's Czech name, the plot's too")
             if (!a.accessibleName && std::string_view(buddy.field) == a.name)
                 expected = controlDesign(buddy.label).text;
         }
-        CHECK(program.accessibleName(program.control(a.name)) == wide(expected));
+        CHECK(program.accessibleName(program.control(a.name)) == widen(expected));
     }
 }
 
@@ -202,7 +202,7 @@ TEST_CASE("the program carries its icon, 32 x 32 in 16 colours, and its version"
         VerQueryValueW(version.data(), path.c_str(), reinterpret_cast<void **>(&value), &length);
         return value ? std::wstring(value) : std::wstring();
     };
-    CHECK(text(L"FileDescription") == wide(WindowCaption));
+    CHECK(text(L"FileDescription") == widen(WindowCaption));
     CHECK(text(L"CompanyName") == L"the Spirála developers");
     CHECK(!text(L"ProductVersion").empty());
 }
