@@ -50,8 +50,9 @@ LRESULT CALLBACK ApplicationWindow::windowProc(
     if (self && self->m_main) {
         switch (message) {
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE && IsWindowEnabled(self->m_main) && !IsIconic(window))
-                SetActiveWindow(self->m_main);
+            // The main window, or the box open over it.
+            if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window))
+                SetActiveWindow(GetLastActivePopup(self->m_main));
             return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
