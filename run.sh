@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Spirála. With --web: builds the web edition,
-# build-wasm/web/spirala.html, and opens it in the default browser when there is a display.
+# build-wasm/web/spirala.html, and opens it in the default browser when there is a display. With
+# --windows: builds the Windows program, its zip and its installer in build-win/, and starts the
+# program under wine when there is a display.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -16,6 +18,19 @@ if [ "${1:-}" = "--web" ]; then
     fi
     echo "The web edition is ready: $page"
     echo "Open it in any browser, or copy the one file wherever it is needed."
+    exit 0
+fi
+
+if [ "${1:-}" = "--windows" ]; then
+    ensure_packages "${SPIRALA_WINDOWS_PACKAGES[@]}"
+    configure_windows
+    cmake --build build-win --target spirala packages
+    program="$PWD/build-win/win/spirala.exe"
+    echo "The Windows program: $program"
+    echo "Its packages: $(ls "$PWD"/build-win/win/packages/spirala-*-x64.{zip,msi} | tr '\n' ' ')"
+    if [ -n "${DISPLAY:-}" ]; then
+        exec win/wine.sh --prefix "$PWD/build-win/wineprefix" "$program"
+    fi
     exit 0
 fi
 

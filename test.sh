@@ -7,7 +7,10 @@
 # with the checksums every target must compute, and the web edition's tests in Chromium and Firefox
 # ESR; then cross-builds for arm64, runs the core's tests (their checksums again) and the offscreen
 # suites under qemu-aarch64, compares the arm64 program's pictures with the native program's at
-# ratios 1 and 2, and checks the arm64 package. Exits non-zero on any failure.
+# ratios 1 and 2, and checks the arm64 package; then cross-builds the Windows program with mingw-w64
+# and runs, under wine, the core's tests (their checksums again) and the program's own end to end,
+# at 96 and 144 dpi, checks its zip and installer, and installs, runs and removes the installer.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -16,7 +19,8 @@ ensure_arm64_architecture
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
     file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
-    "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}"
+    "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}" \
+    "${SPIRALA_WINDOWS_PACKAGES[@]}"
 command -v npm >/dev/null || ensure_packages nodejs npm
 ensure_locales
 # A folder of its own, so that run.sh's build in build/ stays as it is.
@@ -48,3 +52,8 @@ echo "== arm64: cross-built, its tests under qemu-aarch64, its pictures against 
 configure_arm64 -DSPIRALA_WERROR=ON "-DSPIRALA_NATIVE_BUILDS=$PWD/build-ci;$PWD/build-asan"
 cmake --build build-arm64
 ctest --test-dir build-arm64 --output-on-failure
+
+echo "== Windows: cross-built with mingw-w64, its tests under wine against both native builds, and its packages"
+configure_windows -DSPIRALA_WERROR=ON
+cmake --build build-win
+ctest --test-dir build-win --output-on-failure

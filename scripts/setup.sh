@@ -13,6 +13,12 @@ SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3 dpkg-dev)
 SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64
     libgif-dev:arm64)
 
+# Packages to cross-build the Windows program and its packages, and to run it and its tests: Debian's
+# mingw-w64 compiler (POSIX threads), wine with Windows' fonts on a virtual X server, msitools and
+# wixl for the MSI; dpkg-dev unpacks giflib's source package, as for the web edition.
+SPIRALA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine msitools wixl cmake
+    ninja-build python3 dpkg-dev xvfb xauth openbox unzip)
+
 # Runs a command as root: as it is when this is root, through sudo otherwise. The first argument
 # says what for, should there be no sudo: as_root "to install x" apt-get install x.
 as_root() {
@@ -227,4 +233,15 @@ configure_web() {
         return 1
     fi
     configure_with emcmake MinSizeRel build-wasm "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "$@"
+}
+
+# Configures the Windows build folder, build-win/, with the mingw-w64 toolchain of cmake/ and
+# giflib's sources unpacked in build-win/giflib/; further cmake arguments as configure_project takes
+# them. Its tests run under wine in build-win/wineprefix/.
+configure_windows() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    ensure_giflib_source "$(folder_path build-win)/giflib" || return 1
+    configure_with command MinSizeRel build-win \
+        "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/x86_64-w64-mingw32.cmake" "$@"
 }

@@ -48,7 +48,7 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
 // A desktop program has no address to link to and no share sheet.
 bool DesktopDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing;
+    return needs == Needs::Nothing || needs == Needs::FullScreen;
 }
 
 // Qt tells nothing of a clipboard that the system does not take.

@@ -25,11 +25,11 @@ char32_t lowerCase(char32_t c)
 }
 
 const NamedText texts[] = {
-#define TEXT(name, text) {#name, name},
-#define COUNT(name, one, few, fraction, other)
+#define UI_TEXT(name, text) {#name, name},
+#define UI_COUNT(name, one, few, fraction, other)
 #include "texts.def"
-#undef TEXT
-#undef COUNT
+#undef UI_TEXT
+#undef UI_COUNT
 };
 
 } // namespace

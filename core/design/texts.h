@@ -16,12 +16,12 @@ struct CountForms
 };
 
 // Every text the program shows besides the designed form's own, each a constant by its name.
-#define TEXT(name, text) inline constexpr std::string_view name = text;
-#define COUNT(name, one, few, fraction, other)                                                     \
+#define UI_TEXT(name, text) inline constexpr std::string_view name = text;
+#define UI_COUNT(name, one, few, fraction, other)                                                  \
     inline constexpr CountForms name = {one, few, fraction, other};
 #include "texts.def"
-#undef TEXT
-#undef COUNT
+#undef UI_TEXT
+#undef UI_COUNT
 
 // The title of the message boxes: the program's file name without its directory, cut at its first
 // ".", every letter after the first in lower case.

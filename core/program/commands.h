@@ -45,8 +45,9 @@ enum class Availability : std::uint8_t { Always, PictureShown, AfterOk, Pausable
 enum class ShownState : std::uint8_t { None, Paused, Presenting, ShowingPosition, ShowingGrid };
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
-// an address of its own to link to (the page's), or the system's share sheet.
-enum class Needs : std::uint8_t { Nothing, Address, ShareSheet };
+// an address of its own to link to (the page's), the system's share sheet, or a view of the whole
+// form over the whole screen.
+enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen };
 
 // Every fact of one command. Keys are portable key-sequence text ("Alt+C"), empty where there is
 // none; they work wherever the front end takes keys, with the menu closed too. The further keys are
@@ -89,7 +90,7 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::CopyLink,       "copyLink",       MenuKind::Action,  CopyLinkText,       {},             "Alt+L",        {},             CopyLinkFailure,      LinkCopied,    nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Address,    0},
     {Command::Replay,         "replay",         MenuKind::Action,  ReplayText,         {},             "Alt+N",        {},             {},                   {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
     {Command::SharePicture,   "sharePicture",   MenuKind::None,    SharePictureText,   {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::ShareSheet, 0},
-    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText, "Ctrl+Shift+F", "F11",          {},                   {},            nullptr,   Availability::Always,       ShownState::Presenting,      Needs::Nothing,    0},
+    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText, "Ctrl+Shift+F", "F11",          {},                   {},            nullptr,   Availability::Always,       ShownState::Presenting,      Needs::FullScreen, 0},
     {Command::SaveAnimation,  "saveAnimation",  MenuKind::Action,  SaveAnimationText,  {},             "Alt+A",        {},             AnimationSaveFailure, {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
     {Command::Pause,          "pause",          MenuKind::Action,  PauseText,          ContinueText,   "Alt+P",        {},             {},                   {},            nullptr,   Availability::Pausable,     ShownState::Paused,          Needs::Nothing,    0},
     {Command::Step,           "step",           MenuKind::Action,  StepText,           {},             "Alt+K",        {},             {},                   {},            nullptr,   Availability::Paused,       ShownState::None,            Needs::Nothing,    0},

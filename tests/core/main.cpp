@@ -27,8 +27,8 @@ int main(int argc, char **argv)
         return 1;
     }
     doctest::Context context(argc, argv);
-#ifdef __EMSCRIPTEN__
-    // node's output is read by scripts, not a terminal.
+#if defined(__EMSCRIPTEN__) || defined(_WIN32)
+    // node's and wine's output is read by scripts, not a terminal.
     context.setOption("no-colors", true);
 #endif
     return context.run();

@@ -203,8 +203,13 @@ ExtendedBits nearestPowerOfTen(int n)
 // The C library's correctly rounded conversion, in the "C" locale whatever the environment says.
 ExtendedBits cStrtold(const std::string &text)
 {
+#ifdef _WIN32
+    // mingw-w64 has no strtold_l, and nothing in the tests leaves the "C" locale there.
+    const long double v = std::strtold(text.c_str(), nullptr);
+#else
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     const long double v = strtold_l(text.c_str(), nullptr, c);
+#endif
     ExtendedBits b;
     std::memcpy(&b.significand, &v, 8);
     std::memcpy(&b.signExponent, reinterpret_cast<const char *>(&v) + 8, 2);
