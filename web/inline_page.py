@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
 designed form's markup, the script that gives it the focus, the page's modules bundled into one
-script (by esbuild, before this runs), the core's script with its WebAssembly inlined, and a content
-security policy that allows exactly these three scripts, the style sheet (and its rule for a browser without scripts) and the
-WebAssembly's compilation, nothing from anywhere else. Fails when the file grows beyond its size
-budget."""
+script (by esbuild, before this runs), the core's script and its WebAssembly as base64, and a
+content security policy that allows exactly these three scripts, the style sheet (and its rule
+for a browser without scripts) and the WebAssembly's compilation, nothing from anywhere else.
+Fails when the file grows beyond its size budget."""
 
 import argparse
 import base64
@@ -54,32 +54,8 @@ def markup_escape(code):
     return f"&#x{code:x};"
 
 
-# Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
-# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop. The core's
-# script comes after the page's, which has shown the form before the browser reads this one: the
-# page finds the factory on globalThis, or is told when it is there.
-WASM_LOADER = """
-globalThis.createSpiralaCore = ((factory, base64) => (settings) => {
-    let wasmBinary;
-    if (Uint8Array.fromBase64) {
-        wasmBinary = Uint8Array.fromBase64(base64);
-    } else {
-        const bytes = atob(base64);
-        wasmBinary = new Uint8Array(bytes.length);
-        for (let i = 0; i < bytes.length; ++i) wasmBinary[i] = bytes.charCodeAt(i);
-    }
-    return factory(Object.assign({ wasmBinary }, settings));
-})(createSpiralaCore, "@WASM@");
-dispatchEvent(new Event("spirala-core"));
-"""
-
-
 # Where the browser runs no script, the form, which would do nothing, is not shown; the page says why.
 NOSCRIPT_STYLE = "#Form1 { display: none; }"
-
-
-def core_script(glue, wasm):
-    return glue + WASM_LOADER.replace("@WASM@", base64.b64encode(wasm).decode("ascii"))
 
 
 def main():
@@ -98,7 +74,7 @@ def main():
     style = ascii_only(read(args.style) + "\n" + form_rules + "\n", style_escape)
     with open(args.wasm, "rb") as f:
         wasm = f.read()
-    core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
+    core = inline_script(ascii_only(read(args.core), script_escape))
     shown = inline_script(ascii_only(read(args.shown), script_escape))
     script = inline_script(ascii_only(read(args.script), script_escape))
     policy = "; ".join([
@@ -112,8 +88,9 @@ def main():
     ])
     parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "NOSCRIPT_STYLE": NOSCRIPT_STYLE,
              "CORE": core, "SHOWN": shown, "SCRIPT": script,
-             # Data, not a script: the policy has nothing to allow for it.
+             # Data, not scripts: the policy has nothing to allow for them.
              "DESIGN": inline_script(ascii_only(design_text, script_escape)),
+             "WASM": base64.b64encode(wasm).decode("ascii"),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),
              "FORM": ascii_only(form, markup_escape)}
     template = ascii_only(read(args.template), markup_escape)
