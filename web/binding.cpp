@@ -31,9 +31,9 @@ const char *handOver(std::string value)
 }
 
 // The menu's JSON, made again only once the session has reported a change of the menu since it
-// was last made. The first is made with the session, as the module starts, which the shipped page
-// does as it is built. Each making takes the session's changes up to then: the page is handed them
-// with the next.
+// was last made. The first is made with the session, as the module starts, which the link does in
+// advance. Each making takes the session's changes up to then: the page is handed them with the
+// next.
 unsigned heldChanges = 0;
 bool menuChanged = true;
 std::string menuText;
