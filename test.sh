@@ -21,7 +21,6 @@ ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x
     file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
     "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}" \
     "${SPIRALA_WINDOWS_PACKAGES[@]}"
-command -v npm >/dev/null || ensure_packages nodejs npm
 ensure_locales
 # A folder of its own, so that run.sh's build in build/ stays as it is.
 build_project build-ci -DSPIRALA_WERROR=ON

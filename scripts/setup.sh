@@ -218,15 +218,28 @@ configure_arm64() {
     configure_project build-arm64 "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake" "$@"
 }
 
+# Installs the page's bundler, esbuild as web/package-lock.json pins it, into web/node_modules/,
+# with npm from the registry; once, and again when the lock file changes.
+ensure_page_bundler() {
+    local web
+    web=$(cd "$(dirname "${BASH_SOURCE[0]}")/../web" && pwd)
+    cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json" && return 0
+    command -v npm >/dev/null || ensure_packages nodejs npm || return 1
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error) &&
+        cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+}
+
 # Configures the emscripten build folder, build-wasm/: the web edition and the core's tests in
 # WebAssembly, with giflib's sources unpacked in build-wasm/giflib/; further cmake arguments as
-# configure_project takes them. The toolchain is the one emcmake gives cmake (it prints the
-# arguments it adds to a command). Debian's emscripten runs its JavaScript tools with node, which
-# finds their modules only in Debian's folder; NODE_PATH stays set for the builds that follow.
+# configure_project takes them, and the page's bundler in web/node_modules/. The toolchain is the
+# one emcmake gives cmake (it prints the arguments it adds to a command). Debian's emscripten runs
+# its JavaScript tools with node, which finds their modules only in Debian's folder; NODE_PATH stays
+# set for the builds that follow.
 configure_web() {
     local toolchain
     export NODE_PATH=/usr/share/nodejs
     ensure_giflib_source "$(folder_path build-wasm)/giflib" || return 1
+    ensure_page_bundler || return 1
     toolchain=$(emcmake printf '%s\n' 2>/dev/null | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')
     if [ -z "$toolchain" ]; then
         echo "emcmake names no toolchain file: is emscripten installed?" >&2

@@ -14,6 +14,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,26 @@ const char *handOver(std::string value)
     text = std::move(value);
     return text.c_str();
 }
+
+// The menu's JSON, made again only once the session has reported a change of the menu since it
+// was last made. The first is made with the session, as the module starts, which the link does in
+// advance. Each making takes the session's changes up to then: the page is handed them with the
+// next.
+unsigned heldChanges = 0;
+bool menuChanged = true;
+std::string menuText;
+
+const char *currentMenu()
+{
+    if (menuChanged) {
+        heldChanges |= session.takeChanges();
+        menuText = menuJson(session.menu());
+        menuChanged = false;
+    }
+    return menuText.c_str();
+}
+
+[[maybe_unused]] const char *firstMenu = currentMenu();
 
 std::string failure(int part)
 {
@@ -115,7 +136,10 @@ EMSCRIPTEN_KEEPALIVE void spirala_answer(int answer)
 // What changed since the last call, as the session's flags.
 EMSCRIPTEN_KEEPALIVE unsigned spirala_changes()
 {
-    return session.takeChanges();
+    const unsigned changes = session.takeChanges();
+    if (changes & Session::MenuChanged)
+        menuChanged = true;
+    return std::exchange(heldChanges, 0) | changes;
 }
 
 // Whether the command of that number can act now.
@@ -127,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE int spirala_available(int command)
 // The plot's menu as it shows now, as JSON.
 EMSCRIPTEN_KEEPALIVE const char *spirala_menu()
 {
-    return handOver(menuJson(session.menu()));
+    return currentMenu();
 }
 
 // What shows over the plot now, as JSON.

@@ -1,7 +1,7 @@
 // The page's test build: what the core has drawn on the plot since the last fill of the whole area,
 // as the plot area keeps it to draw the picture again, which the browser tests read as
-// globalThis.spirala.drawing(): for each operation its kind ("line" or "fill"), pen width, colour
-// 0xRRGGBB and its two points.
+// globalThis.spirala.drawing() (drawinghook.js): for each operation its kind ("line" or "fill"),
+// pen width, colour 0xRRGGBB and its two points.
 #include "pagedevice.h"
 #include "session.h"
 
@@ -11,18 +11,6 @@
 #include <string>
 
 namespace {
-
-// Made with the module, before the page's script runs.
-[[maybe_unused]] const bool hooked = [] {
-    // clang-format off
-    EM_ASM({
-        globalThis.spirala = Object.freeze({
-            drawing: () => JSON.parse(UTF8ToString(Module._spirala_drawing())),
-        });
-    });
-    // clang-format on
-    return true;
-}();
 
 std::string drawing;
 
