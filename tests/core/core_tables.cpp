@@ -7,6 +7,10 @@
 //   core_tables picture <angle> <coefficient>
 //       the exact picture of the spiral of those texts, replayed until complete: {width, height,
 //       pixels: base64 of one byte a pixel, 0 white, 1 yellow, 2 black, row after row}
+//   core_tables presentation <width> <height>
+//       the presentation view over a screen of that size in logical pixels: {controls, plot, text,
+//       origin: [x, y], plotPlace: [left, top, width, height], endPlace: [left, top, width,
+//       height]}
 //   core_tables animation <GIF file> <angle> <coefficient>
 //       the file held against the core's animation of the last OK of those texts: {sameBytes,
 //       frames, delays: [hundredths of a second of each frame], loopsForever, wrongFrame: the first
@@ -14,6 +18,7 @@
 #include "gifcheck.h"
 #include "json.h"
 #include "okcases.h"
+#include "presentation.h"
 #include "spiral.h"
 #include "spiralanimation.h"
 
@@ -62,6 +67,40 @@ int okCaseTable()
                       .text());
     }
     std::printf("%s\n", cases.text().c_str());
+    return 0;
+}
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string rect(const LogicalRect &r)
+{
+    return array()
+        .add(number(r.left))
+        .add(number(r.top))
+        .add(number(r.width))
+        .add(number(r.height))
+        .text();
+}
+
+int presentation(char **argv)
+{
+    const PresentationLayout view
+        = presentationLayout(std::strtod(argv[0], nullptr), std::strtod(argv[1], nullptr));
+    std::printf("%s\n",
+        object()
+            .add("controls", number(view.controls))
+            .add("plot", number(view.plot))
+            .add("text", number(view.text))
+            .add("origin", array().add(number(view.origin.x)).add(number(view.origin.y)).text())
+            .add("plotPlace", rect(view.plotPlace))
+            .add("endPlace", rect(view.endPlace))
+            .text()
+            .c_str());
     return 0;
 }
 
@@ -136,11 +175,13 @@ int main(int argc, char **argv)
         return okCaseTable();
     if (table == "picture" && argc == 4)
         return picture(argv + 2);
+    if (table == "presentation" && argc == 4)
+        return presentation(argv + 2);
     if (table == "animation" && argc == 5)
         return animation(argv + 2);
     std::fprintf(stderr,
-        "usage: %s vertices a first last cx cy | ok-cases | picture angle coefficient | animation "
-        "file angle coefficient\n",
+        "usage: %s vertices a first last cx cy | ok-cases | picture angle coefficient | "
+        "presentation width height | animation file angle coefficient\n",
         argv[0]);
     return 2;
 }
