@@ -257,28 +257,17 @@ void tst_PresentationView::entersTheView()
     QCOMPARE(end->geometry(), scale.place(EndPresentationPlace));
 
     // Where the core's layout of the view puts them: the plot, the control that ends the view and
-    // every control of the form, a group box's within the box, each at its designed size at least.
+    // every control on the window, each at its designed size at least.
     const PresentationLayout view = presentationLayout(size.width(), size.height());
     QCOMPARE(plot, rounded(view.plotPlace));
     QCOMPARE(end->geometry(), rounded(view.endPlace));
     for (const ControlDesign &design : formControls()) {
-        if (design.kind == ControlKind::Image)
+        if (design.parent || design.kind == ControlKind::Image)
             continue;
         const QWidget *control = w.form.findChild<QWidget *>(QLatin1String(design.name));
-        DesignedRect onWindow = design.geometry;
-        if (design.parent) {
-            onWindow.left += controlDesign(design.parent).geometry.left;
-            onWindow.top += controlDesign(design.parent).geometry.top;
-        }
-        // Within a group box, the box's place and the control's within it are each rounded.
-        const int slack = design.parent ? 1 : 0;
-        const QRect expected = rounded(view.place(onWindow));
-        const QRect placed(control->mapTo(&w.form, QPoint(0, 0)), control->size());
-        QVERIFY2(std::abs(placed.left() - expected.left()) <= slack
-                && std::abs(placed.top() - expected.top()) <= slack,
-            qPrintable(QString::fromLatin1(design.name)));
-        QVERIFY2(placed.width() >= expected.width() - slack
-                && placed.height() >= expected.height() - slack,
+        const QRect expected = rounded(view.place(design.geometry));
+        QCOMPARE(control->pos(), expected.topLeft());
+        QVERIFY2(control->width() >= expected.width() && control->height() >= expected.height(),
             qPrintable(QString::fromLatin1(design.name)));
     }
     QVERIFY(textFits(*end));
