@@ -3,8 +3,10 @@
 // thread; the page shows the boxes the session asks for one at a time and hands back each answer.
 #include "boxjson.h"
 #include "formdesign.h"
+#include "json.h"
 #include "pagecalls.h"
 #include "pagedevice.h"
+#include "presentation.h"
 #include "session.h"
 #include "texts.h"
 #include "webfields.h"
@@ -27,6 +29,24 @@ const char *handOver(std::string value)
 {
     text = std::move(value);
     return text.c_str();
+}
+
+// The presentation view as the style sheet takes it, in CSS pixels: one of the form's pixels and
+// one of the plot's, the form's corner on the screen, and the places of the plot and of the
+// control that ends the view within the form.
+std::string presentationJson(const PresentationLayout &view)
+{
+    const LogicalPoint form = view.origin;
+    return object()
+        .add("u", decimal(view.controls))
+        .add("plot-u", decimal(view.plot))
+        .add("left", decimal(form.x))
+        .add("top", decimal(form.y))
+        .add("plot-left", decimal(view.plotPlace.left - form.x))
+        .add("plot-top", decimal(view.plotPlace.top - form.y))
+        .add("end-left", decimal(view.endPlace.left - form.x))
+        .add("end-top", decimal(view.endPlace.top - form.y))
+        .text();
 }
 
 std::string failure(int part)
@@ -133,6 +153,13 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_overlay()
 EMSCRIPTEN_KEEPALIVE int spirala_timer_interval()
 {
     return session.timerInterval();
+}
+
+// The presentation view's layout over the page's window of `width` x `height` CSS pixels, as JSON:
+// each of the style sheet's values by its name.
+EMSCRIPTEN_KEEPALIVE const char *spirala_presentation(double width, double height)
+{
+    return handOver(presentationJson(presentationLayout(width, height)));
 }
 
 // The page's presentation view is on (1) or off (0) now.

@@ -9,8 +9,8 @@
 //       pixels: base64 of one byte a pixel, 0 white, 1 yellow, 2 black, row after row}
 //   core_tables presentation <width> <height>
 //       the presentation view over a screen of that size in logical pixels: {controls, plot, text,
-//       origin: [x, y], plotPlace: [left, top, width, height], endPlace: [left, top, width,
-//       height]}
+//       origin: [x, y], plotPlace, endPlace, places: {each control of the form but the plot by its
+//       name: its place on the screen}}, each place [left, top, width, height]
 //   core_tables animation <GIF file> <angle> <coefficient>
 //       the file held against the core's animation of the last OK of those texts: {sameBytes,
 //       frames, delays: [hundredths of a second of each frame], loopsForever, wrongFrame: the first
@@ -70,20 +70,13 @@ int okCaseTable()
     return 0;
 }
 
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 std::string rect(const LogicalRect &r)
 {
     return array()
-        .add(number(r.left))
-        .add(number(r.top))
-        .add(number(r.width))
-        .add(number(r.height))
+        .add(decimal(r.left))
+        .add(decimal(r.top))
+        .add(decimal(r.width))
+        .add(decimal(r.height))
         .text();
 }
 
@@ -91,14 +84,26 @@ int presentation(char **argv)
 {
     const PresentationLayout view
         = presentationLayout(std::strtod(argv[0], nullptr), std::strtod(argv[1], nullptr));
+    Joined places = object();
+    for (const ControlDesign &c : formControls()) {
+        if (c.kind == ControlKind::Image)
+            continue;
+        DesignedRect onWindow = c.geometry;
+        if (c.parent) {
+            onWindow.left += controlDesign(c.parent).geometry.left;
+            onWindow.top += controlDesign(c.parent).geometry.top;
+        }
+        places.add(c.name, rect(view.place(onWindow)));
+    }
     std::printf("%s\n",
         object()
-            .add("controls", number(view.controls))
-            .add("plot", number(view.plot))
-            .add("text", number(view.text))
-            .add("origin", array().add(number(view.origin.x)).add(number(view.origin.y)).text())
+            .add("controls", decimal(view.controls))
+            .add("plot", decimal(view.plot))
+            .add("text", decimal(view.text))
+            .add("origin", array().add(decimal(view.origin.x)).add(decimal(view.origin.y)).text())
             .add("plotPlace", rect(view.plotPlace))
             .add("endPlace", rect(view.endPlace))
+            .add("places", places.text())
             .text()
             .c_str());
     return 0;
