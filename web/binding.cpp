@@ -16,6 +16,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,16 +38,20 @@ const char *handOver(std::string value)
 std::string presentationJson(const PresentationLayout &view)
 {
     const LogicalPoint form = view.origin;
-    return object()
-        .add("u", decimal(view.controls))
-        .add("plot-u", decimal(view.plot))
-        .add("left", decimal(form.x))
-        .add("top", decimal(form.y))
-        .add("plot-left", decimal(view.plotPlace.left - form.x))
-        .add("plot-top", decimal(view.plotPlace.top - form.y))
-        .add("end-left", decimal(view.endPlace.left - form.x))
-        .add("end-top", decimal(view.endPlace.top - form.y))
-        .text();
+    const std::pair<const char *, double> values[] = {
+        {"u", view.controls},
+        {"plot-u", view.plot},
+        {"left", form.x},
+        {"top", form.y},
+        {"plot-left", view.plotPlace.left - form.x},
+        {"plot-top", view.plotPlace.top - form.y},
+        {"end-left", view.endPlace.left - form.x},
+        {"end-top", view.endPlace.top - form.y},
+    };
+    Joined json = object();
+    for (const auto &[name, value] : values)
+        json.add(name, decimal(value));
+    return json.text();
 }
 
 std::string failure(int part)
