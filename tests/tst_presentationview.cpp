@@ -1,3 +1,4 @@
+#include "formscale.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "presentation.h"
@@ -162,6 +163,12 @@ char *toString(const Shown &shown)
                                .arg(shown.ownFont ? " of its own" : ""));
 }
 
+// A rectangle of the core's layout as the window places a widget: each number to the nearest pixel.
+QRect rounded(const LogicalRect &r)
+{
+    return {qRound(r.left), qRound(r.top), qRound(r.width), qRound(r.height)};
+}
+
 QList<Shown> shownControls(TForm1 &form)
 {
     QList<Shown> all;
@@ -248,6 +255,21 @@ void tst_PresentationView::entersTheView()
     QVERIFY(end->isVisible());
     QCOMPARE(end->text(), QStringLiteral("Ukončit promítání"));
     QCOMPARE(end->geometry(), scale.place(EndPresentationPlace));
+
+    // Where the core's layout of the view puts them: the plot, the control that ends the view and
+    // every control on the window, each at its designed size at least.
+    const PresentationLayout view = presentationLayout(size.width(), size.height());
+    QCOMPARE(plot, rounded(view.plotPlace));
+    QCOMPARE(end->geometry(), rounded(view.endPlace));
+    for (const ControlDesign &design : formControls()) {
+        if (design.parent || design.kind == ControlKind::Image)
+            continue;
+        const QWidget *control = w.form.findChild<QWidget *>(QLatin1String(design.name));
+        const QRect expected = rounded(view.place(design.geometry));
+        QCOMPARE(control->pos(), expected.topLeft());
+        QVERIFY2(control->width() >= expected.width() && control->height() >= expected.height(),
+            qPrintable(QString::fromLatin1(design.name)));
+    }
     QVERIFY(textFits(*end));
     QVERIFY(!end->geometry().intersects(plot));
     QCOMPARE(end->font().pointSizeF(), WindowPointSize * scale.text);

@@ -91,17 +91,12 @@ def form_markup(design):
     # would come later, and complain of the focus already given.
     main.attributes["data-first-field"] = design["fields"][0]
     main.children.append(panel)
-    # What the layouts scale the form by: the extent of its controls, the plot's place and size,
-    # and its font.
+    # What the designed layout scales the form by: the right and bottom edges of its controls, and
+    # its font.
     extent = design["extent"]
-    plot = next(c for c in controls if c["kind"] == "image")
     rules.append("#Form1 { " + _variables({
-        "content-left": extent["left"],
-        "content-top": extent["top"],
         "content-right": extent["left"] + extent["width"],
         "content-bottom": extent["top"] + extent["height"],
-        "plot-left": plot["left"], "plot-top": plot["top"],
-        "plot-width": plot["width"], "plot-height": plot["height"],
         "points": design["pointSize"]}) + " }")
     # What a screen reader is told of a press of a button before the program runs.
     preparing = _Node("p", {"id": "preparing", "class": "visually-hidden", "aria-live": "polite",

@@ -28,6 +28,9 @@ export async function loadCore(createCore, page) {
         menu: () => JSON.parse(text(m._spirala_menu())),
         overlay: () => JSON.parse(text(m._spirala_overlay())),
         timerInterval: () => m._spirala_timer_interval(),
+        // The presentation view's layout over a window of that size: each of the style sheet's
+        // values by its name, in CSS pixels.
+        presentation: (width, height) => JSON.parse(text(m._spirala_presentation(width, height))),
         setPresenting: (presenting) => m._spirala_set_presenting(presenting ? 1 : 0),
         description: () => text(m._spirala_description()),
         takeAnnouncement: () => text(m._spirala_take_announcement()),

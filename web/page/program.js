@@ -57,6 +57,7 @@ export class Program {
         this.layout = new Layout(form, {
             plotShown: (deviceWidth, deviceHeight) =>
                 this.act(() => core.plotShown(deviceWidth, deviceHeight)),
+            presentation: (width, height) => core.presentation(width, height),
         });
         this.setUpPresentation(signal);
         this.showChanges();

@@ -25,9 +25,11 @@ const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-
     "--disable-sync", "--font-render-hinting=none"];
 
 // A Chromium of its own; playwright gives each launch a fresh profile, removed when it closes.
-export async function launchChromium() {
+// `args`: switches of its own on top of the tests', such as the screen's size.
+export async function launchChromium(args = []) {
     const { chromium } = await import("playwright-core");
-    return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
+    return chromium.launch({ executablePath: chromiumPath, headless: true,
+        args: [...chromiumArgs, ...args] });
 }
 
 export function haveFirefox() {

@@ -32,6 +32,13 @@ export function okCase(name) {
     return found;
 }
 
+// The core's layout of the presentation view over a window of that size in CSS pixels: the scales,
+// the form's corner, and the places of the plot, of the control that ends the view and of each
+// control of the form by its name, each [left, top, width, height].
+export function corePresentation(width, height) {
+    return coreTable("presentation", width, height);
+}
+
 // The core's exact picture of the spiral of those texts, complete, from the native build: one
 // number a pixel, 0 white, 1 yellow, 2 black.
 export function nativePicture(angle, coefficient) {
