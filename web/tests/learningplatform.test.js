@@ -1,0 +1,178 @@
+// The SCORM package in a learning platform, in Chromium: scorm-again's SCORM 1.2 runtime as the
+// platform's side, in the page that frames the package's page (or opens it in a window of its
+// own), all served over the loopback as a platform serves them. The attempt begins as the page
+// starts, is complete once a spiral has been drawn to its end, and ends when the page is left;
+// outside a platform, and in a frame of another origin's platform, the page tells nothing to
+// anyone. The runtime marks an attempt complete that is left "not attempted", as Moodle does.
+import assert from "node:assert/strict";
+import { copyFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { after, before, it } from "node:test";
+import { launchChromium } from "./browsers.js";
+import { enter, nativePicture, canvasColours, waitForDescription, waitUntilReady } from "./helpers.js";
+import { scormZip, scratchFolder, serve } from "./hosting.js";
+
+const complete = "Spirála je hotová, nakreslená do 804°.";
+
+// The platform's page: the runtime as `API`, each call of it noted with its answer, and the
+// package's page in a frame, or in a window opened by the button.
+function platformPage(sco) {
+    return `<!DOCTYPE html>
+<html lang="cs"><head><meta charset="utf-8"><title>Platform</title>
+<script src="scorm12.js"></script>
+<script>
+const api = new Scorm12API({ autoCompleteLessonStatus: true, logLevel: 5 });
+globalThis.calls = [];
+for (const name of ["LMSInitialize", "LMSGetValue", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
+    const call = api[name].bind(api);
+    api[name] = (...args) => {
+        const answer = call(...args);
+        calls.push([name, ...args, answer]);
+        return answer;
+    };
+}
+window.API = api;
+</script></head>
+<body>
+<button type="button" onclick="open('${sco}', 'sco')">Open</button>
+<iframe title="Lesson" width="1100" height="700" src="${sco}"></iframe>
+</body></html>`;
+}
+
+let browser;
+let folder;
+let server;
+let otherOrigin;
+before(async () => {
+    browser = await launchChromium();
+    folder = scratchFolder();
+    folder.unpack(scormZip, "sco");
+    const runtime = createRequire(import.meta.url).resolve("scorm-again/scorm12");
+    copyFileSync(runtime, join(folder.path, "scorm12.js"));
+    writeFileSync(join(folder.path, "framed.html"), platformPage("sco/index.html"));
+    writeFileSync(join(folder.path, "alone.html"), platformPage("about:blank"));
+    server = await serve(folder.path);
+    otherOrigin = await serve(folder.path, "127.0.0.2");
+    writeFileSync(join(folder.path, "elsewhere.html"),
+        platformPage(`${otherOrigin.url}sco/index.html`));
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+    await otherOrigin?.stop();
+    folder?.remove();
+});
+
+// The platform's page with the lesson's frame, once the lesson's page is ready. The page's timers
+// run on the test's clock, which the test moves on to the end of a drawing.
+async function openPlatform(name = "framed.html") {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.clock.install();
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    // Leaving a drawn spiral asks first; the pupil leaves all the same.
+    page.on("dialog", (dialog) => dialog.accept());
+    await page.goto(server.url + name);
+    const lesson = page.frames().find((frame) => frame !== page.mainFrame());
+    await waitUntilReady(lesson);
+    return { context, page, lesson, errors };
+}
+
+const calls = (page) => page.evaluate(() => globalThis.calls);
+const status = (page) => page.evaluate(() => globalThis.API.cmi.core.lesson_status);
+
+async function draw800(page, lesson) {
+    await enter(lesson, "800", "20");
+    await page.clock.runFor(14000);
+    await waitForDescription(lesson, complete);
+}
+
+async function leave(page) {
+    await page.evaluate(() => { document.querySelector("iframe").src = "about:blank"; });
+    await page.waitForFunction(() => globalThis.calls.some(([name]) => name === "LMSFinish"));
+}
+
+it("begins the attempt, completes it once 800/20 is drawn to its end, and ends it on leaving",
+    async () => {
+        const { context, page, lesson, errors } = await openPlatform();
+        assert.deepEqual(await calls(page), [
+            ["LMSInitialize", "", "true"],
+            ["LMSGetValue", "cmi.core.lesson_status", "not attempted"],
+            ["LMSSetValue", "cmi.core.lesson_status", "incomplete", "true"],
+        ]);
+        await enter(lesson, "800", "20");
+        await page.clock.runFor(6000);
+        assert.equal(await status(page), "incomplete", "under way while the spiral is drawn");
+        await page.clock.runFor(8000);
+        await waitForDescription(lesson, complete);
+        assert.equal(await status(page), "completed");
+        const expected = nativePicture("800", "20");
+        const shown = await canvasColours(lesson);
+        assert.equal(shown.pixels.filter((c, i) => c !== expected.pixels[i]).length, 0);
+        await leave(page);
+        assert.deepEqual((await calls(page)).slice(3), [
+            ["LMSSetValue", "cmi.core.lesson_status", "completed", "true"],
+            ["LMSCommit", "", "true"],
+            ["LMSFinish", "", "true"],
+        ]);
+        assert.equal(await status(page), "completed");
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+it("left before a spiral is complete, the attempt stays incomplete", async () => {
+    const { context, page, lesson } = await openPlatform();
+    await enter(lesson, "800", "20");
+    await page.clock.runFor(3000);
+    await leave(page);
+    assert.equal(await status(page), "incomplete");
+    assert.ok(!(await calls(page)).some(([, , value]) => value === "completed"));
+    await context.close();
+});
+
+it("a spiral stopped by New input does not complete the attempt; the next one does", async () => {
+    const { context, page, lesson } = await openPlatform();
+    await enter(lesson, "60", "20");
+    await lesson.getByRole("button", { name: "Nové zadání" }).click();
+    await page.clock.runFor(2000);
+    assert.equal(await status(page), "incomplete");
+    await enter(lesson, "60", "20");
+    await page.clock.runFor(2000);
+    await waitForDescription(lesson, "Spirála je hotová, nakreslená do 60°.");
+    assert.equal(await status(page), "completed");
+    await context.close();
+});
+
+it("finds the platform's API in the window that opened it", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.clock.install();
+    const page = await context.newPage();
+    await page.goto(server.url + "alone.html");
+    const [lesson] = await Promise.all([page.waitForEvent("popup"),
+        page.evaluate((url) => { open(url, "sco"); }, `${server.url}sco/index.html`)]);
+    await waitUntilReady(lesson);
+    await draw800(lesson, lesson);
+    assert.equal(await status(page), "completed");
+    lesson.on("dialog", (dialog) => dialog.accept());
+    await lesson.goto("about:blank");
+    await page.waitForFunction(() => globalThis.calls.some(([name]) => name === "LMSFinish"));
+    await context.close();
+});
+
+it("in a frame of another origin's platform, tells it nothing and works as alone", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.clock.install();
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(server.url + "elsewhere.html");
+    const lesson = page.frames().find((frame) => frame !== page.mainFrame());
+    await waitUntilReady(lesson);
+    await draw800(page, lesson);
+    assert.deepEqual(await calls(page), []);
+    assert.equal(await status(page), "not attempted");
+    assert.deepEqual(errors, []);
+    await context.close();
+});
