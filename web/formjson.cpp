@@ -125,3 +125,8 @@ std::string formJson()
         .add("texts", texts.text())
         .text();
 }
+
+std::string appJson()
+{
+    return object().add("name", quoted(WindowCaption)).add("shortName", quoted(ShortName)).text();
+}

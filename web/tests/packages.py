@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""Checks the page's packages as a learning platform takes them.
+"""Checks the page's packages as a learning platform and a school's web server take them.
 
     python3 packages.py scorm spirala-scorm.zip spirala.html
         the SCORM 1.2 package: its imsmanifest.xml at the root, with every element and attribute
         that SCORM 1.2's content packaging requires (the schema files themselves are not at hand,
         so the check reads the manifest for them), one SCO, launched from index.html, which is the
         page, byte for byte, and every file the manifest names in the zip
+    python3 packages.py web spirala-web.zip spirala.html
+        the installable page: the page, which only links its manifest and registers its worker and
+        allows exactly these in its policy besides, its manifest's icons at their sizes, and every
+        file of the zip kept by the worker for offline use
 """
 
+import base64
+import hashlib
+import json
+import re
+import struct
 import sys
 import xml.etree.ElementTree as ET
 import zipfile
@@ -95,12 +104,44 @@ def check_scorm(archive, page):
     check(set(names) <= listed, f"every file of the zip in the manifest: {names}")
 
 
+def png_size(data):
+    check(data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", "an icon is a PNG")
+    return struct.unpack(">II", data[16:24])
+
+
+def check_web(archive, page):
+    names = archive.namelist()
+    check(sorted(names) == sorted(["index.html", "manifest.webmanifest", "sw.js", "icon-192.png",
+                                   "icon-512.png"]), f"the files: {names}")
+    index = archive.read("index.html").decode("ascii")
+    # Without its link, its registration and what its policy allows for them, it is the page.
+    installable = re.search(r'<link rel="manifest" href="manifest.webmanifest">\n'
+                            r"<script>(.*?)</script>\n", index, re.DOTALL)
+    if check(installable is not None, "index.html links its manifest and registers its worker"):
+        digest = base64.b64encode(hashlib.sha256(installable.group(1).encode()).digest()).decode()
+        bare = index.replace(installable.group(0), "").replace(f" 'sha256-{digest}'", "", 1)
+        bare = bare.replace("img-src blob: data: 'self'; manifest-src 'self'; worker-src 'self'; ",
+                            "img-src blob: data:; ", 1)
+        check(bare.encode("ascii") == page, "index.html is the page but for these")
+
+    manifest = json.loads(archive.read("manifest.webmanifest"))
+    for icon in manifest["icons"]:
+        size = png_size(archive.read(icon["src"]))
+        check("x".join(map(str, size)) == icon["sizes"], f"{icon['src']}: {size}, not {icon['sizes']}")
+    check(sorted(icon["sizes"] for icon in manifest["icons"]) == ["192x192", "512x512"],
+          "icons of 192 and 512 px")
+
+    kept = re.search(r"const files = (\[.*?\]);", archive.read("sw.js").decode())
+    check(kept is not None and sorted(json.loads(kept.group(1))) == sorted(names),
+          "the worker keeps every file of the zip")
+
+
 def main():
     kind, zip_path, page_path = sys.argv[1:]
     with open(page_path, "rb") as f:
         page = f.read()
     with zipfile.ZipFile(zip_path) as archive:
-        {"scorm": check_scorm}[kind](archive, page)
+        {"scorm": check_scorm, "web": check_web}[kind](archive, page)
     for failure in failures:
         print(f"{zip_path}: {failure}")
     sys.exit(1 if failures else 0)
