@@ -72,6 +72,9 @@ async function openPlatform(name = "framed.html") {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => {
+        if (/Content Security Policy/.test(message.text())) errors.push(message.text());
+    });
     // Leaving a drawn spiral asks first; the pupil leaves all the same.
     page.on("dialog", (dialog) => dialog.accept());
     await page.goto(server.url + name);
