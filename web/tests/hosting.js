@@ -34,31 +34,26 @@ const types = {
 };
 
 // Serves `root` at http://<host>:<port>/ until stopped; `host` another name of the loopback
-// makes another origin. `requests` holds every path asked for.
-export async function serve(root, host = "127.0.0.1", port = 0) {
+// makes another origin.
+export async function serve(root, host = "127.0.0.1") {
     const base = resolve(root);
-    const requests = [];
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://server").pathname);
-        requests.push(path);
         const file = join(base, path, path.endsWith("/") ? "index.html" : "");
         try {
             if (!file.startsWith(base + sep)) throw new Error("outside the folder");
             const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
-                "Cache-Control": "no-cache" });
+            response.writeHead(200, { "Cache-Control": "no-cache",
+                "Content-Type": types[extname(file)] ?? "application/octet-stream" });
             response.end(body);
         } catch {
             response.writeHead(404);
             response.end();
         }
     });
-    await new Promise((done) => server.listen(port, host, done));
-    const url = `http://${host}:${server.address().port}/`;
+    await new Promise((done) => server.listen(0, host, done));
     return {
-        url,
-        port: server.address().port,
-        requests,
+        url: `http://${host}:${server.address().port}/`,
         // Open connections too, so that nothing more is answered.
         stop: () => new Promise((done) => {
             server.close(done);

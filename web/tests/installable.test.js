@@ -10,7 +10,9 @@ import { dirname, join } from "node:path";
 import { afterEach, beforeEach, it } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchChromium, launchChromiumWithProfile, pagePath } from "./browsers.js";
-import { canvasColours, enter, nativePicture, waitForDescription, waitUntilReady } from "./helpers.js";
+import {
+    canvasColours, enter, nativePicture, waitForDescription, waitUntilReady,
+} from "./helpers.js";
 import { scratchFolder, serve, webZip } from "./hosting.js";
 
 // Any folder of the server.

@@ -10,13 +10,15 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, it } from "node:test";
 import { launchChromium } from "./browsers.js";
-import { enter, nativePicture, canvasColours, waitForDescription, waitUntilReady } from "./helpers.js";
+import {
+    canvasColours, enter, nativePicture, waitForDescription, waitUntilReady,
+} from "./helpers.js";
 import { scormZip, scratchFolder, serve } from "./hosting.js";
 
 const complete = "Spirála je hotová, nakreslená do 804°.";
 
 // The platform's page: the runtime as `API`, each call of it noted with its answer, and the
-// package's page in a frame, or in a window opened by the button.
+// package's page at `sco` in a frame, where there is one.
 function platformPage(sco) {
     return `<!DOCTYPE html>
 <html lang="cs"><head><meta charset="utf-8"><title>Platform</title>
@@ -35,8 +37,7 @@ for (const name of ["LMSInitialize", "LMSGetValue", "LMSSetValue", "LMSCommit", 
 window.API = api;
 </script></head>
 <body>
-<button type="button" onclick="open('${sco}', 'sco')">Open</button>
-<iframe title="Lesson" width="1100" height="700" src="${sco}"></iframe>
+${sco ? `<iframe title="Lesson" width="1100" height="700" src="${sco}"></iframe>` : ""}
 </body></html>`;
 }
 
@@ -51,7 +52,7 @@ before(async () => {
     const runtime = createRequire(import.meta.url).resolve("scorm-again/scorm12");
     copyFileSync(runtime, join(folder.path, "scorm12.js"));
     writeFileSync(join(folder.path, "framed.html"), platformPage("sco/index.html"));
-    writeFileSync(join(folder.path, "alone.html"), platformPage("about:blank"));
+    writeFileSync(join(folder.path, "opener.html"), platformPage(null));
     server = await serve(folder.path);
     otherOrigin = await serve(folder.path, "127.0.0.2");
     writeFileSync(join(folder.path, "elsewhere.html"),
@@ -64,23 +65,30 @@ after(async () => {
     folder?.remove();
 });
 
-// The platform's page with the lesson's frame, once the lesson's page is ready. The page's timers
-// run on the test's clock, which the test moves on to the end of a drawing.
-async function openPlatform(name = "framed.html") {
+// The platform's page `name`, with the errors that its windows meet and what the lesson's policy
+// refuses. The pages' timers run on the test's clock, which the test moves on to the end of a
+// drawing.
+async function openPlatformPage(name) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.clock.install();
-    const page = await context.newPage();
     const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    page.on("console", (message) => {
+    context.on("weberror", (error) => errors.push(error.error().message));
+    context.on("console", (message) => {
         if (/Content Security Policy/.test(message.text())) errors.push(message.text());
     });
     // Leaving a drawn spiral asks first; the pupil leaves all the same.
-    page.on("dialog", (dialog) => dialog.accept());
+    context.on("dialog", (dialog) => dialog.accept());
+    const page = await context.newPage();
     await page.goto(server.url + name);
-    const lesson = page.frames().find((frame) => frame !== page.mainFrame());
+    return { context, page, errors };
+}
+
+// The platform's page with the lesson's frame, once the lesson's page is ready.
+async function openPlatform(name = "framed.html") {
+    const opened = await openPlatformPage(name);
+    const lesson = opened.page.frames().find((frame) => frame !== opened.page.mainFrame());
     await waitUntilReady(lesson);
-    return { context, page, lesson, errors };
+    return { ...opened, lesson };
 }
 
 const calls = (page) => page.evaluate(() => globalThis.calls);
@@ -149,30 +157,20 @@ it("a spiral stopped by New input does not complete the attempt; the next one do
 });
 
 it("finds the platform's API in the window that opened it", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    await context.clock.install();
-    const page = await context.newPage();
-    await page.goto(server.url + "alone.html");
+    const { context, page, errors } = await openPlatformPage("opener.html");
     const [lesson] = await Promise.all([page.waitForEvent("popup"),
         page.evaluate((url) => { open(url, "sco"); }, `${server.url}sco/index.html`)]);
     await waitUntilReady(lesson);
     await draw800(lesson, lesson);
     assert.equal(await status(page), "completed");
-    lesson.on("dialog", (dialog) => dialog.accept());
     await lesson.goto("about:blank");
     await page.waitForFunction(() => globalThis.calls.some(([name]) => name === "LMSFinish"));
+    assert.deepEqual(errors, []);
     await context.close();
 });
 
 it("in a frame of another origin's platform, tells it nothing and works as alone", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    await context.clock.install();
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    await page.goto(server.url + "elsewhere.html");
-    const lesson = page.frames().find((frame) => frame !== page.mainFrame());
-    await waitUntilReady(lesson);
+    const { context, page, lesson, errors } = await openPlatform("elsewhere.html");
     await draw800(page, lesson);
     assert.deepEqual(await calls(page), []);
     assert.equal(await status(page), "not attempted");

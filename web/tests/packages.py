@@ -48,7 +48,8 @@ def check_scorm(archive, page):
     if not check("imsmanifest.xml" in names, f"imsmanifest.xml at the root, not among {names}"):
         return
     manifest = ET.fromstring(archive.read("imsmanifest.xml"))
-    check(manifest.tag == IMSCP + "manifest", f"the root is IMS CP 1.1.2's <manifest>: {manifest.tag}")
+    check(manifest.tag == IMSCP + "manifest",
+          f"the root is IMS CP 1.1.2's <manifest>: {manifest.tag}")
     identifiers = [e.get("identifier") for e in manifest.iter() if e.get("identifier") is not None]
     check(len(identifiers) == len(set(identifiers)), f"identifiers unique: {identifiers}")
     check(bool(manifest.get("identifier")), "the manifest's identifier")
@@ -95,8 +96,8 @@ def check_scorm(archive, page):
     organization = by_identifier.get(organizations.get("default"), ET.Element("none"))
     check(text_of(organization, "title", "the organization") == "Archimédova spirála",
           "titled Archimédova spirála")
-    check([(r.get(ADLCP + "scormtype"), r.get("href")) for r in launched] == [("sco", "index.html")],
-          "one item, a SCO launched from index.html")
+    check([(r.get(ADLCP + "scormtype"), r.get("href")) for r in launched]
+          == [("sco", "index.html")], "one item, a SCO launched from index.html")
     if "index.html" in names:
         check(archive.read("index.html") == page, "index.html is the page, byte for byte")
     listed = {"imsmanifest.xml"} | {f.get("href") for r in resources.values()
@@ -127,7 +128,8 @@ def check_web(archive, page):
     manifest = json.loads(archive.read("manifest.webmanifest"))
     for icon in manifest["icons"]:
         size = png_size(archive.read(icon["src"]))
-        check("x".join(map(str, size)) == icon["sizes"], f"{icon['src']}: {size}, not {icon['sizes']}")
+        check("x".join(map(str, size)) == icon["sizes"],
+              f"{icon['src']}: {size}, not {icon['sizes']}")
     check(sorted(icon["sizes"] for icon in manifest["icons"]) == ["192x192", "512x512"],
           "icons of 192 and 512 px")
 
