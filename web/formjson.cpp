@@ -102,6 +102,7 @@ std::string formJson()
                                     .add("timer", std::to_string(Session::TimerChanged))
                                     .add("overlay", std::to_string(Session::OverlayChanged))
                                     .add("note", std::to_string(Session::NoteWaiting))
+                                    .add("completed", std::to_string(Session::SpiralCompleted))
                                     .text();
     Joined texts = object();
     for (const NamedText &t : namedTexts())
@@ -123,4 +124,9 @@ std::string formJson()
         .add("changes", changes)
         .add("texts", texts.text())
         .text();
+}
+
+std::string appJson()
+{
+    return object().add("name", quoted(WindowCaption)).add("shortName", quoted(ShortName)).text();
 }

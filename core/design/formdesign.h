@@ -77,6 +77,8 @@ const char *fieldControl(Field field);
 
 // The window as designed: caption, font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";
+// The program's short name, where a system shows it under the program's icon.
+inline constexpr const char *ShortName = "Spirála";
 inline constexpr int WindowPointSize = 8;
 inline constexpr int WindowOuterWidth = 1003;
 inline constexpr int WindowOuterHeight = 670;

@@ -481,8 +481,11 @@ void Session::update()
 {
     if (m_status.update(m_spiral, m_plot, m_showPosition)) {
         m_changes |= PlotChanged;
-        if (!m_status.announcement().empty())
+        // The status announces only a spiral just drawn to its end.
+        if (!m_status.announcement().empty()) {
             m_announcement = m_status.announcement();
+            m_changes |= SpiralCompleted;
+        }
     }
     std::vector<MenuEntry> menu = this->menu();
     if (menu != m_menu) {

@@ -75,6 +75,7 @@ public:
         TimerChanged = 32, // timerInterval() is another
         OverlayChanged = 64, // overlay() shows something else
         NoteWaiting = 128, // takeNote() has a text
+        SpiralCompleted = 256, // a spiral has just been drawn to its end
     };
     // What changed since the last call, as Change flags.
     unsigned takeChanges();

@@ -12,9 +12,11 @@ import { TouchTyping } from "./touchtyping.js";
 // and paints, copies, saves, shares and moves the focus when the core asks. The rules, the state
 // and the order of every command's steps are the core's.
 export class Program {
-    // `page` is the object the core calls back; the program fills it in.
-    constructor(core, page, form, design) {
+    // `page` is the object the core calls back; the program fills it in. `platform` is the
+    // learning platform the page runs in, or null.
+    constructor(core, page, form, design, platform) {
         this.core = core;
+        this.platform = platform;
         this.form = form;
         this.design = design;
         this.texts = design.texts;
@@ -119,7 +121,8 @@ export class Program {
     }
 
     // What changed in the core: the plot's description, which commands can act, what a screen
-    // reader is told, and a box to show.
+    // reader is told, a box to show, and a spiral drawn to its end, which completes a lesson in a
+    // learning platform.
     showChanges() {
         if (this.ended) return;
         const changes = this.core.changes();
@@ -140,6 +143,7 @@ export class Program {
         if (changes & this.changes.overlay) this.canvas.setOverlay(this.core.overlay());
         if (changes & this.changes.announcement) this.announce(this.core.takeAnnouncement());
         if (changes & this.changes.note) this.showNote(this.core.takeNote());
+        if (changes & this.changes.completed) this.platform?.completed();
         if (changes & this.changes.box) this.showBoxes();
     }
 

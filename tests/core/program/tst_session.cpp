@@ -375,7 +375,8 @@ TEST_CASE("what changed, after each step")
     // The last piece: complete, told once, and no longer to pause.
     p.ticks(1);
     CHECK(p.session.takeChanges()
-        == (Session::PlotChanged | Session::Announcement | Session::MenuChanged));
+        == (Session::PlotChanged | Session::Announcement | Session::MenuChanged
+            | Session::SpiralCompleted));
     CHECK(p.session.takeAnnouncement() == "Spirála je hotová, nakreslená do 6°.");
     // A complete spiral's tick changes nothing that shows.
     p.ticks(1);
@@ -384,6 +385,92 @@ TEST_CASE("what changed, after each step")
     CHECK(p.session.takeChanges() == Session::BoxWaiting);
     REQUIRE(p.session.takeBox());
     CHECK(p.session.takeChanges() == 0);
+}
+
+namespace {
+
+// The ticks, counted from 1, after which the session told that a spiral had just been drawn to its
+// end.
+std::vector<int> completingTicks(Program &p, int ticks)
+{
+    std::vector<int> completing;
+    for (int i = 1; i <= ticks; ++i) {
+        p.session.tick();
+        if (p.session.takeChanges() & Session::SpiralCompleted)
+            completing.push_back(i);
+    }
+    return completing;
+}
+
+} // namespace
+
+TEST_CASE("a spiral drawn to its end is told as it ends, once")
+{
+    struct Row
+    {
+        const char *name;
+        const char *angle;
+        std::vector<int> completing;
+    };
+    const std::vector<Row> rows = {
+        {"800 and 20 at its last piece, 804 degrees", "800", {134}},
+        {"half a piece is one whole piece", "0.5", {1}},
+        {"a negative angle: the axes alone", "-100", {}},
+        {"without end", "1e5120", {}},
+    };
+    for (const Row &row : rows) {
+        INFO(row.name);
+        Program p;
+        p.ok(row.angle, "20");
+        p.session.takeChanges();
+        CHECK(completingTicks(p, 300) == row.completing);
+    }
+}
+
+TEST_CASE("a spiral wiped, stopped or continued is told complete only where it ends")
+{
+    SUBCASE("New input before the end")
+    {
+        Program p;
+        p.ok("800", "20");
+        CHECK(completingTicks(p, 10).empty());
+        p.session.press(Command::NewInput);
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(completingTicks(p, 200).empty());
+    }
+    SUBCASE("an error that stops OK is announced, not told complete")
+    {
+        Program p;
+        p.device.failing = true;
+        p.ok("12", "20");
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(p.session.takeAnnouncement() == "Nedostatek paměti.");
+    }
+    SUBCASE("OK with a larger angle goes on, and ends again")
+    {
+        Program p;
+        p.ok("12", "20");
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+        p.ok("24", "20");
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+    }
+    SUBCASE("a step draws the last piece")
+    {
+        Program p;
+        p.ok("12", "20");
+        p.ticks(1);
+        p.session.press(Command::Pause);
+        p.session.takeChanges();
+        p.session.press(Command::Step);
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) != 0);
+    }
+    SUBCASE("a link's spiral")
+    {
+        Program p;
+        CHECK(p.session.openLink("fi=12&a=20"));
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+    }
 }
 
 // The last OK's spiral, made at once: saved straight away when complete; an endless one tells the
