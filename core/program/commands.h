@@ -30,6 +30,9 @@ enum class Command : std::uint8_t {
     SpeedQuadruple,
     ShowPosition,
     ShowGrid,
+    ShowRadians,
+    ValueTable,
+    CopyTable,
 };
 
 // How a command shows in the plot's menu: an item that acts, one that is on or off, one whose
@@ -42,7 +45,14 @@ enum class Availability : std::uint8_t { Always, PictureShown, AfterOk, Pausable
 
 // The state of the program that a command's item shows: a toggle is on, or an item reads its other
 // text, while it holds.
-enum class ShownState : std::uint8_t { None, Paused, Presenting, ShowingPosition, ShowingGrid };
+enum class ShownState : std::uint8_t {
+    None,
+    Paused,
+    Presenting,
+    ShowingPosition,
+    ShowingGrid,
+    ShowingRadians,
+};
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
 // an address of its own to link to (the page's), or the system's share sheet.
@@ -100,6 +110,9 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    25},
     {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},             "Alt+O",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,    0},
     {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},             "Alt+M",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,    0},
+    {Command::ShowRadians,    "showRadians",    MenuKind::Toggle,  ShowRadiansText,    {},             "Alt+G",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingRadians,  Needs::Nothing,    0},
+    {Command::ValueTable,     "valueTable",     MenuKind::Action,  ValueTableText,     {},             "Alt+X",        {},             {},                   {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
+    {Command::CopyTable,      "copyTable",      MenuKind::None,    CopyTableText,      {},             {},             {},             CopyTableFailure,     TableCopied,   nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
 };
 // clang-format on
 
