@@ -43,6 +43,9 @@ ValueTableDialog::ValueTableDialog(QWidget *window)
     m_stepLabel->setBuddy(m_steps);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows->setAlternatingRowColors(true);
+    // Rows as high as their text, not the header's default.
+    m_rows->verticalHeader()->setDefaultSectionSize(m_rows->fontMetrics().height() + 6);
     m_rows->verticalHeader()->hide();
     m_rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_copy->setAutoDefault(false);

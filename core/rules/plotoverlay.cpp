@@ -81,12 +81,14 @@ PlotOverlay plotOverlay(
         const double labelSize = legibleSize(GridLabelSize, view.displayScale);
         const double farthest = std::hypot(
             std::max(centre.x, size.width - centre.x), std::max(centre.y, size.height - centre.y));
-        // Where the labels would touch, only every second circle (or third...) has one.
+        // Where the labels would touch, only every second circle (or third...) has one, and
+        // none past the plot's edge.
         const int labelled = int(std::ceil(RadiusLabelWidth * labelSize / GridRadiusStep));
+        const double lastLabelled = size.width - centre.x - RadiusLabelWidth / 2 * labelSize;
         for (int r = GridRadiusStep; r <= farthest; r += GridRadiusStep) {
             overlay.circles.push_back(float(r));
             // Along the ray of 0 degrees, just above it.
-            if (r / GridRadiusStep % labelled == 0)
+            if (r / GridRadiusStep % labelled == 0 && r <= lastLabelled)
                 overlay.labels.push_back({{float(centre.x + r), float(centre.y - labelSize)},
                     fillIn(GridRadiusLabel, {czechNumber(r)})});
         }

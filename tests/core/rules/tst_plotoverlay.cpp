@@ -103,10 +103,10 @@ TEST_CASE("the polar grid: circles 50 px apart to the farthest corner, rays ever
     std::vector<std::string> labels;
     for (const OverlayLabel &label : overlay.labels)
         labels.push_back(label.text);
+    // The circles beyond 250 px meet the ray of 0 degrees outside the plot: no label there.
     CHECK(labels
-        == std::vector<std::string>{"50 px", "100 px", "150 px", "200 px", "250 px", "300 px",
-            "350 px", "400 px", "0°", "30°", "60°", "90°", "120°", "150°", "180°", "210°", "240°",
-            "270°", "300°", "330°"});
+        == std::vector<std::string>{"50 px", "100 px", "150 px", "200 px", "250 px", "0°", "30°",
+            "60°", "90°", "120°", "150°", "180°", "210°", "240°", "270°", "300°", "330°"});
     for (const OverlayLabel &label : overlay.labels) {
         INFO(label.text);
         if (label.text.ends_with("°")) {
@@ -117,19 +117,19 @@ TEST_CASE("the polar grid: circles 50 px apart to the farthest corner, rays ever
         }
     }
     // The 0° label at the right edge, below the ray, where the circles' labels are above it.
-    const OverlayLabel &zero = overlay.labels[8];
+    const OverlayLabel &zero = overlay.labels[5];
     CHECK(zero.at.x > 500);
     CHECK(zero.at.y > 288);
-    CHECK(overlay.labels[7].at.y < 288);
+    CHECK(overlay.labels[4].at.y < 288);
 }
 
 TEST_CASE("the rays labelled in radians, as fractions of π in their lowest terms")
 {
     const PlotOverlay degrees = plotOverlay({800, 20, 50}, {561, 577}, true, false);
     const PlotOverlay radians = plotOverlay({800, 20, 50}, {561, 577}, true, false, {true, 1});
-    REQUIRE(radians.labels.size() == 20);
+    REQUIRE(radians.labels.size() == 17);
     std::vector<std::string> labels;
-    for (std::size_t i = 8; i < radians.labels.size(); ++i) {
+    for (std::size_t i = 5; i < radians.labels.size(); ++i) {
         labels.push_back(radians.labels[i].text);
         // In the same places as the degrees.
         CHECK(radians.labels[i].at == degrees.labels[i].at);
@@ -157,11 +157,11 @@ TEST_CASE("texts over a plot shown small are drawn larger, and the read-out goes
         bool readoutOutside;
     };
     const std::vector<Case> cases = {
-        {"as designed", 1, 12, 8, false},
-        {"a projector's view", 1.83, 12, 8, false},
-        {"a phone upright", 388.0 / 561, 12 * 561 / 388.0, 4, true},
-        {"a phone's view sideways", 382.4 / 561, 12 * 561 / 382.4, 4, true},
-        {"smaller still", 0.3, 40, 2, true},
+        {"as designed", 1, 12, 5, false},
+        {"a projector's view", 1.83, 12, 5, false},
+        {"a phone upright", 388.0 / 561, 12 * 561 / 388.0, 2, true},
+        {"a phone's view sideways", 382.4 / 561, 12 * 561 / 382.4, 2, true},
+        {"smaller still", 0.3, 40, 1, true},
     };
     for (const Case &c : cases) {
         INFO(c.name);
