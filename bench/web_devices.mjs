@@ -10,6 +10,7 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium, pagePath } from "../web/tests/browsers.js";
 import { laidOut } from "../web/tests/laidout.js";
+import { forgetOverlayTexts, noteOverlayTexts, overlayTexts } from "../web/tests/overlaytexts.js";
 
 const touch = { isMobile: true, hasTouch: true };
 const devices = [
@@ -45,39 +46,22 @@ const devices = [
         deviceScaleFactor: 2, ...touch, present: true },
 ];
 
-// The texts painted on the plot's canvas, each at its size in CSS pixels as it shows: the font's
-// size times the canvas's transform, times the CSS pixels of a device pixel of the canvas.
-function noteOverlayTexts() {
-    globalThis.overlayTexts = new Map();
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function noted(text, ...rest) {
-        const canvas = this.canvas;
-        if (canvas.getAttribute?.("role") === "img") {
-            const shown = canvas.getBoundingClientRect().width / canvas.width;
-            globalThis.overlayTexts.set(text,
-                parseFloat(this.font) * this.getTransform().a * shown);
-        }
-        return fillText.call(this, text, ...rest);
-    };
-}
-
 // The smallest text over the plot and the read-out's, with 800 and 20 drawn, the tip's position
 // and the grid shown; and the read-out's size where it shows under the plot instead.
-async function overlayTexts(page) {
+async function textsOverThePlot(page) {
     await page.keyboard.press("Alt+O");
-    await page.evaluate(() => globalThis.overlayTexts.clear());
+    await forgetOverlayTexts(page);
     await page.keyboard.press("Alt+M");
-    await page.waitForFunction(() => globalThis.overlayTexts.size > 0);
-    return page.evaluate(() => {
-        const texts = [...globalThis.overlayTexts].map(([text, size]) => ({ text, size }));
-        const smallest = texts.reduce((a, t) => (t.size < a.size ? t : a));
-        const inPlot = texts.find((t) => t.text.startsWith("φ"));
+    const texts = await overlayTexts(page);
+    const smallest = texts.reduce((a, t) => (t.size < a.size ? t : a));
+    const inPlot = texts.find((t) => t.text.startsWith("φ"));
+    if (inPlot) return { smallest, readout: { size: inPlot.size, where: "in the plot" } };
+    const outside = await page.evaluate(() => {
         const line = [...document.querySelectorAll("p")].find((p) => p.textContent.startsWith("φ")
             && p.getBoundingClientRect().height > 0);
-        const outside = line && parseFloat(getComputedStyle(line).fontSize);
-        return { smallest, readout: inPlot ? { size: inPlot.size, where: "in the plot" }
-            : { size: outside, where: "outside the plot" } };
+        return line && parseFloat(getComputedStyle(line).fontSize);
     });
+    return { smallest, readout: { size: outside, where: "outside the plot" } };
 }
 
 const path = resolve(process.argv[2] ?? pagePath);
@@ -103,7 +87,7 @@ for (const { name, present, ...options } of devices) {
     await page.getByLabel("Zadejte a [20]").fill("20");
     await page.getByRole("button", { name: "OK", exact: true }).click();
     await page.clock.runFor(14000);
-    const over = await overlayTexts(page);
+    const over = await textsOverThePlot(page);
     console.log(`${name}: smallest target ${target.name} ${px(target.width)} × ${px(target.height)},`
         + ` smallest text ${px(text.size)} px (${text.text.slice(0, 30)}), plot`
         + ` ${px(shown.plot.width)} × ${px(shown.plot.height)} CSS px (${px(shown.plot.width * ratio)}`

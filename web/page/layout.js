@@ -5,7 +5,7 @@ import { PlotSizeObserver } from "./plotsize.js";
 // the presentation view. The layout asks the browser for that view, tells when it starts and ends,
 // and reports the plot's size in device pixels as the browser lays it out.
 export class Layout extends EventTarget {
-    // plotShown(deviceWidth, deviceHeight): the plot shows at another size in device pixels, on
+    // plotShown(deviceWidth, deviceHeight, cssWidth): the plot shows at another size, on
     // the first layout, in another layout or window size, with the browser's zoom or on another
     // screen. A "presentationchange" event says that the presentation view started or ended.
     constructor(form, { plotShown }) {
