@@ -64,9 +64,9 @@ export async function listenToAnnouncements(page) {
     await page.evaluate(() => {
         globalThis.told = [];
         new MutationObserver((records) => {
-            for (const { target } of records) {
-                const region = (target.closest ? target : target.parentElement)
-                    ?.closest("[aria-live=polite]");
+            const regions = new Set(records.map(({ target }) =>
+                (target.closest ? target : target.parentElement)?.closest("[aria-live=polite]")));
+            for (const region of regions) {
                 if (region?.textContent) globalThis.told.push(region.textContent);
             }
         }).observe(document.body, { childList: true, characterData: true, subtree: true });
