@@ -8,11 +8,13 @@
 #include "spiralanimation.h"
 #include "testfrontend.h"
 #include "texts.h"
+#include "valuetable.h"
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -294,6 +296,8 @@ TEST_CASE("each command is available when it can act and the front end offers it
         }
         CHECK(p.session.available(Command::CopyPicture) == row.picture);
         CHECK(p.session.available(Command::SavePicture) == row.picture);
+        CHECK(p.session.available(Command::ValueTable) == row.picture);
+        CHECK(p.session.available(Command::CopyTable) == row.picture);
         CHECK(p.session.available(Command::CopyLink) == row.lastOk);
         CHECK(p.session.available(Command::Replay) == row.lastOk);
         CHECK(!p.session.available(Command::SharePicture));
@@ -774,4 +778,72 @@ TEST_CASE("a copy that is done is a note; one that failed, a warning")
     p.session.failed(Command::CopyPicture, "žádná schránka");
     CHECK(p.session.takeNote().empty());
     CHECK(p.answerAll() == std::vector<std::string>{copyFailure("žádná schránka")});
+}
+
+// The table is the spiral as drawn when it was asked for, while the spiral goes on; another step
+// between its rows shows it anew at the angle drawn then, and the next table takes that step too.
+TEST_CASE("the table of values: the spiral as drawn, its step chosen, copied as it shows")
+{
+    const double endless = std::numeric_limits<double>::infinity();
+    Program p;
+    p.ok("1e5120", "20");
+    p.ticks(10);
+    p.session.press(Command::ValueTable);
+    CHECK(p.frontEnd.calls.back() == "table " + valueTable({endless, 20, 10}, 2).caption);
+    CHECK(p.frontEnd.table == valueTable({endless, 20, 10}, 2));
+    CHECK(p.frontEnd.table.rows.size() == 3);
+    p.ticks(10);
+    p.session.press(Command::CopyTable);
+    CHECK(p.frontEnd.calls.back() == "copy table " + valueTable({endless, 20, 10}, 2).tabSeparated);
+    p.session.chooseTableStep(0);
+    CHECK(p.frontEnd.table == valueTable({endless, 20, 20}, 0));
+    CHECK(p.frontEnd.table.rows.size() == 21);
+    p.session.press(Command::CopyTable);
+    CHECK(p.frontEnd.calls.back() == "copy table " + valueTable({endless, 20, 20}, 0).tabSeparated);
+    // A step it has not changes nothing.
+    const std::size_t calls = p.frontEnd.calls.size();
+    p.session.chooseTableStep(5);
+    CHECK(p.frontEnd.calls.size() == calls);
+    p.session.press(Command::ValueTable);
+    CHECK(p.frontEnd.table.step == 0);
+    // Its copy is a note, or a warning where it fails.
+    p.session.takeChanges();
+    p.session.done(Command::CopyTable);
+    CHECK(p.session.takeNote() == "Tabulka je ve schránce.");
+    p.session.failed(Command::CopyTable, "žádná schránka");
+    CHECK(p.answerAll()
+        == std::vector<std::string>{
+            "Tabulku se nepodařilo zkopírovat do schránky: žádná schránka"});
+}
+
+TEST_CASE("the grid's angles in radians, on and off")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::ShowGrid);
+    CHECK(p.session.overlay().labels.back().text == "330°");
+    p.session.takeChanges();
+    p.session.press(Command::ShowRadians);
+    CHECK(p.session.takeChanges() == (Session::MenuChanged | Session::OverlayChanged));
+    CHECK(entry(p.session.menu(), Command::ShowRadians).checked);
+    CHECK(p.session.overlay().labels.back().text == "11π/6");
+    p.session.press(Command::ShowRadians);
+    CHECK(!entry(p.session.menu(), Command::ShowRadians).checked);
+    CHECK(p.session.overlay().labels.back().text == "330°");
+}
+
+// The plot shown at 388 CSS pixels on a phone: once the device says so, the overlay's texts are
+// drawn for it and the read-out goes outside the plot.
+TEST_CASE("the overlay follows the scale the plot shows at")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::ShowPosition);
+    CHECK(!p.session.overlay().readoutOutside);
+    p.session.takeChanges();
+    p.device.shownScale = 388.0 / 561;
+    p.session.followRatio();
+    CHECK((p.session.takeChanges() & Session::OverlayChanged) != 0);
+    CHECK(p.session.overlay().readoutOutside);
+    CHECK(p.session.overlay().displayScale == 388.0 / 561);
 }
