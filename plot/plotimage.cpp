@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -85,11 +86,35 @@ void PlotImage::paintEvent(QPaintEvent *)
     paintOverlay(painter);
 }
 
+// Only the left button marks: the right one opens the plot's menu.
+void PlotImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position() / m_layoutScale;
+    emit pressedAt({float(at.x()), float(at.y())});
+}
+
 void PlotImage::setOverlay(const PlotOverlay &overlay)
 {
     m_overlay = overlay;
-    m_shapes = overlayShapes(overlay);
+    m_shapes = ::overlayShapes(overlay, m_advances);
     update();
+}
+
+double PlotImage::Advances::measure(std::string_view text, double size)
+{
+    return QFontMetricsF(m_image.textFont(size))
+        .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+QFont PlotImage::textFont(double size) const
+{
+    QFont font = this->font();
+    font.setPixelSize(qRound(size));
+    return font;
 }
 
 // The core's shapes in the plot's own pixels, scaled as the picture is. A shape under the picture
@@ -116,7 +141,16 @@ void PlotImage::paintOverlay(QPainter &painter) const
             painter.drawEllipse(at, shape.radius, shape.radius);
             break;
         case OverlayShape::Line: {
-            painter.setPen(QPen(colour, std::max<qreal>(shape.width, thinnest)));
+            QPen pen(colour, std::max<qreal>(shape.width, thinnest));
+            // Qt counts a dash pattern in pen widths.
+            if (!shape.dashes.empty()) {
+                QList<qreal> dashes;
+                for (const float length : shape.dashes)
+                    dashes << length / pen.widthF();
+                pen.setDashPattern(dashes);
+                pen.setCapStyle(Qt::FlatCap);
+            }
+            painter.setPen(pen);
             QPolygonF line;
             for (const PlotPoint &p : shape.points)
                 line << QPointF(p.x, p.y);
@@ -131,6 +165,13 @@ void PlotImage::paintOverlay(QPainter &painter) const
         case OverlayShape::Text:
             paintText(painter, shape);
             break;
+        case OverlayShape::Box: {
+            const PlotPoint end = shape.points.back();
+            QColor fill = QColor::fromRgb(shape.boxColour);
+            fill.setAlphaF(shape.boxOpacity);
+            painter.fillRect(QRectF(at, QPointF(end.x, end.y)), fill);
+            break;
+        }
         }
     }
     painter.restore();
@@ -138,9 +179,7 @@ void PlotImage::paintOverlay(QPainter &painter) const
 
 void PlotImage::paintText(QPainter &painter, const OverlayShape &shape) const
 {
-    QFont font = this->font();
-    font.setPixelSize(qRound(shape.textSize));
-    painter.setFont(font);
+    painter.setFont(textFont(shape.textSize));
     const QString text = QString::fromStdString(shape.text);
     const QPointF at(shape.points.front().x, shape.points.front().y);
     if (!shape.boxed) {
@@ -150,9 +189,8 @@ void PlotImage::paintText(QPainter &painter, const OverlayShape &shape) const
         painter.drawText(box, Qt::AlignCenter, text);
         return;
     }
-    const QRectF box(at,
-        QSizeF(QFontMetricsF(font).horizontalAdvance(text) + 2 * shape.boxPadding,
-            BoxLineHeight * shape.textSize));
+    const QRectF box(
+        at, QSizeF(shape.advance + 2 * shape.boxPadding, BoxLineHeight * shape.textSize));
     QColor background = QColor::fromRgb(shape.boxColour);
     background.setAlphaF(shape.boxOpacity);
     painter.fillRect(box, background);

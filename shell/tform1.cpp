@@ -192,6 +192,8 @@ TForm1::TForm1(QWidget *parent)
     connect(
         m_escapeEndsPresentation, &QAction::triggered, this, [press] { press(Command::Present); });
     m_actions = new PlotActions(*this, *Image1, *m_session, press);
+    connect(Image1, &PlotImage::pressedAt, this,
+        [this](PlotPoint at) { dispatch([=, this] { m_session->markAt(at); }); });
     // Where the screen's ratio has changed, the picture is drawn again before it shows.
     connect(Image1, &PlotImage::aboutToPaint, this, [this] {
         m_session->followRatio();

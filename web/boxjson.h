@@ -17,7 +17,9 @@ std::string boxJson(const BoxDesign &box);
 // "checked"}]}].
 std::string menuJson(const std::vector<MenuEntry> &menu);
 
-// What shows over the plot: {"centre": [x, y], "grid", "circles": [r], "rays": [[x, y]],
-// "labels": [{"at": [x, y], "text"}], "position", "tip": [x, y], "readout", "thinnestLine"}, with
-// the overlay's colours and sizes, in plot pixels.
-std::string overlayJson(const PlotOverlay &overlay);
+// What shows over the plot, as the shapes to paint, its texts measured by `advances`: {"shapes":
+// [{"kind": "circle" | "line" | "dot" | "text" | "box", "under", "colour", "points": [[x, y]],
+// "width", "dashes": [length], "radius", "text", "size", "advance", "box", "boxOpacity",
+// "boxPadding"}], "thinnestLine", "boxLineHeight"}, each shape with the fields of its kind, in plot
+// pixels.
+std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances);

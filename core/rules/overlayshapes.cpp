@@ -1,5 +1,7 @@
 #include "overlayshapes.h"
 
+#include "overlaylayout.h"
+
 namespace {
 
 // The centre of a plot pixel: lines and circles round the centre run through the middle of its
@@ -9,11 +11,45 @@ PlotPoint middleOf(PlotPoint p)
     return {p.x + 0.5f, p.y + 0.5f};
 }
 
+OverlayShape line(std::vector<PlotPoint> points, std::uint32_t colour, float width = 1)
+{
+    OverlayShape shape;
+    shape.kind = OverlayShape::Line;
+    shape.colour = colour;
+    shape.width = width;
+    shape.points = std::move(points);
+    return shape;
+}
+
+OverlayShape dot(PlotPoint at, std::uint32_t colour, double radius)
+{
+    OverlayShape shape;
+    shape.kind = OverlayShape::Dot;
+    shape.colour = colour;
+    shape.points = {at};
+    shape.radius = float(radius);
+    return shape;
+}
+
 } // namespace
 
-std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay)
+TextBox textBox(const OverlayShape &text)
+{
+    const PlotPoint at = text.points.front();
+    const float height = BoxLineHeight * text.textSize;
+    if (text.boxed)
+        return {at.x, at.y, at.x + text.advance + 2 * text.boxPadding, at.y + height};
+    return {at.x - text.advance / 2, at.y - height / 2, at.x + text.advance / 2, at.y + height / 2};
+}
+
+// Laid out first, painted in order: under the picture the grid and the kept spirals, then the
+// grid's labels where they keep clear of the boxes; over it the tip, the ray of the turns and the
+// mark, then the boxes of texts, the legend last.
+std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay, TextAdvances &advances)
 {
     std::vector<OverlayShape> shapes;
+    OverlayLayout layout(overlay.size, advances);
+    layout.placeBoxes(overlay);
     const PlotPoint centre = middleOf(overlay.centre);
     if (overlay.grid) {
         for (const float r : overlay.circles) {
@@ -26,48 +62,35 @@ std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay)
             shapes.push_back(std::move(circle));
         }
         for (const PlotPoint &end : overlay.rays) {
-            OverlayShape ray;
-            ray.kind = OverlayShape::Line;
-            ray.underPicture = true;
-            ray.colour = GridColour;
-            ray.points = {centre, end};
-            shapes.push_back(std::move(ray));
+            shapes.push_back(line({centre, end}, GridColour));
+            shapes.back().underPicture = true;
         }
-        for (const OverlayLabel &label : overlay.labels) {
-            OverlayShape text;
-            text.kind = OverlayShape::Text;
-            text.underPicture = true;
-            text.colour = GridLabelColour;
-            text.points = {label.at};
-            text.text = label.text;
-            text.textSize = float(GridLabelSize);
-            shapes.push_back(std::move(text));
+    }
+    if (overlay.kept) {
+        for (const KeptSpiral &kept : *overlay.kept) {
+            for (const std::vector<PlotPoint> &points : kept.lines) {
+                shapes.push_back(line(points, KeptLooks[kept.look].colour, KeptSpiralWidth));
+                shapes.back().underPicture = true;
+                shapes.back().dashes = dashesOf(KeptLooks[kept.look]);
+            }
         }
+    }
+    if (overlay.grid) {
+        for (OverlayShape &label : layout.gridLabels(overlay))
+            shapes.push_back(std::move(label));
     }
     if (overlay.position) {
         const PlotPoint tip = middleOf(overlay.tip);
-        OverlayShape radius;
-        radius.kind = OverlayShape::Line;
-        radius.colour = TipColour;
-        radius.points = {centre, tip};
-        shapes.push_back(std::move(radius));
-        OverlayShape dot;
-        dot.kind = OverlayShape::Dot;
-        dot.colour = TipColour;
-        dot.points = {tip};
-        dot.radius = float(TipDotRadius);
-        shapes.push_back(std::move(dot));
-        OverlayShape readout;
-        readout.kind = OverlayShape::Text;
-        readout.colour = ReadoutColour;
-        readout.points = {{float(ReadoutMargin), float(ReadoutMargin)}};
-        readout.text = overlay.readout;
-        readout.textSize = float(ReadoutTextSize);
-        readout.boxed = true;
-        readout.boxColour = ReadoutBackground;
-        readout.boxOpacity = float(ReadoutBackgroundOpacity);
-        readout.boxPadding = float(ReadoutMargin);
-        shapes.push_back(std::move(readout));
+        shapes.push_back(line({centre, tip}, TipColour));
+        shapes.push_back(dot(tip, TipColour, TipDotRadius));
     }
+    if (overlay.spacing && overlay.spacing->ray) {
+        shapes.push_back(line({overlay.centre, overlay.spacing->end}, SpacingColour, SpacingWidth));
+        for (const PlotPoint &crossing : overlay.spacing->crossings)
+            shapes.push_back(dot(crossing, SpacingColour, CrossingDotRadius));
+    }
+    if (overlay.mark)
+        shapes.push_back(dot(overlay.mark->at, MarkColour, MarkDotRadius));
+    layout.appendBoxes(shapes);
     return shapes;
 }

@@ -17,7 +17,8 @@ double sinOfStep(int k)
     return Cos30[(k + 9) % 12];
 }
 
-// Where the ray from the centre in the direction (dx, dy), y upwards, meets the plot's edge.
+} // namespace
+
 PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
 {
     double t = 1e9;
@@ -32,13 +33,16 @@ PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
     return {float(centre.x + t * dx), float(centre.y - t * dy)};
 }
 
-} // namespace
+std::string vertexReadout(double n, double a)
+{
+    return fillIn(PositionReadout,
+        {czechNumber(n * StepDegrees), czechFixed(tipAngle(n), 2), czechNumber(a),
+            czechFixed(tipRadius(n, a), 1)});
+}
 
 std::string positionReadout(const SpiralState &state)
 {
-    std::string text = fillIn(PositionReadout,
-        {czechNumber(state.step * StepDegrees), czechFixed(tipAngle(state.step), 2),
-            czechNumber(state.a), czechFixed(tipRadius(state.step, state.a), 1)});
+    std::string text = vertexReadout(state.step, state.a);
     if (std::isinf(state.fi) && piecesRemain(state))
         text = fillIn(PositionEndless, {text});
     return text;
@@ -48,6 +52,7 @@ PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, boo
 {
     PlotOverlay overlay;
     const PixelPoint centre{size.width / 2, size.height / 2};
+    overlay.size = size;
     overlay.centre = {float(centre.x), float(centre.y)};
     overlay.grid = grid;
     if (grid) {
@@ -72,7 +77,7 @@ PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, boo
             const double beside = dx == 0 ? 1.8 * GridLabelSize : 0;
             overlay.labels.push_back(
                 {{float(end.x - dx * inset + beside), float(end.y + dy * inset)},
-                    fillIn(GridAngleLabel, {czechNumber(k * GridAngleStep)})});
+                    fillIn(GridAngleLabel, {czechNumber(k * GridAngleStep)}), true});
         }
     }
     overlay.position = position;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "keptspiral.h"
+#include "plotmark.h"
 #include "plotoperation.h"
 #include "spiral.h"
+#include "turnspacing.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +37,14 @@ struct OverlayLabel
 {
     PlotPoint at; // the middle of the text
     std::string text; // UTF-8
+    // A ray's label, which may move in along its ray to keep clear of the boxes over the plot.
+    bool alongRay = false;
     bool operator==(const OverlayLabel &) const = default;
 };
 
 struct PlotOverlay
 {
+    PixelSize size{0, 0};
     PlotPoint centre{0, 0};
     // The grid, where it shows: circles of these radii round the centre, rays from the centre to
     // these points at the plot's edge, and their labels.
@@ -49,15 +57,26 @@ struct PlotOverlay
     bool position = false;
     PlotPoint tip{0, 0};
     std::string readout; // UTF-8
+    // The spirals kept for comparison, oldest first, as one list for as long as it does not change.
+    std::shared_ptr<const std::vector<KeptSpiral>> kept;
+    // The mark on the spiral, and the spacing of its turns along a ray, where they show.
+    std::optional<OverlayMark> mark;
+    std::optional<TurnSpacing> spacing;
     // No line of it is drawn thinner than this many device pixels: 2 in the presentation view.
     double thinnestLine = 0;
     bool operator==(const PlotOverlay &) const = default;
-    bool showsNothing() const { return !grid && !position; }
+    bool showsNothing() const { return !grid && !position && !kept && !mark && !spacing; }
 };
 
 // The tip's angle in degrees and radians and its radius r = a·φ, with a's value, in Czech:
 // "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"; for a spiral without end it says so.
 std::string positionReadout(const SpiralState &state);
+// The same of the vertex after n pieces.
+std::string vertexReadout(double n, double a);
+
+// Where the ray from `centre` in the direction (dx, dy), y upwards, meets the edge of a plot of
+// `size`.
+PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size);
 
 // The overlay of a plot of `size` for the spiral as it is drawn now.
 PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, bool position);

@@ -1,7 +1,8 @@
 // The page's test build: what the core has drawn on the plot since the last fill of the whole area,
 // as the plot area keeps it to draw the picture again, which the browser tests read as
 // globalThis.spirala.drawing(): for each operation its kind ("line" or "fill"), pen width, colour
-// 0xRRGGBB and its two points.
+// 0xRRGGBB and its two points; and the shapes the page paints over the plot now, as
+// globalThis.spirala.overlay().
 #include "pagedevice.h"
 #include "session.h"
 
@@ -18,6 +19,7 @@ namespace {
     EM_ASM({
         globalThis.spirala = Object.freeze({
             drawing: () => JSON.parse(UTF8ToString(Module._spirala_drawing())),
+            overlay: () => JSON.parse(UTF8ToString(Module._spirala_overlay())),
         });
     });
     // clang-format on

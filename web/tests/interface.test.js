@@ -327,7 +327,9 @@ describe("screen readers", () => {
             await menu.waitFor();
             assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
-                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekAlt+C",
+                    "Ukazovat mřížkuAlt+M", "Ukazovat vzdálenost závitů",
+                    "Značka o dílek zpětAlt+,", "Značka o dílek dálAlt+.", "Přidat do porovnání",
+                    "Smazat porovnání", "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(

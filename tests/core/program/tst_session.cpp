@@ -7,6 +7,7 @@
 #include "session.h"
 #include "spiralanimation.h"
 #include "testfrontend.h"
+#include "testprogram.h"
 #include "texts.h"
 
 #include <doctest/doctest.h>
@@ -20,53 +21,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// A plot device that fails to paint while told to, as a device out of memory would.
-class FailingDevice : public RecordingDevice
-{
-public:
-    bool failing = false;
-    void paint(const PlotOperation &op, double thinnest) override
-    {
-        if (failing)
-            throw std::runtime_error("Nedostatek paměti");
-        RecordingDevice::paint(op, thinnest);
-    }
-};
-
-struct Program
-{
-    FailingDevice device;
-    TestFields fields;
-    TestFrontEnd frontEnd;
-    Session session{device, fields, frontEnd, "Spirala"};
-
-    void ok(std::string angle, std::string coefficient)
-    {
-        fields.angle = std::move(angle);
-        fields.coefficient = std::move(coefficient);
-        session.press(Command::Ok);
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            session.tick();
-    }
-    // Closes every box as it comes, with its default button; the texts of the boxes seen.
-    std::vector<std::string> answerAll()
-    {
-        std::vector<std::string> texts;
-        while (const std::optional<BoxDesign> box = session.takeBox()) {
-            texts.push_back(box->text);
-            session.answer(box->defaultButton);
-        }
-        return texts;
-    }
-    bool drew(const std::string &call) const
-    {
-        return std::find(device.calls.begin(), device.calls.end(), call) != device.calls.end();
-    }
-};
 
 const std::string horizontalAxis = "line 1 ffff00 551 288 10 288";
 
@@ -471,12 +425,6 @@ std::vector<std::string> lines(const Calls &calls)
             found.push_back(call);
     }
     return found;
-}
-
-const MenuEntry &entry(const std::vector<MenuEntry> &menu, Command command)
-{
-    return *std::find_if(
-        menu.begin(), menu.end(), [command](const MenuEntry &e) { return e.command == command; });
 }
 
 } // namespace

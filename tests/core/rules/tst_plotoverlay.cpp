@@ -1,5 +1,6 @@
 // What shows over the plot: the tip's position read out in Czech, and the polar grid's circles,
 // rays and labels.
+#include "fixedadvances.h"
 #include "numbertext.h"
 #include "overlayshapes.h"
 #include "plotoverlay.h"
@@ -133,7 +134,8 @@ TEST_CASE("the tip and its radius over the plot")
 TEST_CASE("the overlay as the shapes a front end paints")
 {
     const PlotOverlay overlay = plotOverlay({800, 20, 134}, {561, 577}, true, true);
-    const std::vector<OverlayShape> shapes = overlayShapes(overlay);
+    FixedAdvances advances;
+    const std::vector<OverlayShape> shapes = overlayShapes(overlay, advances);
     const std::size_t grid = overlay.circles.size() + overlay.rays.size() + overlay.labels.size();
     REQUIRE(shapes.size() == grid + 3);
     for (std::size_t i = 0; i < shapes.size(); ++i)
@@ -154,5 +156,5 @@ TEST_CASE("the overlay as the shapes a front end paints")
     CHECK(readout.text == overlay.readout);
     CHECK(readout.boxed);
     CHECK(readout.points == std::vector<PlotPoint>{{6, 6}});
-    CHECK(overlayShapes(plotOverlay({800, 20, 134}, {561, 577}, false, false)).empty());
+    CHECK(overlayShapes(plotOverlay({800, 20, 134}, {561, 577}, false, false), advances).empty());
 }
