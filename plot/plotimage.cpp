@@ -19,6 +19,13 @@ QAccessibleInterface *plotAccessibility(const QString &className, QObject *objec
     return nullptr;
 }
 
+// The shapes under the picture come first.
+std::vector<OverlayShape>::const_iterator overPicture(const std::vector<OverlayShape> &shapes)
+{
+    return std::find_if_not(
+        shapes.begin(), shapes.end(), [](const OverlayShape &s) { return s.underPicture; });
+}
+
 } // namespace
 
 PlotImage::PlotImage(QWidget *parent)
@@ -41,6 +48,7 @@ void PlotImage::setLayoutScale(qreal scale)
     if (scale == m_layoutScale)
         return;
     m_layoutScale = scale;
+    m_underDrawn = false;
     update();
 }
 
@@ -99,8 +107,13 @@ void PlotImage::mousePressEvent(QMouseEvent *event)
 
 void PlotImage::setOverlay(const PlotOverlay &overlay)
 {
+    std::vector<OverlayShape> shapes = ::overlayShapes(overlay, m_advances);
+    const auto under = overPicture(shapes) - shapes.begin();
+    m_underDrawn = m_underDrawn && overlay.thinnestLine == m_overlay.thinnestLine
+        && under == overPicture(m_shapes) - m_shapes.begin()
+        && std::equal(shapes.begin(), shapes.begin() + under, m_shapes.begin());
     m_overlay = overlay;
-    m_shapes = ::overlayShapes(overlay, m_advances);
+    m_shapes = std::move(shapes);
     update();
 }
 
@@ -117,64 +130,97 @@ QFont PlotImage::textFont(double size) const
     return font;
 }
 
-// The core's shapes in the plot's own pixels, scaled as the picture is. A shape under the picture
-// darkens only what is lighter than it, the picture's white, so that it lies under the spiral and
-// the axes. No line is thinner than the overlay asks for.
-void PlotImage::paintOverlay(QPainter &painter) const
+// The core's shapes in the plot's own pixels, scaled as the picture is. The shapes under the
+// picture darken only what is lighter than they are, the picture's white, so that they lie under
+// the spiral and the axes: they are drawn once into a layer of their own, at the screen's
+// resolution, which each paint lays over the picture so, since they change far more rarely than
+// the picture does and darkening shape by shape is slow. No line is thinner than the overlay asks
+// for.
+void PlotImage::paintOverlay(QPainter &painter)
 {
     if (m_shapes.empty())
         return;
+    const auto over = overPicture(m_shapes);
+    if (over != m_shapes.begin()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        painter.drawImage(QRectF(0, 0, width(), height()), underLayer());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    paintShapes(painter, over, m_shapes.end());
+}
+
+const QImage &PlotImage::underLayer()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (m_underDrawn && m_under.size() == size && m_under.devicePixelRatio() == ratio)
+        return m_under;
+    m_under = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_under.setDevicePixelRatio(ratio);
+    m_under.fill(Qt::transparent);
+    QPainter layer(&m_under);
+    layer.setCompositionMode(QPainter::CompositionMode_Darken);
+    paintShapes(layer, m_shapes.begin(), overPicture(m_shapes));
+    m_underDrawn = true;
+    return m_under;
+}
+
+void PlotImage::paintShapes(QPainter &painter, std::vector<OverlayShape>::const_iterator first,
+    std::vector<OverlayShape>::const_iterator last) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(m_layoutScale, m_layoutScale);
     const qreal device = devicePixelRatioF() * m_layoutScale;
     const qreal thinnest = m_overlay.thinnestLine / device;
-    for (const OverlayShape &shape : m_shapes) {
-        painter.setCompositionMode(shape.underPicture ? QPainter::CompositionMode_Darken
-                                                      : QPainter::CompositionMode_SourceOver);
-        const QColor colour = QColor::fromRgb(shape.colour);
-        const QPointF at(shape.points.front().x, shape.points.front().y);
-        switch (shape.kind) {
-        case OverlayShape::Circle:
-            painter.setPen(QPen(colour, std::max<qreal>(shape.width, thinnest)));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, shape.radius, shape.radius);
-            break;
-        case OverlayShape::Line: {
-            QPen pen(colour, std::max<qreal>(shape.width, thinnest));
-            // Qt counts a dash pattern in pen widths.
-            if (!shape.dashes.empty()) {
-                QList<qreal> dashes;
-                for (const float length : shape.dashes)
-                    dashes << length / pen.widthF();
-                pen.setDashPattern(dashes);
-                pen.setCapStyle(Qt::FlatCap);
-            }
-            painter.setPen(pen);
-            QPolygonF line;
-            for (const PlotPoint &p : shape.points)
-                line << QPointF(p.x, p.y);
-            painter.drawPolyline(line);
-            break;
-        }
-        case OverlayShape::Dot:
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(at, shape.radius, shape.radius);
-            break;
-        case OverlayShape::Text:
-            paintText(painter, shape);
-            break;
-        case OverlayShape::Box: {
-            const PlotPoint end = shape.points.back();
-            QColor fill = QColor::fromRgb(shape.boxColour);
-            fill.setAlphaF(shape.boxOpacity);
-            painter.fillRect(QRectF(at, QPointF(end.x, end.y)), fill);
-            break;
-        }
-        }
-    }
+    for (auto shape = first; shape != last; ++shape)
+        paintShape(painter, *shape, thinnest);
     painter.restore();
+}
+
+void PlotImage::paintShape(QPainter &painter, const OverlayShape &shape, qreal thinnest) const
+{
+    const QColor colour = QColor::fromRgb(shape.colour);
+    const QPointF at(shape.points.front().x, shape.points.front().y);
+    switch (shape.kind) {
+    case OverlayShape::Circle:
+        painter.setPen(QPen(colour, std::max<qreal>(shape.width, thinnest)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, shape.radius, shape.radius);
+        break;
+    case OverlayShape::Line: {
+        QPen pen(colour, std::max<qreal>(shape.width, thinnest));
+        // Qt counts a dash pattern in pen widths.
+        if (!shape.dashes.empty()) {
+            QList<qreal> dashes;
+            for (const float length : shape.dashes)
+                dashes << length / pen.widthF();
+            pen.setDashPattern(dashes);
+            pen.setCapStyle(Qt::FlatCap);
+        }
+        painter.setPen(pen);
+        QPolygonF line;
+        for (const PlotPoint &p : shape.points)
+            line << QPointF(p.x, p.y);
+        painter.drawPolyline(line);
+        break;
+    }
+    case OverlayShape::Dot:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(at, shape.radius, shape.radius);
+        break;
+    case OverlayShape::Text:
+        paintText(painter, shape);
+        break;
+    case OverlayShape::Box: {
+        const PlotPoint end = shape.points.back();
+        QColor fill = QColor::fromRgb(shape.boxColour);
+        fill.setAlphaF(shape.boxOpacity);
+        painter.fillRect(QRectF(at, QPointF(end.x, end.y)), fill);
+        break;
+    }
+    }
 }
 
 void PlotImage::paintText(QPainter &painter, const OverlayShape &shape) const

@@ -66,7 +66,11 @@ protected:
 
 private:
     void updatePlot(const QRect &area);
-    void paintOverlay(QPainter &painter) const;
+    void paintOverlay(QPainter &painter);
+    const QImage &underLayer();
+    void paintShapes(QPainter &painter, std::vector<OverlayShape>::const_iterator first,
+        std::vector<OverlayShape>::const_iterator last) const;
+    void paintShape(QPainter &painter, const OverlayShape &shape, qreal thinnest) const;
     void paintText(QPainter &painter, const OverlayShape &shape) const;
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
@@ -87,4 +91,7 @@ private:
     PlotOverlay m_overlay;
     Advances m_advances{*this};
     std::vector<OverlayShape> m_shapes;
+    // The shapes under the picture, drawn at the screen's resolution, while they are current.
+    QImage m_under;
+    bool m_underDrawn = false;
 };
