@@ -19,18 +19,19 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether some pixel of the image is near the colour.
+// Whether the image shows the colour: more than a few pixels near it, which the edges of other
+// colours antialiased may give.
 bool shows(const QImage &image, QRgb colour)
 {
+    int near = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour))
+            near += qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour))
                     + qAbs(qBlue(p) - qBlue(colour))
-                < 24)
-                return true;
+                < 24;
         }
-    return false;
+    return near > 30;
 }
 
 // Four spirals kept, 800 with a = 10, 20, 30 and -20, and 800 and 25 drawn to its end.
@@ -94,8 +95,13 @@ void tst_Comparing::keptSpiralsShowOverThePlotOnly()
         QCOMPARE(shown.pixel(tip.x, tip.y), plain.pixel(tip.x, tip.y));
     w.form.action(Command::CopyPicture)->trigger();
     QCOMPARE(rgb(QGuiApplication::clipboard()->image()), plain);
+    // Gone from the plot as from the overlay, the grid still under the spiral.
     w.form.action(Command::ClearCompared)->trigger();
     QVERIFY(!w.form.Image1->overlay().kept);
+    const QImage cleared = rgb(w.form.Image1->grab().toImage());
+    for (const KeptLook &look : KeptLooks)
+        QVERIFY2(!shows(cleared, look.colour), qPrintable(QString::number(look.colour, 16)));
+    QVERIFY(shows(cleared, GridColour));
 }
 
 void tst_Comparing::aClickMarksTheNearestVertex()
