@@ -381,7 +381,7 @@ std::vector<MenuEntry> Session::menu() const
     return entries;
 }
 
-PlotOverlay Session::overlay() const
+PlotOverlay Session::overlayNow() const
 {
     const bool shows = m_plot.isShown() && m_plot.hasBitmap();
     const PixelSize size = m_plot.clientSize();
@@ -569,7 +569,7 @@ void Session::openWaitingLink()
 
 void Session::update()
 {
-    PlotOverlay overlay = this->overlay();
+    PlotOverlay overlay = overlayNow();
     if (m_status.update(m_spiral, m_plot, m_showPosition, overlayDescription(overlay))) {
         m_changes |= PlotChanged;
         if (!m_status.announcement().empty())
@@ -581,9 +581,10 @@ void Session::update()
         m_changes |= MenuChanged;
     }
     // Of an overlay that shows nothing, where it would show it is no change.
-    if (overlay != m_overlay && !(overlay.showsNothing() && m_overlay.showsNothing())) {
+    if (overlay != m_overlay) {
+        if (!(overlay.showsNothing() && m_overlay.showsNothing()))
+            m_changes |= OverlayChanged;
         m_overlay = std::move(overlay);
-        m_changes |= OverlayChanged;
     }
     if (!m_boxOpen && !m_boxes.empty())
         m_changes |= BoxWaiting;

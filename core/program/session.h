@@ -92,8 +92,8 @@ public:
     // The time between the animation's ticks at the speed chosen.
     int timerInterval() const { return speeds()[std::size_t(m_speed)].intervalMs; }
     // What shows over the plot, never in its picture: the polar grid, the tip's position, the
-    // spirals kept for comparison, the mark and the spacing of the turns.
-    PlotOverlay overlay() const;
+    // spirals kept for comparison, the mark and the spacing of the turns; as the last call left it.
+    const PlotOverlay &overlay() const { return m_overlay; }
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }
@@ -137,6 +137,7 @@ private:
     void mark(double n);
     bool drawing() const;
     bool spiralShown() const;
+    PlotOverlay overlayNow() const;
     void openWaitingLink();
     void update();
 
@@ -172,8 +173,8 @@ private:
     // the spiral drawn now, by its pieces from the centre, until New input wipes the plot.
     std::shared_ptr<const std::vector<KeptSpiral>> m_kept;
     std::optional<double> m_mark;
-    // What the front end was last told it shows: the menu and the overlay, by what they follow. A
-    // front end shows no overlay until it is told of one.
+    // What the front end was last told it shows, the menu, and what shows over the plot, which it
+    // is told of once it shows anything: a front end shows no overlay until it is told of one.
     std::vector<MenuEntry> m_menu;
     PlotOverlay m_overlay;
     unsigned m_changes = 0;

@@ -27,7 +27,7 @@ std::vector<std::vector<PlotPoint>> spiralLines(const PlotArea &plot)
 const std::vector<KeptSpiral> &kept(const Program &p)
 {
     static const std::vector<KeptSpiral> none;
-    const PlotOverlay overlay = p.session.overlay();
+    const PlotOverlay &overlay = p.session.overlay();
     return overlay.kept ? *overlay.kept : none;
 }
 
