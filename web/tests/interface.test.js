@@ -187,10 +187,15 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            // Down through every item and round to the first again.
-            const items = await page.getByRole("menuitem").count();
+            // Down through every item and round to the first again, then down to the copy.
+            const items = await page.getByRole("menu").locator("[role^=menuitem]").count();
             assert.ok(items >= 4);
+            const focused = () => page.evaluate(() => document.activeElement.textContent);
+            const first = await focused();
             for (let i = 0; i < items; ++i) await page.keyboard.press("ArrowDown");
+            assert.equal(await focused(), first);
+            for (let i = 0; i < items && !(await focused()).startsWith("Kopírovat obrázek"); ++i)
+                await page.keyboard.press("ArrowDown");
             await page.keyboard.press("Enter");
             // The copy is done once the clipboard holds a picture.
             const copied = await page.evaluate(async () => {
