@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-// What a front end paints over the plot's picture, in the plot's own pixels, in order: the overlay
-// resolved into circles, lines, dots, texts and boxes, so that every front end paints the same
-// overlay and a new one costs no front end any code. A front end only paints these, antialiased,
-// and draws no line thinner than the overlay's thinnestLine device pixels.
+// What a front end paints over the plot's picture, in the plot's own pixels, in order, those under
+// the picture first: the overlay resolved into circles, lines, dots, texts and boxes, so that every
+// front end paints the same overlay and a new one costs no front end any code. A front end only
+// paints these, antialiased, and draws no line thinner than the overlay's thinnestLine device
+// pixels.
 struct OverlayShape
 {
     enum Kind : std::uint8_t { Circle, Line, Dot, Text, Box } kind = Line;
