@@ -78,7 +78,7 @@ TEST_CASE("no label lies under the read-out, the legend or the mark")
             }
             for (std::size_t i = 0; i < boxes.size(); ++i)
                 for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    INFO(i, " and ", j, ": ", boxes[i].left, " ", boxes[i].top, " ", boxes[i].right, " ", boxes[i].bottom, " / ", boxes[j].left, " ", boxes[j].top, " ", boxes[j].right, " ", boxes[j].bottom);
+                    INFO(i, " and ", j);
                     CHECK(!boxes[i].overlaps(boxes[j]));
                 }
         }
