@@ -2,8 +2,10 @@
 // the spiral complete. Options: --scale=2 for a screen of twice the density, --dark for the dark
 // colour scheme, --size=WxH for the page's size, --touch for a touch screen, --present for the
 // presentation view, --box to show the quit question, --keys=Alt+O,Alt+M,Alt+X to press keys once
-// the spiral is complete (the tip's position, the grid, the table of values), --firefox for Firefox
-// ESR in place of Chromium (without --touch), --out=FILE.
+// the spiral is complete (the tip's position, the grid, the table of values), --compare for a
+// lesson's comparison (four spirals kept with 800 and 25 drawn among them, the grid, a mark at 270°
+// and the spacing of the turns; Chromium only), --firefox for Firefox ESR in place of Chromium
+// (without --touch), --out=FILE.
 // Usage (after ./run.sh --web and npm ci in web/tests): node scripts/web_screenshot.mjs
 //   node scripts/web_screenshot.mjs --touch --size=412x915 --scale=2.625 --out=docs/screenshot-phone.png
 //   node scripts/web_screenshot.mjs --present --size=1920x1080 --out=docs/screenshot-projector.png
@@ -24,6 +26,36 @@ const complete = () => document.getElementById("Image1-description").textContent
 const keys = options.keys ? options.keys.split(",") : [];
 // Two frames, by which the page has painted what the keys asked for.
 const painted = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+
+// 800 and 20 from the link, then 10, 30 and -20, each kept for comparison from the plot's menu, and
+// 800 and 25 drawn at 4× among them, with the grid, the spacing of the turns and a mark at 270°.
+async function compareLesson(page) {
+    const plot = page.getByRole("img", { name: "Obrázek spirály" });
+    const choose = async (item) => {
+        await plot.click({ button: "right", position: { x: 10, y: 10 } });
+        await page.getByRole("menu").getByRole(/Ukazovat/.test(item) ? "menuitemcheckbox"
+            : "menuitem", { name: new RegExp(`^${item}`) }).click();
+    };
+    await page.waitForFunction(() => document.getElementById("Image1-description").textContent
+        .startsWith("Spirála"));
+    await choose("Přidat do porovnání");
+    for (const a of ["10", "30", "-20", "25"]) {
+        await page.getByRole("button", { name: "Nové zadání" }).click();
+        await page.getByLabel("Zadejte uhel").fill("800");
+        await page.getByLabel("Zadejte a").fill(a);
+        await page.getByRole("button", { name: "OK", exact: true }).click();
+        if (a !== "25") await choose("Přidat do porovnání");
+    }
+    await page.keyboard.press("Alt+R");
+    await page.keyboard.press("Alt+R");
+    await page.keyboard.press("Alt+M");
+    await choose("Ukazovat vzdálenost závitů");
+    await page.waitForFunction(() => document.getElementById("Image1-description").textContent
+        .startsWith("Spirála je hotová"), null, { timeout: 30000 });
+    const box = await plot.boundingBox();
+    const r = 25 * 45 * Math.PI / 30;
+    await plot.click({ position: { x: 280 * box.width / 561, y: (288 + r) * box.width / 561 } });
+}
 
 if (options.firefox) {
     if (options.touch) throw new Error("Firefox is driven here without touch");
@@ -64,7 +96,8 @@ if (options.firefox) {
         await page.getByRole("button", { name: "Promítat" }).click();
         await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
     }
-    await page.waitForFunction(complete, null, { timeout: 30000 });
+    if (options.compare) await compareLesson(page);
+    else await page.waitForFunction(complete, null, { timeout: 30000 });
     for (const key of keys) await page.keyboard.press(key);
     if (options.box) {
         await page.getByRole("button", { name: "Konec" }).click();

@@ -1,7 +1,8 @@
 // The page's test build: what the core has drawn on the plot since the last fill of the whole area,
 // as the plot area keeps it to draw the picture again, which the browser tests read as
 // globalThis.spirala.drawing() (drawinghook.js): for each operation its kind ("line" or "fill"),
-// pen width, colour 0xRRGGBB and its two points.
+// pen width, colour 0xRRGGBB and its two points. The shapes the page paints over the plot now are
+// globalThis.spirala.overlay(), the page's own call.
 #include "pagedevice.h"
 #include "session.h"
 
