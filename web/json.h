@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decimaltext.h"
+
 #include <string>
 #include <string_view>
 
@@ -33,12 +35,11 @@ inline std::string quoted(std::string_view text)
     return out + '"';
 }
 
-// A JSON number that reads back as the same double.
+// A JSON number that reads back as the same double, written by the core as printf's "%.17g" would,
+// so that the page links no printf.
 inline std::string decimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    return generalText(value, 17);
 }
 
 inline std::string quotedOrNull(const char *text)
