@@ -67,9 +67,14 @@ std::string boxJson(const BoxDesign &box)
         .text();
 }
 
+// The whole menu's text in one piece of memory: the first is made as the module is linked, which
+// writes the memory it leaves into the module, and the shorter texts it would grow through are
+// left there too.
 std::string menuJson(const std::vector<MenuEntry> &menu)
 {
+    constexpr std::size_t EntryLength = 128;
     Joined entries = array();
+    entries.reserve(menu.size() * EntryLength);
     for (const MenuEntry &entry : menu) {
         Joined choices = array();
         for (const MenuEntry::Choice &choice : entry.choices) {
@@ -93,7 +98,7 @@ std::string menuJson(const std::vector<MenuEntry> &menu)
                         .add("choices", choices.text())
                         .text());
     }
-    return entries.text();
+    return std::move(entries).text();
 }
 
 std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // JSON for the page, and for the tests that read the core's tables: strings, objects and arrays
 // written as text.
@@ -66,7 +67,14 @@ public:
     {
         return add(quoted(name) + ":" + value);
     }
-    std::string text() const { return m_text + m_close; }
+    // Room for this many characters, where the text is known to grow long.
+    void reserve(std::size_t size) { m_text.reserve(size); }
+    std::string text() const & { return m_text + m_close; }
+    std::string text() &&
+    {
+        m_text += m_close;
+        return std::move(m_text);
+    }
 
 private:
     std::string m_text;
