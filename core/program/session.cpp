@@ -29,7 +29,7 @@ Session::Session(
 // step comes here, so that this is written into the program once. A call made from within another
 // (a front end's device calling back while the session waits for it) is refused: the session's
 // state is only ever changed by one step at a time.
-void Session::guarded(const std::function<void()> &step, bool stopsOk)
+void Session::guarded(Step step, bool stopsOk)
 {
     if (m_ended || m_running)
         return;

@@ -12,7 +12,6 @@
 #include "spiral.h"
 #include "spiralanimation.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,7 +123,24 @@ private:
         Then then;
     };
 
-    void guarded(const std::function<void()> &step, bool stopsOk);
+    // A step that guarded() runs at once and keeps no copy of: a reference to the caller's lambda
+    // and the one call it makes of it, where a std::function would make a class of its own for
+    // each.
+    class Step
+    {
+    public:
+        template<typename F>
+        Step(const F &step)
+            : m_step(&step)
+            , m_run([](const void *f) { (*static_cast<const F *>(f))(); })
+        { }
+        void operator()() const { m_run(m_step); }
+
+    private:
+        const void *m_step;
+        void (*m_run)(const void *);
+    };
+    void guarded(Step step, bool stopsOk);
     bool busy() const { return m_boxOpen || !m_boxes.empty(); }
     void run(Command command);
     void askToQuit();
