@@ -62,18 +62,18 @@ from_last() {
 }
 if [ -n "$compare" ]; then
     # From the last: Promítat, Přehrát znovu, Uložit animaci…, Uložit obrázek jako…, Kopírovat
-    # obrázek, Smazat porovnání once it can act, Přidat do porovnání, the mark's two and Ukazovat
-    # vzdálenost závitů.
+    # obrázek, Tabulka hodnot, Smazat porovnání once it can act, Přidat do porovnání, the mark's two
+    # and Ukazovat vzdálenost závitů.
     enter 800 20
-    from_last 6
+    from_last 7
     for a in 10 30 -20 25; do
         # New input, which puts the focus in the angle field.
         xdotool key --delay 80 Tab space
         enter 800 "$a"
-        [ "$a" = 25 ] || from_last 7
+        [ "$a" = 25 ] || from_last 8
     done
     xdotool key --delay 200 alt+r alt+r alt+m
-    from_last 10
+    from_last 11
     sleep 4
     # The vertex at 270°, 25 · 3π/2 below the centre of the plot at (416, 40) in the window.
     xdotool mousemove --window "$window" 696 446 click 1
