@@ -21,7 +21,12 @@ globalThis.createSpiralaCore = ((factory, wasm) => {
         bytes = new Uint8Array(text.length);
         for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     }
-    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-    return new Uint8Array(await new Response(inflated).arrayBuffer());
+    // Written straight into the stream: a Blob's stream would read the bytes back from the
+    // browser's store of blobs, which takes longer than the inflation itself.
+    const inflation = new DecompressionStream("deflate-raw");
+    const writer = inflation.writable.getWriter();
+    const [, , inflated] = await Promise.all([writer.write(bytes), writer.close(),
+        new Response(inflation.readable).arrayBuffer()]);
+    return new Uint8Array(inflated);
 })());
 dispatchEvent(new Event("spirala-core"));
