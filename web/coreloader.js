@@ -1,8 +1,8 @@
 // After the core's factory, which emscripten writes: the factory handed on with the core's
-// WebAssembly as bytes. The data block before this script holds them compressed, as base64 text,
+// WebAssembly as bytes. The data block before this script holds them deflated, as base64 text,
 // which the browser only reads past (as a string in the script, it would be read once more as the
-// script is compiled); the browser's own DecompressionStream inflates them, started here, as the
-// block is read, so that they are ready by the time the page asks for the core. Browsers without
+// script is compiled); the browser's own DecompressionStream inflates them, started as soon as
+// this script runs, right after the block, and awaited only once the page asks for the core. Browsers without
 // Uint8Array.fromBase64 take the byte loop; a browser without DecompressionStream fails the core
 // as one without WebAssembly does. The core's script comes after the page's, which has shown the
 // form before the browser reads this one: the page finds the factory on globalThis, or is told

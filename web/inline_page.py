@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
 designed form's markup, the script that gives it the focus, the page's modules bundled into one
-script, the core's script and its WebAssembly, compressed (raw deflate) and as base64 (the
-scripts and the style sheet minified by esbuild before this runs), and a content security policy that allows exactly these three
-scripts, the style sheet (and its rule for a browser without scripts) and the WebAssembly's
-compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
+script, the core's script and its WebAssembly, deflated and as base64 (the scripts and the style
+sheet minified by esbuild before this runs), and a content security policy that allows exactly
+these three scripts, the style sheet (and its rule for a browser without scripts) and the
+WebAssembly's compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
 
 With --register, the page to serve as an installable app: it also links its web app manifest and
 carries the script that registers its worker, both beside it on its server, and its policy allows
