@@ -129,11 +129,6 @@ EMSCRIPTEN_KEEPALIVE void spirala_enter(int field, int byTouch)
     session.enter(field == 0 ? Field::Angle : Field::Coefficient, byTouch != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void spirala_request_close()
-{
-    session.requestClose();
-}
-
 // The page's work for a command failed; page.failure() says why and where.
 EMSCRIPTEN_KEEPALIVE void spirala_failed(int command)
 {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
 designed form's markup, the script that gives it the focus, the page's modules bundled into one
-script, the core's script and its WebAssembly as base64 (the scripts and the style sheet minified
-by esbuild before this runs), and a content security policy that allows exactly these three
-scripts, the style sheet (and its rule for a browser without scripts) and the WebAssembly's
-compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
+script, the core's script and its WebAssembly, deflated and as base64 (the scripts and the style
+sheet minified by esbuild before this runs), and a content security policy that allows exactly
+these three scripts, the style sheet (and its rule for a browser without scripts) and the
+WebAssembly's compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
 
 With --register, the page to serve as an installable app: it also links its web app manifest and
 carries the script that registers its worker, both beside it on its server, and its policy allows
@@ -16,6 +16,7 @@ import hashlib
 import json
 import re
 import sys
+import zlib
 from html import escape
 
 from form_markup import form_markup
@@ -26,6 +27,14 @@ SIZE_BUDGET = 250_000  # bytes
 def source_hash(text):
     digest = hashlib.sha256(text.encode("utf-8")).digest()
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
+
+
+# The core's WebAssembly as the page carries it: raw deflate, which the browser's own
+# DecompressionStream("deflate-raw") inflates, at zlib's best compression, the same bytes for the
+# same module at every build.
+def compressed(data):
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return compressor.compress(data) + compressor.flush()
 
 
 def inline_script(text):
@@ -107,7 +116,7 @@ def main():
              "CORE": core, "SHOWN": shown, "SCRIPT": script,
              # Data, not scripts: the policy has nothing to allow for them.
              "DESIGN": inline_script(ascii_only(design_text, script_escape)),
-             "WASM": base64.b64encode(wasm).decode("ascii"),
+             "WASM": base64.b64encode(compressed(wasm)).decode("ascii"),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),
              "NO_SCRIPT_SENTENCE": ascii_only(escape(design["texts"]["NoScriptSentence"]),
                                               markup_escape),

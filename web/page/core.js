@@ -11,7 +11,6 @@ export async function loadCore(createCore, page) {
         markAt: (x, y) => m._spirala_mark_at(x, y),
         openLink: () => Boolean(m._spirala_open_link()),
         enter: (field, byTouch) => m._spirala_enter(field, byTouch ? 1 : 0),
-        requestClose: () => m._spirala_request_close(),
         // `page.failure()` answers [reason, where] meanwhile.
         failed: (command, reason, where = "") => {
             page.failure = () => [reason, where];

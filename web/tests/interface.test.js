@@ -354,17 +354,21 @@ describe("screen readers", () => {
     }
 });
 
-it("says why in one Czech sentence where WebAssembly is unavailable", async () => {
-    const context = await browser.newContext();
-    await context.addInitScript(() => { delete globalThis.WebAssembly; });
-    const page = await context.newPage();
-    await page.goto(testPageUrl);
-    const alert = page.getByRole("alert");
-    await alert.waitFor();
-    assert.match(await alert.textContent(), /^Program Spirála se nepodařilo spustit, .*WebAssembly/s);
-    assert.equal(await page.getByRole("button").count(), 0);
-    await context.close();
-});
+// A browser that cannot inflate the core it carries is as old as one without WebAssembly.
+for (const missing of ["WebAssembly", "DecompressionStream"]) {
+    it(`says why in one Czech sentence where ${missing} is unavailable`, async () => {
+        const context = await browser.newContext();
+        await context.addInitScript((name) => { delete globalThis[name]; }, missing);
+        const page = await context.newPage();
+        await page.goto(testPageUrl);
+        const alert = page.getByRole("alert");
+        await alert.waitFor();
+        assert.match(await alert.textContent(),
+            /^Program Spirála se nepodařilo spustit, .*WebAssembly/s);
+        assert.equal(await page.getByRole("button").count(), 0);
+        await context.close();
+    });
+}
 
 // The form is in the page's markup, but without scripts it would do nothing: only the sentence
 // shows.
