@@ -1,8 +1,10 @@
 #pragma once
 
+#include "boxdesign.h"
 #include "commands.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,12 @@ public:
         = 0;
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
-    // The address of the program's page with this fragment after its "#".
+    // A front end that has an address to link to (Needs::Address): the address of the program's
+    // page without its fragment, and a link's QR code, as the program makes it where it shows
+    // links (none where the link is too long for one).
+    virtual std::string address() const { return {}; }
+    virtual std::optional<QrModules> qrCode(std::string_view) const { return std::nullopt; }
+    // A link to the clipboard.
     virtual void copyLink(const std::string &) { }
     virtual void togglePresentation() { }
     // Moves the keyboard focus to a control of the designed form, by its name.

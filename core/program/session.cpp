@@ -11,6 +11,17 @@
 #include <exception>
 #include <utility>
 
+// A link names the speeds in the order of their choices, and a page opens at the same one.
+consteval std::size_t speedChoices()
+{
+    std::size_t count = 0;
+    for (int i = int(Command::Speed) + 1;
+         i < CommandCount && CommandTable[i].kind == MenuKind::Choice; ++i)
+        ++count;
+    return count;
+}
+static_assert(speedChoices() == std::size(LinkSpeeds) && NormalSpeed == LinkNormalSpeed);
+
 Session::Session(
     PlotDevice &plot, InputFields &fields, FrontEnd &frontEnd, std::string applicationTitle)
     : m_plot(plot)
@@ -87,10 +98,7 @@ void Session::run(Command command)
         m_frontEnd.sharePicture(pictureFileName(m_spiral));
         break;
     case Command::CopyLink:
-        if (const std::optional<std::string> fragment = linkFragment(*m_lastOk))
-            m_frontEnd.copyLink(*fragment);
-        else
-            warn(fillIn(LinkTooLong, {czechCount(LinkTextLimit, LinkTextBytes)}));
+        showLink();
         break;
     case Command::Replay:
         replay(*m_lastOk);
@@ -143,10 +151,10 @@ void Session::tick()
 
 bool Session::openLink(std::string_view fragment)
 {
-    const std::optional<OkTexts> texts = parseLinkFragment(fragment);
-    if (!texts || m_ended)
+    std::optional<Link> link = parseLinkFragment(fragment);
+    if (!link || m_ended)
         return false;
-    m_waitingLink = texts;
+    m_waitingLink = std::move(link);
     guarded([&] { openWaitingLink(); }, true);
     return true;
 }
@@ -229,11 +237,16 @@ void Session::answer(Answer answer)
 {
     if (!m_boxOpen)
         return;
-    const Then then = m_boxes.front().then;
+    const WaitingBox box = std::move(m_boxes.front());
+    const Then then = box.then;
     m_boxes.erase(m_boxes.begin());
     m_boxOpen = false;
     switch (then) {
     case Then::Nothing:
+        break;
+    case Then::CopyLink:
+        if (answer == Answer::Copy)
+            guarded([&] { m_frontEnd.copyLink(box.design.link->address); }, false);
         break;
     case Then::ResumeOk:
         guarded([&] { resumeOk(); }, true);
@@ -473,8 +486,45 @@ void Session::openWaitingLink()
 {
     if (busy() || !m_waitingLink)
         return;
-    const OkTexts texts = *std::exchange(m_waitingLink, std::nullopt);
-    replay(texts);
+    const Link link = *std::exchange(m_waitingLink, std::nullopt);
+    if (link.view)
+        showView(*link.view);
+    replay(link.texts);
+}
+
+// The link to the last OK's spiral in the view as it shows, in its box, from which it is copied.
+void Session::showLink()
+{
+    const std::optional<std::string> fragment = linkFragment(*m_lastOk, linkView());
+    if (!fragment) {
+        warn(fillIn(LinkTooLong, {czechCount(LinkTextLimit, LinkTextBytes)}));
+        return;
+    }
+    const std::string link = m_frontEnd.address() + "#" + *fragment;
+    show(
+        linkBox(link, linkIntoFile(link) ? std::nullopt : m_frontEnd.qrCode(link)), Then::CopyLink);
+}
+
+// The grid's angles in radians and the spirals kept for comparison, which a link carries too, are
+// none of the session's yet: they stay off and none.
+LinkView Session::linkView() const
+{
+    LinkView view;
+    view.grid = m_showGrid;
+    view.position = m_showPosition;
+    view.speed = m_speed;
+    return view;
+}
+
+// The view a link carries, as the user would choose it; the speed without its note.
+void Session::showView(const LinkView &view)
+{
+    m_showGrid = view.grid;
+    m_showPosition = view.position;
+    if (view.speed != m_speed) {
+        m_speed = view.speed;
+        m_changes |= TimerChanged;
+    }
 }
 
 void Session::update()

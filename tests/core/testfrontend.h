@@ -3,13 +3,14 @@
 #include "frontend.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 // A front end that has everything commands need but what a test takes away, and writes down what
 // the session asks of it:
-// "copy picture", "save spirala-800-20.png", "focus Button1", "quit".
+// "copy picture", "save spirala-800-20.png", "link https://…#fi=800&a=20", "focus Button1", "quit".
 class TestFrontEnd : public FrontEnd
 {
 public:
@@ -38,7 +39,17 @@ public:
     {
         calls.push_back("share " + fileName);
     }
-    void copyLink(const std::string &fragment) override { calls.push_back("link " + fragment); }
+    // The page's address, and the QR code it gives for any link, noting the link it was asked for.
+    std::string pageAddress = "https://skola.example/matematika/spirala.html";
+    std::optional<QrModules> code = QrModules{{true, false}, {false, true}};
+    mutable std::vector<std::string> codesAsked;
+    std::string address() const override { return pageAddress; }
+    std::optional<QrModules> qrCode(std::string_view link) const override
+    {
+        codesAsked.emplace_back(link);
+        return code;
+    }
+    void copyLink(const std::string &link) override { calls.push_back("link " + link); }
     void togglePresentation() override { calls.push_back("present"); }
     void focus(std::string_view control) override
     {
