@@ -18,8 +18,9 @@ struct BoxButton
     std::string_view caption; // UTF-8; "&" marks the letter that presses it
 };
 
-// A QR code's modules, row by row from the top and each row from the left, true where dark.
-using QrModules = std::vector<std::vector<bool>>;
+// A QR code's modules, row by row from the top, each row from the left: "1" where dark, "0" where
+// light.
+using QrModules = std::vector<std::string>;
 // The light modules a QR code is drawn with round it on every side, as the standard asks.
 inline constexpr int QrQuietZone = 4;
 

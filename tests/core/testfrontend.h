@@ -41,7 +41,7 @@ public:
     }
     // The page's address, and the QR code it gives for any link, noting the link it was asked for.
     std::string pageAddress = "https://skola.example/matematika/spirala.html";
-    std::optional<QrModules> code = QrModules{{true, false}, {false, true}};
+    std::optional<QrModules> code = QrModules{"10", "01"};
     mutable std::vector<std::string> codesAsked;
     std::string address() const override { return pageAddress; }
     std::optional<QrModules> qrCode(std::string_view link) const override
