@@ -1,5 +1,6 @@
 #include "webfrontend.h"
 
+#include "boxjson.h"
 #include "pagecalls.h"
 #include "qrcode.h"
 
@@ -36,6 +37,17 @@ std::optional<QrModules> WebFrontEnd::qrCode(std::string_view link) const
 void WebFrontEnd::copyLink(const std::string &link)
 {
     page_copy_link(link.data(), int(link.size()));
+}
+
+void WebFrontEnd::showTable(const ValueTable &table)
+{
+    const std::string json = tableJson(table);
+    page_show_table(json.data(), int(json.size()));
+}
+
+void WebFrontEnd::copyTable(const std::string &text)
+{
+    page_copy_table(text.data(), int(text.size()));
 }
 
 void WebFrontEnd::togglePresentation()

@@ -3,7 +3,8 @@
 #include "frontend.h"
 
 // The page's front end: the clipboard, downloads and the share sheet, the page's address, the
-// presentation view, the focus and the end, each the page script's; a link's QR code, the core's.
+// table of values, the presentation view, the focus and the end, each the page script's; a link's
+// QR code, the core's.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -15,6 +16,8 @@ public:
     std::string address() const override;
     std::optional<QrModules> qrCode(std::string_view link) const override;
     void copyLink(const std::string &link) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &text) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void bringPlotIntoView() override;

@@ -10,7 +10,8 @@
 
 // A front end that has everything commands need but what a test takes away, and writes down what
 // the session asks of it:
-// "copy picture", "save spirala-800-20.png", "link https://…#fi=800&a=20", "focus Button1", "quit".
+// "copy picture", "save spirala-800-20.png", "link https://…#fi=800&a=20", "focus Button1",
+// "table Hodnoty spirály…", "quit".
 class TestFrontEnd : public FrontEnd
 {
 public:
@@ -50,6 +51,14 @@ public:
         return code;
     }
     void copyLink(const std::string &link) override { calls.push_back("link " + link); }
+    // The table last shown, kept for the test to read.
+    ValueTable table;
+    void showTable(const ValueTable &shown) override
+    {
+        calls.push_back("table " + shown.caption);
+        table = shown;
+    }
+    void copyTable(const std::string &text) override { calls.push_back("copy table " + text); }
     void togglePresentation() override { calls.push_back("present"); }
     void focus(std::string_view control) override
     {
