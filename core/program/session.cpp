@@ -537,12 +537,13 @@ void Session::showLink()
         linkBox(link, linkIntoFile(link) ? std::nullopt : m_frontEnd.qrCode(link)), Then::CopyLink);
 }
 
-// The grid's angles in radians and the spirals kept for comparison, which a link carries too, are
-// none of the session's yet: they stay off and none.
+// The spirals kept for comparison, which a link carries too, are none of the session's yet: a link
+// is made with none, and those it carries are not kept.
 LinkView Session::linkView() const
 {
     LinkView view;
     view.grid = m_showGrid;
+    view.radians = m_showRadians;
     view.position = m_showPosition;
     view.speed = m_speed;
     return view;
@@ -552,6 +553,7 @@ LinkView Session::linkView() const
 void Session::showView(const LinkView &view)
 {
     m_showGrid = view.grid;
+    m_showRadians = view.radians;
     m_showPosition = view.position;
     if (view.speed != m_speed) {
         m_speed = view.speed;

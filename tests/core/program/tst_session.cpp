@@ -426,14 +426,15 @@ TEST_CASE("a link carries the view as it shows, and opens it")
 {
     Program p;
     p.ok("800", "20");
-    for (Command command : {Command::ShowGrid, Command::ShowPosition, Command::SpeedDouble})
+    for (Command command :
+        {Command::ShowGrid, Command::ShowRadians, Command::ShowPosition, Command::SpeedDouble})
         p.session.press(command);
     p.session.takeNote();
     p.session.press(Command::CopyLink);
     const std::optional<BoxDesign> box = p.session.takeBox();
     REQUIRE(box);
     const std::string link = box->link->address;
-    CHECK(link == p.frontEnd.pageAddress + "#fi=800&a=20&g=1&p=1&s=2");
+    CHECK(link == p.frontEnd.pageAddress + "#fi=800&a=20&g=1&r=1&p=1&s=2");
     p.session.answer(Answer::Close);
     p.ticks(30);
 
@@ -472,6 +473,17 @@ TEST_CASE("a link with the view's keys sets the view; one of the spiral alone le
     CHECK(!p.session.overlay().grid);
     CHECK(p.session.overlay().position);
     CHECK(p.session.timerInterval() == 100);
+    CHECK(p.session.openLink("fi=60&a=20&g=1&r=1"));
+    const auto checked = [&](Command command) {
+        for (const MenuEntry &entry : p.session.menu()) {
+            if (entry.command == command)
+                return entry.checked;
+        }
+        return false;
+    };
+    CHECK(checked(Command::ShowGrid));
+    CHECK(checked(Command::ShowRadians));
+    CHECK(!checked(Command::ShowPosition));
     CHECK(p.session.openLink("fi=60&a=20&s=0.5"));
     CHECK(!p.session.overlay().position);
     CHECK(p.session.timerInterval() == 200);
