@@ -5,14 +5,12 @@
 // 150 % and a link that starts a spiral, and the link's box with its QR code, buttons and keys.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
-import { rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { haveFirefox, launchFirefox, testPagePath, testPageUrl } from "./browsers.js";
+import { basename, dirname, join } from "node:path";
 import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, decodeQrCode,
     listenToAnnouncements, nativePicture, nativeVertices, pixelsAround, white, yellow }
     from "./helpers.js";
-import { servePage } from "./serving.js";
+import { scratchFolder, serve } from "./hosting.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -344,10 +342,12 @@ describe("Firefox ESR", { skip }, () => {
     });
 
     it("the link's box: a QR code that reads back as the link, its buttons and keys", async () => {
-        const server = await servePage();
+        const server = await serve(dirname(testPagePath));
+        const address = server.url + basename(testPagePath);
+        const scratch = scratchFolder();
         const page = await firefox.browser.newPage();
         await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-        await page.goto(server.url());
+        await page.goto(address);
         await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0);
         await page.evaluate(() => {
             globalThis.copied = [];
@@ -357,7 +357,7 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.down("Alt");
         await page.keyboard.press("KeyM");
         await page.keyboard.up("Alt");
-        const link = `${server.url()}#fi=800&a=20&g=1`;
+        const link = `${address}#fi=800&a=20&g=1`;
         const steps = [["Escape", 0], ["z", 0], ["k", 1], ["click", 2], ["Enter", 3]];
         for (const [step, copies] of steps) {
             await page.keyboard.down("Alt");
@@ -369,10 +369,9 @@ describe("Firefox ESR", { skip }, () => {
                 const code = await page.waitForSelector("dialog svg[role=img]");
                 assert.equal(await code.evaluate((e) => e.getAttribute("aria-label")),
                     "QR kód odkazu");
-                const file = join(tmpdir(), `spirala-firefox-qr-${process.pid}.png`);
+                const file = join(scratch.path, "code.png");
                 await code.screenshot({ path: file });
                 assert.equal(decodeQrCode(file), link);
-                rmSync(file);
             }
             if (step === "click") await (await page.waitForSelector(aria("button", "Kopírovat"))).click();
             else await page.keyboard.press(step);
@@ -382,6 +381,7 @@ describe("Firefox ESR", { skip }, () => {
         assert.deepEqual(await page.evaluate(() => globalThis.copied), [link, link, link]);
         await page.close();
         await server.stop();
+        scratch.remove();
     });
 
     it("a link starts its spiral; one of another form is ignored", async () => {

@@ -3,29 +3,30 @@
 // link copied from the box opens the same lesson in a new page; a screen reader hears the box; a
 // page opened from a file says where its link works.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, dirname, join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { launchChromium, testPageUrl } from "./browsers.js";
+import { launchChromium, testPagePath, testPageUrl } from "./browsers.js";
 import {
     accessibilityTree, colourCount, controls, decodeQrCode, drawing, enter, findInTree,
     openProgram, spiralLines,
 } from "./helpers.js";
-import { servePage } from "./serving.js";
+import { scratchFolder, serve } from "./hosting.js";
 
 let browser;
 let server;
 let scratch;
+// The test build as a school's web server serves it, so that its link leads to a web page.
+let pageAddress;
 before(async () => {
     browser = await launchChromium();
-    server = await servePage();
-    scratch = mkdtempSync(join(tmpdir(), "spirala-qr-"));
+    server = await serve(dirname(testPagePath));
+    pageAddress = server.url + basename(testPagePath);
+    scratch = scratchFolder();
 });
 after(async () => {
     await browser?.close();
     await server?.stop();
-    rmSync(scratch, { recursive: true, force: true });
+    scratch?.remove();
 });
 
 const linkBox = (page) => page.getByRole("dialog", { name: "Odkaz na spirálu" });
@@ -61,12 +62,12 @@ describe("the link's box on a page from a web server", () => {
         it(`shows the link and a QR code that reads back as exactly the link, on ${name}`,
             async () => {
                 const { context, page, errors } = await openProgram(browser,
-                    { url: server.url(), ...options });
+                    { url: pageAddress, ...options });
                 if (present) await page.keyboard.press("Control+Shift+F");
                 await lessonLink(page);
-                const link = `${server.url()}#fi=800&a=20&g=1&p=1&s=2`;
+                const link = `${pageAddress}#fi=800&a=20&g=1&p=1&s=2`;
                 assert.equal(await linkText(page).textContent(), link);
-                const file = join(scratch, `${options.viewport.width}.png`);
+                const file = join(scratch.path, `${options.viewport.width}.png`);
                 await code(page).screenshot({ path: file });
                 assert.equal(decodeQrCode(file), link);
                 // Crisp squares: black and white alone, no shade between them.
@@ -88,7 +89,7 @@ describe("the link's box on a page from a web server", () => {
     }
 
     it("copies the link with Kopírovat, which opens the same lesson in a new page", async () => {
-        const { context, page } = await openProgram(browser, { url: server.url(), clock: true });
+        const { context, page } = await openProgram(browser, { url: pageAddress, clock: true });
         await context.grantPermissions(["clipboard-read", "clipboard-write"]);
         await lessonLink(page);
         const shown = await linkText(page).textContent();
@@ -124,10 +125,10 @@ describe("the link's box on a page from a web server", () => {
     });
 
     it("tells a screen reader its title, its text with the link, its buttons and the code", async () => {
-        const { context, page } = await openProgram(browser, { url: server.url() });
+        const { context, page } = await openProgram(browser, { url: pageAddress });
         await lessonLink(page);
         const tree = await accessibilityTree(context, page);
-        const link = `${server.url()}#fi=800&a=20&g=1&p=1&s=2`;
+        const link = `${pageAddress}#fi=800&a=20&g=1&p=1&s=2`;
         assert.equal(findInTree(tree, "dialog", "Odkaz na spirálu").description,
             "Odkaz otevře tuto spirálu tak, jak je právě zobrazená. Žáci jej otevřou také "
             + `naskenováním QR kódu. ${link}`);
@@ -137,9 +138,10 @@ describe("the link's box on a page from a web server", () => {
         await context.close();
     });
 
+    // An address of more than the 2,331 bytes a code holds.
     it("says that a link too long for a code has none", async () => {
         const { context, page } = await openProgram(browser,
-            { url: server.url(`${"slozka/".repeat(340)}`) });
+            { url: `${pageAddress}?${"x".repeat(2400)}` });
         await enter(page, "800", "20");
         await page.keyboard.press("Alt+L");
         await linkBox(page).getByText("Na QR kód je ale příliš dlouhý.").waitFor();
@@ -151,10 +153,10 @@ describe("the link's box on a page from a web server", () => {
 
 describe("the link's box and its keys", () => {
     it("Enter copies the link, Esc closes the box, K and Z are Kopírovat and Zavřít", async () => {
-        const { context, page } = await openProgram(browser, { url: server.url() });
+        const { context, page } = await openProgram(browser, { url: pageAddress });
         await noteCopies(page);
         await enter(page, "60", "20");
-        const link = `${server.url()}#fi=60&a=20`;
+        const link = `${pageAddress}#fi=60&a=20`;
         const steps = [["Enter", [link]], ["Escape", []], ["z", []], ["k", [link]],
             ["Shift+K", [link]]];
         for (const [key, copies] of steps) {
@@ -172,13 +174,13 @@ describe("the link's box and its keys", () => {
     });
 
     it("the link's text is reached by the keyboard and selected whole, for Ctrl+C", async () => {
-        const { context, page } = await openProgram(browser, { url: server.url() });
+        const { context, page } = await openProgram(browser, { url: pageAddress });
         await context.grantPermissions(["clipboard-read", "clipboard-write"]);
         await enter(page, "60", "20");
         await page.keyboard.press("Alt+L");
         await linkBox(page).waitFor();
         await page.keyboard.press("Shift+Tab");
-        const link = `${server.url()}#fi=60&a=20`;
+        const link = `${pageAddress}#fi=60&a=20`;
         assert.equal(await page.evaluate(() => getSelection().toString()), link);
         await page.keyboard.press("Control+C");
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
@@ -191,7 +193,7 @@ describe("the link's box and its keys", () => {
 
     // The box waits its turn like any other, and the spiral goes on behind it.
     it("the spiral goes on while the box is open", async () => {
-        const { context, page } = await openProgram(browser, { url: server.url(), clock: true });
+        const { context, page } = await openProgram(browser, { url: pageAddress, clock: true });
         await enter(page, "800", "20");
         await page.keyboard.press("Alt+L");
         await linkBox(page).waitFor();
