@@ -21,6 +21,10 @@ BoxDesign quitBox()
         {{Answer::Yes, YesCaption}, {Answer::No, NoCaption}}, Answer::Yes, Answer::No};
 }
 
+namespace {
+
+// Whether a link leads into a file (file://), which works only where the same file is opened: a
+// phone that scans its code opens nothing.
 bool linkIntoFile(std::string_view link)
 {
     constexpr std::string_view scheme = "file:";
@@ -34,11 +38,12 @@ bool linkIntoFile(std::string_view link)
     return true;
 }
 
-BoxDesign linkBox(std::string_view link, std::optional<QrModules> code)
+} // namespace
+
+BoxDesign linkBox(std::string_view link, const std::function<std::optional<QrModules>()> &makeCode)
 {
     const bool intoFile = linkIntoFile(link);
-    if (intoFile)
-        code.reset();
+    std::optional<QrModules> code = intoFile ? std::nullopt : makeCode();
     std::string text(LinkBoxText);
     text += ' ';
     text += intoFile ? LinkIntoFile : code ? LinkScanText : LinkTooLongForCode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,12 +59,8 @@ BoxDesign okBox(std::string_view title, std::string_view text, BoxIcon icon);
 // End's question: "Opravdu chcete skončit?", Yes the default, Esc answering No.
 BoxDesign quitBox();
 
-// Whether a link leads into a file (file://), which works only where the same file is opened: a
-// phone that scans its code opens nothing.
-bool linkIntoFile(std::string_view link);
-
 // The link that starts the last OK's spiral in its view, with "Kopírovat", which copies it, the
-// default, and "Zavřít". With its QR code, where the link leads to a web page; a link into a file
-// has none, and the box says where it works and how to put the page where pupils reach it. A link
-// too long for a code says so.
-BoxDesign linkBox(std::string_view link, std::optional<QrModules> code);
+// default, and "Zavřít". With its QR code, which `makeCode` makes, where the link leads to a web
+// page; a link into a file has none, and the box says where it works and how to put the page
+// where pupils reach it. A link too long for a code (none made) says so.
+BoxDesign linkBox(std::string_view link, const std::function<std::optional<QrModules>()> &makeCode);

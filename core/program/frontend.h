@@ -32,8 +32,8 @@ public:
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
     // A front end that has an address to link to (Needs::Address): the address of the program's
-    // page without its fragment, and a link's QR code, as the program makes it where it shows
-    // links (none where the link is too long for one).
+    // page without its fragment, and the QR code of a link, which such a front end makes with the
+    // core's encoder (core/qrcode); none where the link is too long for one.
     virtual std::string address() const { return {}; }
     virtual std::optional<QrModules> qrCode(std::string_view) const { return std::nullopt; }
     // A link to the clipboard.
