@@ -328,7 +328,7 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => globalThis.done.length === 4);
         assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",
-            "download spirala-inf-20.png", "link fi=1e5120&a=20&g=1&p=1&s=2",
+            "download spirala-inf-20.png", "link fi=1e5120&a=20&g=1&r=1&p=1&s=2",
             "download spirala-inf-20.gif"]);
         await withAlt("KeyN");
         await page.waitForFunction(() => globalThis.spirala.drawing().length < 20);
