@@ -40,10 +40,11 @@ bool linkIntoFile(std::string_view link)
 
 } // namespace
 
-BoxDesign linkBox(std::string_view link, const std::function<std::optional<QrModules>()> &makeCode)
+BoxDesign linkBox(std::string_view link, std::optional<QrModules> code)
 {
     const bool intoFile = linkIntoFile(link);
-    std::optional<QrModules> code = intoFile ? std::nullopt : makeCode();
+    if (intoFile)
+        code.reset();
     std::string text(LinkBoxText);
     text += ' ';
     text += intoFile ? LinkIntoFile : code ? LinkScanText : LinkTooLongForCode;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +59,7 @@ BoxDesign okBox(std::string_view title, std::string_view text, BoxIcon icon);
 BoxDesign quitBox();
 
 // The link that starts the last OK's spiral in its view, with "Kopírovat", which copies it, the
-// default, and "Zavřít". With its QR code, which `makeCode` makes, where the link leads to a web
-// page; a link into a file has none, and the box says where it works and how to put the page
-// where pupils reach it. A link too long for a code (none made) says so.
-BoxDesign linkBox(std::string_view link, const std::function<std::optional<QrModules>()> &makeCode);
+// default, and "Zavřít". With its QR code where the link leads to a web page; a link into a file
+// shows none, and the box says where it works and how to put the page where pupils reach it. A
+// link too long for a code (none given) says so.
+BoxDesign linkBox(std::string_view link, std::optional<QrModules> code);

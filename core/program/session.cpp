@@ -533,7 +533,7 @@ void Session::showLink()
         return;
     }
     const std::string link = m_frontEnd.address() + "#" + *fragment;
-    show(linkBox(link, [&] { return m_frontEnd.qrCode(link); }), Then::CopyLink);
+    show(linkBox(link, m_frontEnd.qrCode(link)), Then::CopyLink);
 }
 
 // The spirals kept for comparison, which a link carries too, are none of the session's yet: a link

@@ -411,7 +411,6 @@ TEST_CASE("the link's box says where a link into a file works, and of a link too
         REQUIRE(box->link);
         CHECK(box->link->address == std::string(row.address) + "#fi=800&a=20");
         // A phone that scans a code of a link into a file opens nothing: there is none.
-        CHECK(p.frontEnd.codesAsked.empty() == row.intoFile);
         CHECK(box->link->code.has_value() == (row.codeMade && !row.intoFile));
         const std::string_view said = row.intoFile ? LinkIntoFile
             : row.codeMade                         ? LinkScanText
