@@ -25,6 +25,18 @@ consteval std::size_t speedChoices()
 }
 static_assert(speedChoices() == std::size(LinkSpeeds) && NormalSpeed == LinkNormalSpeed);
 
+namespace {
+
+// The kept spiral that lies where `spiral` would, if there is one.
+const KeptSpiral *keptAlready(const std::vector<KeptSpiral> &kept, const KeptSpiral &spiral)
+{
+    const auto same = std::find_if(kept.begin(), kept.end(),
+        [&](const KeptSpiral &earlier) { return earlier.lines == spiral.lines; });
+    return same == kept.end() ? nullptr : &*same;
+}
+
+} // namespace
+
 Session::Session(
     PlotDevice &plot, InputFields &fields, FrontEnd &frontEnd, std::string applicationTitle)
     : m_plot(plot)
@@ -482,11 +494,9 @@ void Session::compare()
         return;
     }
     std::vector<KeptSpiral> kept = m_kept ? *m_kept : std::vector<KeptSpiral>();
-    for (const KeptSpiral &earlier : kept) {
-        if (earlier.lines == spiral->lines) {
-            note(fillIn(ComparedAlready, {earlier.legend}));
-            return;
-        }
+    if (const KeptSpiral *earlier = keptAlready(kept, *spiral)) {
+        note(fillIn(ComparedAlready, {earlier->legend}));
+        return;
     }
     KeptSpiral added = *spiral;
     std::string replaced;
@@ -627,8 +637,6 @@ void Session::showLink()
     show(linkBox(link, m_frontEnd.qrCode(link)), Then::CopyLink);
 }
 
-// The spirals kept for comparison, which a link carries too, are none of the session's yet: a link
-// is made with none, and those it carries are not kept.
 LinkView Session::linkView() const
 {
     LinkView view;
@@ -636,6 +644,11 @@ LinkView Session::linkView() const
     view.radians = m_showRadians;
     view.position = m_showPosition;
     view.speed = m_speed;
+    if (m_kept) {
+        for (const KeptSpiral &spiral : *m_kept)
+            view.kept.push_back(spiral.texts);
+        view.keptLook = m_kept->front().look;
+    }
     return view;
 }
 
@@ -649,6 +662,25 @@ void Session::showView(const LinkView &view)
         m_speed = view.speed;
         m_changes |= TimerChanged;
     }
+    keepLinked(view.kept, view.keptLook);
+}
+
+// A link's kept spirals, oldest first, in place of those kept now, each in the look it had. One
+// that draws nothing or lies on an earlier one, which no link the program makes holds, is left
+// out, and the others then take the looks in turn from the first, as comparing them would.
+void Session::keepLinked(const std::vector<OkTexts> &texts, int firstLook)
+{
+    std::vector<KeptSpiral> kept;
+    for (const OkTexts &okTexts : texts) {
+        std::optional<KeptSpiral> spiral = comparedSpiral(okTexts, m_plot.clientSize());
+        if (spiral && !keptAlready(kept, *spiral))
+            kept.push_back(std::move(*spiral));
+    }
+    const int first = kept.size() == texts.size() ? firstLook : 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i].look = int((std::size_t(first) + i) % KeptSpiralLimit);
+    m_kept
+        = kept.empty() ? nullptr : std::make_shared<const std::vector<KeptSpiral>>(std::move(kept));
 }
 
 void Session::update()

@@ -160,6 +160,7 @@ private:
     void showView(const LinkView &view);
     void showTable();
     void compare();
+    void keepLinked(const std::vector<OkTexts> &texts, int firstLook);
     void mark(double n);
     bool drawing() const;
     bool spiralShown() const;

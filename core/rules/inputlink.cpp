@@ -67,15 +67,15 @@ std::optional<std::string> decoded(std::string_view value)
 }
 
 // The view's keys in the order a link writes them, after fi and a.
-enum Key { Grid, Radians, Position, Speed, Kept };
-constexpr std::array<std::string_view, 5> keyNames = {"g", "r", "p", "s", "k"};
+enum Key { Grid, Radians, Position, Speed, Kept, LooksStart };
+constexpr std::array<std::string_view, 6> keyNames = {"g", "r", "p", "s", "k", "c"};
 
 // The longest fragment a link is written as: every text at the limit and every byte of it
 // escaped, every key of the view and the longest speed. A longer one is not read at all.
 constexpr std::size_t escapedText = 3 * LinkTextLimit;
 constexpr std::size_t fragmentLimit = std::string_view("fi=&a=").size() + 2 * escapedText
     + std::string_view("&g=1&r=1&p=1&s=0.5&k=").size() + LinkKeptLimit * (2 * escapedText + 1)
-    + (LinkKeptLimit - 1);
+    + (LinkKeptLimit - 1) + std::string_view("&c=3").size();
 
 // The pieces of `text` between the separators.
 std::vector<std::string_view> split(std::string_view text, char separator)
@@ -135,6 +135,11 @@ bool readKey(Key key, std::string_view value, LinkView &view)
         }
         return true;
     }
+    case LooksStart:
+        if (value.size() != 1 || value[0] < '1' || value[0] >= '0' + int(LinkKeptLimit))
+            return false;
+        view.keptLook = value[0] - '0';
+        return view.kept.size() == LinkKeptLimit;
     }
     return false;
 }
@@ -148,7 +153,9 @@ bool textsFit(const OkTexts &texts)
 
 std::optional<std::string> linkFragment(const OkTexts &texts, const LinkView &view)
 {
-    if (!textsFit(texts) || view.kept.size() > LinkKeptLimit)
+    if (!textsFit(texts) || view.kept.size() > LinkKeptLimit || view.keptLook < 0
+        || view.keptLook >= int(LinkKeptLimit)
+        || (view.keptLook != 0 && view.kept.size() != LinkKeptLimit))
         return std::nullopt;
     std::string fragment = "fi=";
     appendEncoded(fragment, texts.angle);
@@ -180,6 +187,10 @@ std::optional<std::string> linkFragment(const OkTexts &texts, const LinkView &vi
         appendEncoded(fragment, view.kept[i].angle);
         fragment += ',';
         appendEncoded(fragment, view.kept[i].coefficient);
+    }
+    if (view.keptLook != 0) {
+        key(LooksStart);
+        fragment += char('0' + view.keptLook);
     }
     return fragment;
 }

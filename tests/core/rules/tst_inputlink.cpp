@@ -11,10 +11,13 @@
 namespace {
 
 // The view a page opens with but for what a row sets.
-LinkView view(bool grid, bool radians, bool position, int speed, std::vector<OkTexts> kept = {})
+LinkView view(bool grid, bool radians, bool position, int speed, std::vector<OkTexts> kept = {},
+    int keptLook = 0)
 {
-    return {grid, radians, position, speed, std::move(kept)};
+    return {grid, radians, position, speed, std::move(kept), keptLook};
 }
+
+const std::vector<OkTexts> fourKept = {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}};
 
 // A text of up to `longest` bytes: ASCII of every kind, and two-byte letters.
 std::string randomText(SplitMix &r, unsigned longest)
@@ -86,6 +89,10 @@ TEST_CASE("a link carries the lesson's view after the spiral, each key where it 
             "fi=800&a=20&g=1&s=2&k=360,20;1e5120,-7.5;,"},
         {view(false, false, false, 1, {{"2,5", "a;b"}, {"&=", "%č"}}),
             "fi=800&a=20&k=2%2C5,a%3Bb;%26%3D,%25%C4%8D"},
+        {view(false, false, false, 1, fourKept), "fi=800&a=20&k=1,2;3,4;5,6;7,8"},
+        {view(false, false, false, 1, fourKept, 1), "fi=800&a=20&k=1,2;3,4;5,6;7,8&c=1"},
+        {view(true, false, true, 0, fourKept, 3),
+            "fi=800&a=20&g=1&p=1&s=0.5&k=1,2;3,4;5,6;7,8&c=3"},
     };
     for (const Row &row : rows) {
         INFO(row.fragment);
@@ -167,6 +174,17 @@ TEST_CASE("a fragment of any other form is not taken")
         {"fi=800&a=20&k=%C4,2", false},
         {"fi=800&a=20&k=" + tooLong + ",2", false},
         {"fi=800&a=20&k=1,2&k=3,4", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=2", true},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=0", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=4", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=12", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=%31", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=1&c=1", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6;7,8&c=1&g=1", false},
+        {"fi=800&a=20&c=1&k=1,2;3,4;5,6;7,8", false},
+        {"fi=800&a=20&k=1,2;3,4;5,6&c=1", false},
+        {"fi=800&a=20&c=1", false},
     };
     for (const Row &row : rows) {
         INFO(row.fragment.substr(0, 60));
@@ -188,6 +206,8 @@ TEST_CASE("any texts and view within the limits come back from their link as the
             const unsigned kept = r.below(LinkKeptLimit + 1);
             for (unsigned k = 0; k < kept; ++k)
                 view.kept.push_back(randomTexts(r, r.chance(4) ? LinkTextLimit : 6));
+            if (kept == LinkKeptLimit)
+                view.keptLook = int(r.below(unsigned(LinkKeptLimit)));
         }
         CAPTURE(i);
         const std::optional<std::string> fragment = linkFragment(texts, view);
@@ -204,9 +224,10 @@ TEST_CASE("any texts and view within the limits come back from their link as the
 // the same from the fragment written for it again.
 TEST_CASE("a fragment taken reads as the link written for what it carries")
 {
-    const std::string alphabet = "fiagrpsk=&,;%0123456789.-+ CcEeFf";
+    const std::string alphabet = "fiagrpskc=&,;%0123456789.-+ CcEeFf";
     const std::vector<std::string> seeds = {"fi=800&a=20", "fi=800&a=20&g=1&r=1&p=1&s=0.5&k=1,2",
-        "fi=%C4%8D&a=2&s=4&k=1,2;3,4;5,6;7,8", "fi=1&a=2&p=1&k=%2C,%3B"};
+        "fi=%C4%8D&a=2&s=4&k=1,2;3,4;5,6;7,8", "fi=1&a=2&p=1&k=%2C,%3B",
+        "fi=1&a=2&k=1,2;3,4;5,6;7,8&c=2"};
     SplitMix r{38};
     int taken = 0;
     for (int i = 0; i < 20000; ++i) {
@@ -261,10 +282,10 @@ TEST_CASE("a link is made for texts and kept spirals up to the limits, as they a
     // The longest link of all: every text at the limit and escaped, every key of the view.
     const std::string escaped(LinkTextLimit, ' ');
     const LinkView longestView
-        = view(true, true, true, 0, std::vector<OkTexts>(LinkKeptLimit, {escaped, escaped}));
+        = view(true, true, true, 0, std::vector<OkTexts>(LinkKeptLimit, {escaped, escaped}), 3);
     const std::optional<std::string> fragment = linkFragment({escaped, escaped}, longestView);
     REQUIRE(fragment);
-    CHECK(fragment->size() == 6 + 2 * 300 + 21 + LinkKeptLimit * 601 + LinkKeptLimit - 1);
+    CHECK(fragment->size() == 6 + 2 * 300 + 21 + LinkKeptLimit * 601 + LinkKeptLimit - 1 + 4);
     CHECK(parseLinkFragment(*fragment) == Link{{escaped, escaped}, longestView});
     CHECK(!parseLinkFragment(*fragment + "0"));
 
@@ -272,4 +293,8 @@ TEST_CASE("a link is made for texts and kept spirals up to the limits, as they a
     CHECK(!linkFragment({"800", "20"}, view(false, false, false, 1, {{"20", tooLong}})));
     CHECK(!linkFragment({"800", "20"},
         view(false, false, false, 1, std::vector<OkTexts>(LinkKeptLimit + 1, {"1", "2"}))));
+    // The looks start elsewhere than at the first only with as many kept as can be.
+    for (const int look : {-1, int(LinkKeptLimit)})
+        CHECK(!linkFragment({"800", "20"}, view(false, false, false, 1, fourKept, look)));
+    CHECK(!linkFragment({"800", "20"}, view(false, false, false, 1, {{"1", "2"}}, 1)));
 }
