@@ -3,9 +3,10 @@
 
 # Packages needed to build and run the program.
 SPIRALA_BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev scdoc qt6-base-dev libxcb1-dev qt6-qpa-plugins
-    qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev libgif-dev)
+    qt6-wayland qt6-translations-l10n fonts-liberation2 doctest-dev libgif-dev libqrencode-dev)
 
-# Packages needed to build the web edition, spirala.html; dpkg-dev unpacks giflib's source package.
+# Packages needed to build the web edition, spirala.html; dpkg-dev unpacks giflib's and libqrencode's
+# source packages.
 SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3 dpkg-dev)
 
 # Packages to cross-build for arm64 and to run the arm64 program's tests under user-mode emulation:
@@ -114,6 +115,25 @@ ensure_giflib_source() {
     tmp=$(mktemp -d) || return 1
     (cd "$tmp" && apt-get source -qq -o "APT::Sandbox::User=$(id -un)" giflib) &&
         rm -rf "$dir" && mkdir -p "$(dirname "$dir")" && mv "$tmp"/giflib-*/ "$dir"
+    status=$?
+    rm -rf "$tmp"
+    return $status
+}
+
+# Unpacks libqrencode's sources from Debian's source package into a folder, once: the web build
+# compiles them to WebAssembly for the QR codes of its links. Where the mirror lacks the package's
+# Debian part, its upstream tarball alone, which apt checks against the distribution's index:
+# Debian changes only qrencode's build and its command-line tool, not the library's sources.
+ensure_qrencode_source() {
+    local dir=$1 tmp status
+    [ -f "$dir/qrencode.c" ] && return 0
+    ensure_packages dpkg-dev && ensure_source_lists || return 1
+    tmp=$(mktemp -d) || return 1
+    (cd "$tmp" && { apt-get source -qq -o "APT::Sandbox::User=$(id -un)" qrencode 2>/dev/null ||
+        { echo "Unpacking qrencode's upstream sources from Debian's source package" &&
+            apt-get source -qq --tar-only -o "APT::Sandbox::User=$(id -un)" qrencode &&
+            tar -xf qrencode_*.orig.tar.*; }; }) &&
+        rm -rf "$dir" && mkdir -p "$(dirname "$dir")" && mv "$tmp"/qrencode-*/ "$dir"
     status=$?
     rm -rf "$tmp"
     return $status
@@ -230,7 +250,8 @@ ensure_page_bundler() {
 }
 
 # Configures the emscripten build folder, build-wasm/: the web edition and the core's tests in
-# WebAssembly, with giflib's sources unpacked in build-wasm/giflib/; further cmake arguments as
+# WebAssembly, with giflib's and libqrencode's sources unpacked in build-wasm/giflib/ and
+# build-wasm/qrencode/; further cmake arguments as
 # configure_project takes them, and the page's bundler in web/node_modules/. The toolchain is the
 # one emcmake gives cmake (it prints the arguments it adds to a command). Debian's emscripten runs
 # its JavaScript tools with node, which finds their modules only in Debian's folder; NODE_PATH stays
@@ -239,6 +260,7 @@ configure_web() {
     local toolchain
     export NODE_PATH=/usr/share/nodejs
     ensure_giflib_source "$(folder_path build-wasm)/giflib" || return 1
+    ensure_qrencode_source "$(folder_path build-wasm)/qrencode" || return 1
     ensure_page_bundler || return 1
     toolchain=$(emcmake printf '%s\n' 2>/dev/null | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')
     if [ -z "$toolchain" ]; then

@@ -51,11 +51,14 @@ QMessageBox::StandardButton standardButton(Answer answer)
 {
     switch (answer) {
     case Answer::Ok:
+    case Answer::Copy:
         break;
     case Answer::Yes:
         return QMessageBox::Yes;
     case Answer::No:
         return QMessageBox::No;
+    case Answer::Close:
+        return QMessageBox::Close;
     }
     return QMessageBox::Ok;
 }

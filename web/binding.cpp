@@ -167,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_take_box()
 // The open box was closed with the answer of that number.
 EMSCRIPTEN_KEEPALIVE void spirala_answer(int answer)
 {
-    for (Answer known : {Answer::Ok, Answer::Yes, Answer::No}) {
+    for (Answer known : {Answer::Ok, Answer::Yes, Answer::No, Answer::Copy, Answer::Close}) {
         if (answer == int(known))
             session.answer(known);
     }

@@ -46,6 +46,20 @@ std::string colour(std::uint32_t rgb)
     return quoted("#" + hexDigits(rgb & 0xFFFFFF, 6));
 }
 
+// A link's text and QR code, where it has one.
+std::string linkJson(const BoxLink &link)
+{
+    Joined rows = array();
+    for (const std::string &row : link.code.value_or(QrModules{}))
+        rows.add(quoted(row));
+    return object()
+        .add("address", quoted(link.address))
+        .add("code", link.code ? rows.text() : "null")
+        .add("codeName", quoted(link.codeName))
+        .add("quietZone", std::to_string(QrQuietZone))
+        .text();
+}
+
 } // namespace
 
 std::string boxJson(const BoxDesign &box)
@@ -64,6 +78,7 @@ std::string boxJson(const BoxDesign &box)
         .add("buttons", buttons.text())
         .add("default", number(box.defaultButton))
         .add("cancel", number(box.cancelButton))
+        .add("link", box.link ? linkJson(*box.link) : "null")
         .text();
 }
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 // A box's design as the page shows it: {"title", "text", "icon": "stop" | "warning" | "question" |
-// null, "buttons": [{"answer": n, "caption"}], "default": n, "cancel": n}, with each answer as its
-// number.
+// null, "buttons": [{"answer": n, "caption"}], "default": n, "cancel": n, "link": null |
+// {"address", "code": null | ["0110…", …], "codeName", "quietZone": n}}, with each answer as its
+// number and a QR code's rows of dark ("1") and light ("0") modules.
 std::string boxJson(const BoxDesign &box);
 
 // The plot's menu as it shows now: [{"kind": "action" | "toggle" | "choices" | "separator",

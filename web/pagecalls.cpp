@@ -38,6 +38,10 @@ EM_JS(int, page_fragment_length, (), { return lengthBytesUTF8(Module.page.fragme
 EM_JS(void, page_copy_fragment, (char *buffer, int length), {
     stringToUTF8(Module.page.fragment(), buffer, length + 1);
 });
+EM_JS(int, page_address_length, (), { return lengthBytesUTF8(Module.page.address()); });
+EM_JS(void, page_copy_address, (char *buffer, int length), {
+    stringToUTF8(Module.page.address(), buffer, length + 1);
+});
 EM_JS(int, page_failure_length, (int part), {
     return lengthBytesUTF8(Module.page.failure()[part]);
 });
@@ -55,8 +59,8 @@ EM_JS(void, page_save_animation, (const char *fileName, int length, const std::u
 EM_JS(void, page_share_picture, (const char *fileName, int length), {
     Module.page.sharePicture(UTF8ToString(fileName, length));
 });
-EM_JS(void, page_copy_link, (const char *fragment, int length), {
-    Module.page.copyLink(UTF8ToString(fragment, length));
+EM_JS(void, page_copy_link, (const char *link, int length), {
+    Module.page.copyLink(UTF8ToString(link, length));
 });
 EM_JS(void, page_show_table, (const char *json, int length), {
     Module.page.showTable(JSON.parse(UTF8ToString(json, length)));

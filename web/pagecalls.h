@@ -34,6 +34,9 @@ void page_focus_field(int field, bool selectText);
 // The fragment of the page's address after its "#".
 int page_fragment_length();
 void page_copy_fragment(char *buffer, int length);
+// The page's own address, without its fragment.
+int page_address_length();
+void page_copy_address(char *buffer, int length);
 // Why the page's work for a command failed (part 0) and on which file (part 1), as the page told
 // the core in spirala_failed().
 int page_failure_length(int part);
@@ -44,7 +47,7 @@ void page_copy_picture();
 void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
 void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
-void page_copy_link(const char *fragment, int length);
+void page_copy_link(const char *link, int length);
 // The table of values as tableJson() writes it: shown, or shown anew where it is open.
 void page_show_table(const char *json, int length);
 void page_copy_table(const char *text, int length);

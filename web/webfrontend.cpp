@@ -2,6 +2,7 @@
 
 #include "boxjson.h"
 #include "pagecalls.h"
+#include "qrcode.h"
 
 void WebFrontEnd::copyPicture()
 {
@@ -23,9 +24,19 @@ void WebFrontEnd::sharePicture(const std::string &fileName)
     page_share_picture(fileName.data(), int(fileName.size()));
 }
 
-void WebFrontEnd::copyLink(const std::string &fragment)
+std::string WebFrontEnd::address() const
 {
-    page_copy_link(fragment.data(), int(fragment.size()));
+    return pageText(page_address_length(), page_copy_address);
+}
+
+std::optional<QrModules> WebFrontEnd::qrCode(std::string_view link) const
+{
+    return ::qrCode(link);
+}
+
+void WebFrontEnd::copyLink(const std::string &link)
+{
+    page_copy_link(link.data(), int(link.size()));
 }
 
 void WebFrontEnd::showTable(const ValueTable &table)

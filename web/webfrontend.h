@@ -2,8 +2,9 @@
 
 #include "frontend.h"
 
-// The page's front end: the clipboard, downloads and the share sheet, the link's address, the
-// table of values, the presentation view, the focus and the end, each the page script's.
+// The page's front end: the clipboard, downloads and the share sheet, the page's address, the
+// table of values, the presentation view, the focus and the end, each the page script's; a link's
+// QR code, the core's.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -12,7 +13,9 @@ public:
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void sharePicture(const std::string &fileName) override;
-    void copyLink(const std::string &fragment) override;
+    std::string address() const override;
+    std::optional<QrModules> qrCode(std::string_view link) const override;
+    void copyLink(const std::string &link) override;
     void showTable(const ValueTable &table) override;
     void copyTable(const std::string &text) override;
     void togglePresentation() override;

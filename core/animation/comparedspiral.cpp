@@ -38,5 +38,6 @@ std::optional<KeptSpiral> comparedSpiral(const OkTexts &texts, PixelSize size)
     if (spiral.lines.empty())
         return std::nullopt;
     spiral.legend = comparedLegend(replay.state().fi, replay.state().a);
+    spiral.texts = texts;
     return spiral;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "boxdesign.h"
 #include "commands.h"
 #include "valuetable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +31,12 @@ public:
         = 0;
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
-    // The address of the program's page with this fragment after its "#".
+    // A front end that has an address to link to (Needs::Address): the address of the program's
+    // page without its fragment, and the QR code of a link, which such a front end makes with the
+    // core's encoder (core/qrcode); none where the link is too long for one.
+    virtual std::string address() const { return {}; }
+    virtual std::optional<QrModules> qrCode(std::string_view) const { return std::nullopt; }
+    // A link to the clipboard.
     virtual void copyLink(const std::string &) { }
     // Where it has a table window (Needs::TableWindow): shows the table of values, or shows it anew
     // where it is open. The user's choice of the step

@@ -14,6 +14,29 @@
 #include <exception>
 #include <utility>
 
+// A link names the speeds in the order of their choices, and a page opens at the same one.
+consteval std::size_t speedChoices()
+{
+    std::size_t count = 0;
+    for (int i = int(Command::Speed) + 1;
+         i < CommandCount && CommandTable[i].kind == MenuKind::Choice; ++i)
+        ++count;
+    return count;
+}
+static_assert(speedChoices() == std::size(LinkSpeeds) && NormalSpeed == LinkNormalSpeed);
+
+namespace {
+
+// The kept spiral that lies where `spiral` would, if there is one.
+const KeptSpiral *keptAlready(const std::vector<KeptSpiral> &kept, const KeptSpiral &spiral)
+{
+    const auto same = std::find_if(kept.begin(), kept.end(),
+        [&](const KeptSpiral &earlier) { return earlier.lines == spiral.lines; });
+    return same == kept.end() ? nullptr : &*same;
+}
+
+} // namespace
+
 Session::Session(
     PlotDevice &plot, InputFields &fields, FrontEnd &frontEnd, std::string applicationTitle)
     : m_plot(plot)
@@ -91,10 +114,7 @@ void Session::run(Command command)
         m_frontEnd.sharePicture(pictureFileName(m_spiral));
         break;
     case Command::CopyLink:
-        if (const std::optional<std::string> fragment = linkFragment(*m_lastOk))
-            m_frontEnd.copyLink(*fragment);
-        else
-            warn(fillIn(LinkTooLong, {czechCount(LinkTextLimit, LinkTextBytes)}));
+        showLink();
         break;
     case Command::Replay:
         replay(*m_lastOk);
@@ -185,10 +205,10 @@ void Session::markAt(PlotPoint at)
 
 bool Session::openLink(std::string_view fragment)
 {
-    const std::optional<OkTexts> texts = parseLinkFragment(fragment);
-    if (!texts || m_ended)
+    std::optional<Link> link = parseLinkFragment(fragment);
+    if (!link || m_ended)
         return false;
-    m_waitingLink = texts;
+    m_waitingLink = std::move(link);
     guarded([&] { openWaitingLink(); }, true);
     return true;
 }
@@ -290,11 +310,16 @@ void Session::answer(Answer answer)
 {
     if (!m_boxOpen)
         return;
-    const Then then = m_boxes.front().then;
+    const WaitingBox box = std::move(m_boxes.front());
+    const Then then = box.then;
     m_boxes.erase(m_boxes.begin());
     m_boxOpen = false;
     switch (then) {
     case Then::Nothing:
+        break;
+    case Then::CopyLink:
+        if (answer == Answer::Copy)
+            guarded([&] { m_frontEnd.copyLink(box.design.link->address); }, false);
         break;
     case Then::ResumeOk:
         guarded([&] { resumeOk(); }, true);
@@ -469,11 +494,9 @@ void Session::compare()
         return;
     }
     std::vector<KeptSpiral> kept = m_kept ? *m_kept : std::vector<KeptSpiral>();
-    for (const KeptSpiral &earlier : kept) {
-        if (earlier.lines == spiral->lines) {
-            note(fillIn(ComparedAlready, {earlier.legend}));
-            return;
-        }
+    if (const KeptSpiral *earlier = keptAlready(kept, *spiral)) {
+        note(fillIn(ComparedAlready, {earlier->legend}));
+        return;
     }
     KeptSpiral added = *spiral;
     std::string replaced;
@@ -596,8 +619,68 @@ void Session::openWaitingLink()
 {
     if (busy() || !m_waitingLink)
         return;
-    const OkTexts texts = *std::exchange(m_waitingLink, std::nullopt);
-    replay(texts);
+    const Link link = *std::exchange(m_waitingLink, std::nullopt);
+    if (link.view)
+        showView(*link.view);
+    replay(link.texts);
+}
+
+// The link to the last OK's spiral in the view as it shows, in its box, from which it is copied.
+void Session::showLink()
+{
+    const std::optional<std::string> fragment = linkFragment(*m_lastOk, linkView());
+    if (!fragment) {
+        warn(fillIn(LinkTooLong, {czechCount(LinkTextLimit, LinkTextBytes)}));
+        return;
+    }
+    const std::string link = m_frontEnd.address() + "#" + *fragment;
+    show(linkBox(link, m_frontEnd.qrCode(link)), Then::CopyLink);
+}
+
+LinkView Session::linkView() const
+{
+    LinkView view;
+    view.grid = m_showGrid;
+    view.radians = m_showRadians;
+    view.position = m_showPosition;
+    view.speed = m_speed;
+    if (m_kept) {
+        for (const KeptSpiral &spiral : *m_kept)
+            view.kept.push_back(spiral.texts);
+        view.keptLook = m_kept->front().look;
+    }
+    return view;
+}
+
+// The view a link carries, as the user would choose it; the speed without its note.
+void Session::showView(const LinkView &view)
+{
+    m_showGrid = view.grid;
+    m_showRadians = view.radians;
+    m_showPosition = view.position;
+    if (view.speed != m_speed) {
+        m_speed = view.speed;
+        m_changes |= TimerChanged;
+    }
+    keepLinked(view.kept, view.keptLook);
+}
+
+// A link's kept spirals, oldest first, in place of those kept now, each in the look it had. One
+// that draws nothing or lies on an earlier one, which no link the program makes holds, is left
+// out, and the others then take the looks in turn from the first, as comparing them would.
+void Session::keepLinked(const std::vector<OkTexts> &texts, int firstLook)
+{
+    std::vector<KeptSpiral> kept;
+    for (const OkTexts &okTexts : texts) {
+        std::optional<KeptSpiral> spiral = comparedSpiral(okTexts, m_plot.clientSize());
+        if (spiral && !keptAlready(kept, *spiral))
+            kept.push_back(std::move(*spiral));
+    }
+    const int first = kept.size() == texts.size() ? firstLook : 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i].look = int((std::size_t(first) + i) % KeptSpiralLimit);
+    m_kept
+        = kept.empty() ? nullptr : std::make_shared<const std::vector<KeptSpiral>>(std::move(kept));
 }
 
 void Session::update()

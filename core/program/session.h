@@ -5,6 +5,7 @@
 #include "frontend.h"
 #include "inputcommands.h"
 #include "inputfields.h"
+#include "inputlink.h"
 #include "plotarea.h"
 #include "plotmenu.h"
 #include "plotoverlay.h"
@@ -43,8 +44,8 @@ public:
     void press(Command command);
     // One tick of the animation timer.
     void tick();
-    // A link that starts a spiral: the replay of its texts, as soon as no box is open. False for a
-    // fragment that is no such link, which is ignored.
+    // A link that starts a spiral: the replay of its texts over the view it carries, as soon as no
+    // box is open. False for a fragment that is no such link, which is ignored.
     bool openLink(std::string_view fragment);
     // A click or a tap on the plot, at this point in plot pixels: marks the vertex of the spiral
     // drawn so far nearest to it.
@@ -116,7 +117,7 @@ public:
     const std::optional<OkTexts> &lastOk() const { return m_lastOk; }
 
 private:
-    enum class Then { Nothing, ResumeOk, Quit, SaveAnimation };
+    enum class Then { Nothing, ResumeOk, Quit, SaveAnimation, CopyLink };
     struct WaitingBox
     {
         BoxDesign design;
@@ -154,8 +155,12 @@ private:
     void saveAnimation();
     void pauseOrContinue();
     void chooseSpeed(int speed);
+    void showLink();
+    LinkView linkView() const;
+    void showView(const LinkView &view);
     void showTable();
     void compare();
+    void keepLinked(const std::vector<OkTexts> &texts, int firstLook);
     void mark(double n);
     bool drawing() const;
     bool spiralShown() const;
@@ -173,7 +178,7 @@ private:
     // After an OK by touch the plot is brought into view once the axes are drawn.
     bool m_revealPlot = false;
     std::optional<OkTexts> m_lastOk;
-    std::optional<OkTexts> m_waitingLink;
+    std::optional<Link> m_waitingLink;
     // An animation that waits to be saved until its box is closed.
     std::optional<SpiralAnimation> m_animation;
     std::vector<WaitingBox> m_boxes;

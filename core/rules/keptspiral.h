@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inputcommands.h"
 #include "plotoperation.h"
 
 #include <cstdint>
@@ -51,5 +52,7 @@ struct KeptSpiral
     std::string legend;
     // Its look, of KeptLooks.
     int look = 0;
+    // The OK it is drawn from, which a link carries.
+    OkTexts texts;
     bool operator==(const KeptSpiral &) const = default;
 };

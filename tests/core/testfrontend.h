@@ -3,13 +3,15 @@
 #include "frontend.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 // A front end that has everything commands need but what a test takes away, and writes down what
 // the session asks of it:
-// "copy picture", "save spirala-800-20.png", "focus Button1", "table Hodnoty spirály…", "quit".
+// "copy picture", "save spirala-800-20.png", "link https://…#fi=800&a=20", "focus Button1",
+// "table Hodnoty spirály…", "quit".
 class TestFrontEnd : public FrontEnd
 {
 public:
@@ -38,7 +40,17 @@ public:
     {
         calls.push_back("share " + fileName);
     }
-    void copyLink(const std::string &fragment) override { calls.push_back("link " + fragment); }
+    // The page's address, and the QR code it gives for any link, noting the link it was asked for.
+    std::string pageAddress = "https://skola.example/matematika/spirala.html";
+    std::optional<QrModules> code = QrModules{"10", "01"};
+    mutable std::vector<std::string> codesAsked;
+    std::string address() const override { return pageAddress; }
+    std::optional<QrModules> qrCode(std::string_view link) const override
+    {
+        codesAsked.emplace_back(link);
+        return code;
+    }
+    void copyLink(const std::string &link) override { calls.push_back("link " + link); }
     // The table last shown, kept for the test to read.
     ValueTable table;
     void showTable(const ValueTable &shown) override

@@ -21,20 +21,46 @@ function icon(kind, texts) {
         "aria-label": texts[signs[kind].name] }, ...signs[kind].shapes());
 }
 
-// A modal box of the page, as the core designs it: a title, an optional sign, the text and its
-// buttons, each with the number of its answer. Resolves with the answer of the button pressed; Esc
-// answers as the cancel button does. A button's caption marks its accelerator letter with "&"
-// ("&Yes"); the letter, shown underlined, presses it too.
+// A QR code of the core's, its rows of "1" (dark) and "0", as squares of one unit each on white,
+// with its quiet zone; each run of dark modules in a row is one rectangle.
+function qrCode(code, quietZone, name) {
+    const size = code.length + 2 * quietZone;
+    let path = "";
+    code.forEach((row, y) => {
+        for (const run of row.matchAll(/1+/g)) {
+            const x = run.index + quietZone;
+            path += `M${x} ${y + quietZone}h${run[0].length}v1h-${run[0].length}z`;
+        }
+    });
+    return svg("svg", { class: "code", viewBox: `0 0 ${size} ${size}`, role: "img",
+        "aria-label": name, "shape-rendering": "crispEdges" },
+    svg("rect", { width: size, height: size, fill: "#fff" }), svg("path", { d: path, fill: "#000" }));
+}
+
+// The link of a box: its QR code where it has one, and the link as text, which a screen reader
+// reads with the box's text and which the keyboard reaches and selects whole.
+function linkParts(link, id) {
+    const address = element("p", { className: "address", id, tabIndex: 0 }, link.address);
+    address.addEventListener("focus", () => getSelection().selectAllChildren(address));
+    return link.code ? [qrCode(link.code, link.quietZone, link.codeName), address] : [address];
+}
+
+// A modal box of the page, as the core designs it: a title, an optional sign, the text, a link
+// where it shows one, and its buttons, each with the number of its answer. Resolves with the answer
+// of the button pressed; Esc answers as the cancel button does. A button's caption marks its
+// accelerator letter with "&" ("&Yes"); the letter, shown underlined, presses it too.
 export function showBox(box, texts) {
     return new Promise((resolve) => {
         const id = `box${++showBox.count}`;
-        const dialog = element("dialog", { className: "box" });
+        const dialog = element("dialog", { className: box.link ? "box link" : "box" });
         dialog.setAttribute("aria-labelledby", `${id}-title`);
-        dialog.setAttribute("aria-describedby", `${id}-text`);
+        dialog.setAttribute("aria-describedby",
+            box.link ? `${id}-text ${id}-link` : `${id}-text`);
         const heading = element("h2", { id: `${id}-title` }, box.title);
         const body = element("div", { className: "body" });
         if (box.icon) body.append(icon(box.icon, texts));
         body.append(element("p", { id: `${id}-text` }, box.text));
+        if (box.link) body.append(...linkParts(box.link, `${id}-link`));
         const row = element("div", { className: "buttons" });
         const accelerators = new Map();
         for (const button of box.buttons) {

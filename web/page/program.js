@@ -97,12 +97,13 @@ export class Program {
                 if (selectText) form.field(field).select();
             },
             fragment: () => location.hash.slice(1),
+            address: () => location.href.split("#")[0],
             failure: () => ["", ""],
             copyPicture: () => sharing.copyPicture(),
             savePicture: (name) => sharing.savePicture(name),
             sharePicture: (name) => sharing.sharePicture(name),
             saveAnimation: (name, bytes) => sharing.saveAnimation(name, bytes),
-            copyLink: (fragment) => sharing.copyLink(fragment),
+            copyLink: (link) => sharing.copyLink(link),
             showTable: (table) => this.valueTable.show(table),
             copyTable: (text) => sharing.copyTable(text),
             // The view tells the core when it changes, which it must not do from within the core's

@@ -82,10 +82,10 @@ export class Sharing {
         }
     }
 
-    // The page's own address with the fragment the core made.
-    async copyLink(fragment) {
+    // The link the core made, of the page's own address.
+    async copyLink(link) {
         await this.copy(this.commands.copyLink, navigator.clipboard?.writeText,
-            (clipboard) => clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`));
+            (clipboard) => clipboard.writeText(link));
     }
 
     // The table of values as the core wrote it, tab-separated, for a spreadsheet.

@@ -135,6 +135,36 @@ describe("comparing spirals", () => {
             "Spirála a = 25, φ = 800° je v porovnání místo nejstarší, a = 10, φ = 800°.");
         await context.close();
     });
+
+    it("a link copied from the page opens the kept spirals in their order and colours", async () => {
+        const { context, page } = await openPaused();
+        await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+        await keepFour(page);
+        await choose(page, "Přidat do porovnání");
+        await controls(page).newInput.click();
+        await draw(page, "15");
+        await choose(page, "Kopírovat odkaz");
+        await page.getByRole("dialog", { name: "Odkaz na spirálu" }).getByRole("button",
+            { name: "Kopírovat" }).click();
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+        const link = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(link.slice(link.indexOf("#")),
+            "#fi=800&a=15&k=800,20;800,30;800,-20;800,25&c=1");
+
+        const opened = await openPaused({ url: link });
+        await opened.page.clock.runFor(14000);
+        await waitForDescription(opened.page, "Spirála je hotová, nakreslená do 804°. V porovnání:"
+            + " a = 20, φ = 800°; a = 30, φ = 800°; a = -20, φ = 800°; a = 25, φ = 800°.");
+        const shapes = (p) => p.evaluate(() => globalThis.spirala.overlay().shapes);
+        const reopened = await shapes(opened.page);
+        assert.deepEqual(reopened.filter((s) => s.kind === "text" && !s.under).map((s) => s.text),
+            ["a = 20, φ = 800°", "a = 30, φ = 800°", "a = -20, φ = 800°", "a = 25, φ = 800°"]);
+        assert.deepEqual(reopened, await shapes(page));
+        for (const rgb of [0x0072b2, 0xd55e00, 0x009e73, 0xcc79a7])
+            assert.ok(await colourCount(opened.page, rgb) > 100, rgb.toString(16));
+        await opened.context.close();
+        await context.close();
+    });
 });
 
 describe("values read off the curve", () => {

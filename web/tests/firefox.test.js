@@ -2,13 +2,16 @@
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
 // picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No
 // and Yes, the keyboard, the layout of a phone, the presentation view, the mark and the texts over
-// the plot, the plot on a screen of 150 % and a link that starts a spiral.
+// the plot, the plot on a screen of 150 % and a link that starts a spiral, and the link's box with
+// its QR code, buttons and keys.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
-import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark,
+import { haveFirefox, launchFirefox, testPagePath, testPageUrl } from "./browsers.js";
+import { basename, dirname, join } from "node:path";
+import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, decodeQrCode,
     listenToAnnouncements, nativePicture, nativeVertices, overlappingTexts, overlayTexts,
     pixelsAround, white, yellow } from "./helpers.js";
+import { scratchFolder, serve } from "./hosting.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -313,6 +316,11 @@ describe("Firefox ESR", { skip }, () => {
         for (const code of ["KeyC", "KeyU", "KeyL"]) {
             const count = await page.evaluate(() => globalThis.done.length);
             await withAlt(code);
+            // The link's box copies the link with its default button.
+            if (code === "KeyL") {
+                await waitForBox(page, "Odkaz otevře tuto spirálu");
+                await page.keyboard.press("Enter");
+            }
             await page.waitForFunction((count) => globalThis.done.length > count, {}, count);
         }
         // The endless spiral's animation says first where it stops, then is saved.
@@ -321,7 +329,8 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.press("Enter");
         await page.waitForFunction(() => globalThis.done.length === 4);
         assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",
-            "download spirala-inf-20.png", "link fi=1e5120&a=20", "download spirala-inf-20.gif"]);
+            "download spirala-inf-20.png", "link fi=1e5120&a=20&g=1&r=1&p=1&s=2",
+            "download spirala-inf-20.gif"]);
         await withAlt("KeyN");
         await page.waitForFunction(() => globalThis.spirala.drawing().length < 20);
         await page.keyboard.down("Control");
@@ -331,6 +340,49 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.up("Control");
         await page.waitForSelector(aria("button", "Ukončit promítání"));
         await page.close();
+    });
+
+    it("the link's box: a QR code that reads back as the link, its buttons and keys", async () => {
+        const server = await serve(dirname(testPagePath));
+        const address = server.url + basename(testPagePath);
+        const scratch = scratchFolder();
+        const page = await firefox.browser.newPage();
+        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await page.goto(address);
+        await page.waitForFunction(() => performance.getEntriesByName("spirala-ready").length > 0);
+        await page.evaluate(() => {
+            globalThis.copied = [];
+            navigator.clipboard.writeText = async (text) => { globalThis.copied.push(text); };
+        });
+        await enter(page, "800", "20");
+        await page.keyboard.down("Alt");
+        await page.keyboard.press("KeyM");
+        await page.keyboard.up("Alt");
+        const link = `${address}#fi=800&a=20&g=1`;
+        const steps = [["Escape", 0], ["z", 0], ["k", 1], ["click", 2], ["Enter", 3]];
+        for (const [step, copies] of steps) {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press("KeyL");
+            await page.keyboard.up("Alt");
+            await waitForBox(page, "Odkaz otevře tuto spirálu");
+            if (step === "Escape") {
+                assert.equal(await page.$eval("dialog .address", (e) => e.textContent), link);
+                const code = await page.waitForSelector("dialog svg[role=img]");
+                assert.equal(await code.evaluate((e) => e.getAttribute("aria-label")),
+                    "QR kód odkazu");
+                const file = join(scratch.path, "code.png");
+                await code.screenshot({ path: file });
+                assert.equal(decodeQrCode(file), link);
+            }
+            if (step === "click") await (await page.waitForSelector(aria("button", "Kopírovat"))).click();
+            else await page.keyboard.press(step);
+            await page.waitForFunction(() => !document.querySelector("dialog"));
+            await page.waitForFunction((n) => globalThis.copied.length === n, {}, copies);
+        }
+        assert.deepEqual(await page.evaluate(() => globalThis.copied), [link, link, link]);
+        await page.close();
+        await server.stop();
+        scratch.remove();
     });
 
     // The mark by a click and by its keys, Alt+, and Alt+., and the overlay's texts measured in

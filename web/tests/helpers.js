@@ -1,5 +1,6 @@
 // What the Chromium tests share: a page of the program at a given size and ratio, found by roles
 // and labels as a user finds things, with the plot's pixels and the core's drawing to read.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { resolve } from "node:path";
 import { testPageUrl } from "./browsers.js";
@@ -254,6 +255,36 @@ export function textContrasts(page) {
                 ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) };
         });
     });
+}
+
+// The page's accessibility tree as Chromium gives it to screen readers.
+export async function accessibilityTree(context, page) {
+    const session = await context.newCDPSession(page);
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    return nodes.filter((n) => !n.ignored).map((n) => ({
+        role: n.role?.value, name: n.name?.value ?? "", description: n.description?.value ?? "",
+    }));
+}
+
+// The one node of the tree of that role and name.
+export function findInTree(tree, role, name) {
+    const found = tree.filter((n) => n.role === role && n.name === name);
+    assert.equal(found.length, 1, `${role} "${name}" in ${JSON.stringify(tree)}`);
+    return found[0];
+}
+
+// What zbar's decoder (Debian's zbar-tools) reads from a picture's QR code, as it is.
+export function decodeQrCode(pngFile) {
+    return execFileSync("zbarimg", ["--quiet", "--raw", "--nodbus", "-Sdisable", "-Sqrcode.enable",
+        pngFile], { encoding: "utf8" }).replace(/\n$/, "");
+}
+
+// How many colours a picture holds within a margin of a hundredth of its size, which an element's
+// screenshot at a fractional place may share with what lies round the element (ImageMagick's
+// count).
+export function colourCount(pngFile) {
+    return Number(execFileSync("convert", [pngFile, "-shave", "1%x1%", "-format", "%k", "info:"],
+        { encoding: "utf8" }));
 }
 
 // The texts the page paints over the plot, from the core's shapes, each with its box in plot

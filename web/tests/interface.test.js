@@ -4,8 +4,9 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launchChromium, pageUrl, testPageUrl } from "./browsers.js";
 import {
-    angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing, enter,
-    listenToAnnouncements, openProgram, pixels, textContrasts, waitForDescription, white, yellow,
+    accessibilityTree, angleLabel, angleMessage, bitmapSize, coefficientLabel, controls, drawing,
+    enter, findInTree as find, listenToAnnouncements, openProgram, pixels, textContrasts,
+    waitForDescription, white, yellow,
 } from "./helpers.js";
 
 let browser;
@@ -73,21 +74,6 @@ describe("keyboard", () => {
         });
     }
 });
-
-// The page's accessibility tree as Chromium gives it to screen readers.
-async function accessibilityTree(context, page) {
-    const session = await context.newCDPSession(page);
-    const { nodes } = await session.send("Accessibility.getFullAXTree");
-    return nodes.filter((n) => !n.ignored).map((n) => ({
-        role: n.role?.value, name: n.name?.value ?? "", description: n.description?.value ?? "",
-    }));
-}
-
-function find(tree, role, name) {
-    const found = tree.filter((n) => n.role === role && n.name === name);
-    assert.equal(found.length, 1, `${role} "${name}" in ${JSON.stringify(tree)}`);
-    return found[0];
-}
 
 describe("accessibility tree", () => {
     it("names every control as the desktop does, with its description", async () => {
@@ -245,6 +231,11 @@ it("says why in Czech where the browser gives the page no clipboard", async () =
     for (const [item, warning] of [["Kopírovat obrázek", "Obrázek"], ["Kopírovat odkaz", "Odkaz"]]) {
         await controls(page).plot.click({ button: "right" });
         await page.getByRole("menuitem", { name: item }).click();
+        // The link is copied from its box.
+        if (warning === "Odkaz") {
+            await page.getByRole("dialog", { name: "Odkaz na spirálu" })
+                .getByRole("button", { name: "Kopírovat" }).click();
+        }
         const box = page.getByRole("dialog", { name: "Spirala" });
         await box.getByText(`${warning} se nepodařilo zkopírovat do schránky: schránka tu není k dispozici`,
             { exact: true }).waitFor();

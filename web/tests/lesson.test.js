@@ -325,9 +325,10 @@ it("every item's key runs its command", async () => {
     });
     await enter(page, "60", "20");
     await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
-    for (const key of ["Alt+C", "Alt+U", "Alt+A", "Alt+L"]) {
+    // The link's box copies the link with its default button.
+    for (const keys of [["Alt+C"], ["Alt+U"], ["Alt+A"], ["Alt+L", "Enter"]]) {
         const count = (await page.evaluate(() => globalThis.done)).length;
-        await page.keyboard.press(key);
+        for (const key of keys) await page.keyboard.press(key);
         await page.waitForFunction((count) => globalThis.done.length > count, count);
     }
     assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",

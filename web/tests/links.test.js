@@ -1,5 +1,5 @@
-// A link that starts a spiral, and the plot's commands that copy such a link and draw the last
-// spiral again, in Chromium.
+// A link that starts a spiral in the view it carries, and the plot's commands that copy such a
+// link and draw the last spiral again, in Chromium.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launchChromium, testPageUrl } from "./browsers.js";
@@ -37,7 +37,8 @@ describe("a link that starts a spiral", () => {
     });
 
     for (const fragment of ["a=20&fi=800", "fi=800", "spirala", "fi=800&a=20&b=1", "fi=%ZZ&a=1",
-        `fi=${"8".repeat(101)}&a=20`]) {
+        `fi=${"8".repeat(101)}&a=20`, "fi=800&a=20&g=0", "fi=800&a=20&s=2&g=1", "fi=800&a=20&s=1",
+        "fi=800&a=20&k=1"]) {
         it(`is ignored in any other form: #${fragment.slice(0, 20)}`, async () => {
             // A link is taken or not as the program starts, before the page says it is ready.
             const { context, page, errors } = await openLink(fragment);
@@ -49,6 +50,19 @@ describe("a link that starts a spiral", () => {
             await context.close();
         });
     }
+
+    it("opens the view it carries: the grid, the tip's position and the speed", async () => {
+        const { context, page, errors } = await openLink("fi=60&a=20&g=1&p=1&s=4");
+        await page.waitForFunction(() => document.getElementById("Image1-description").textContent
+            .startsWith("Spirála je hotová, nakreslená do 60°."));
+        const { menu, overlay, interval } = await page.evaluate(() => globalThis.spirala.state());
+        assert.deepEqual(menu.filter((e) => e.checked).map((e) => e.text),
+            ["Ukazovat polohu", "Ukazovat mřížku"]);
+        assert.equal(interval, 25);
+        assert.ok(overlay.shapes.some((shape) => shape.kind === "circle"));
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
 
     it("changed in the address of an open page starts that spiral", async () => {
         const { context, page } = await openProgram(browser);
@@ -74,6 +88,9 @@ describe("the plot's menu", () => {
         await page.keyboard.press("Enter");
         await c.plot.click({ button: "right" });
         await copyLink.click();
+        await page.getByRole("dialog", { name: "Odkaz na spirálu" }).getByRole("button",
+            { name: "Kopírovat" }).click();
+        await page.waitForFunction(() => !document.querySelector("dialog"));
         const address = await page.evaluate(() => navigator.clipboard.readText());
         assert.equal(address, `${testPageUrl}#fi=1.5e2&a=-7%20`);
         const opened = await openProgram(browser, { url: address });

@@ -146,6 +146,102 @@ TEST_CASE("New input keeps the kept spirals; the picture never holds them")
     CHECK(p.session.plot().picture().pixels() == picture);
 }
 
+// The link of a lesson that compares spirals: the kept spirals' OKs, oldest first, and where their
+// looks start after a fifth took the place of the oldest. Opened in a fresh page, the same spirals
+// in the same looks and order, so that the next one compared takes the place of the same one.
+TEST_CASE("a link carries the kept spirals in their order and looks, and opens them")
+{
+    Program p;
+    for (const std::string a : {"10", "20", "30", "-20", "40"}) {
+        p.ok("800", a);
+        p.session.press(Command::Compare);
+    }
+    p.ok("720", "15");
+    p.answerAll();
+    p.ticks(120);
+    p.session.press(Command::CopyLink);
+    const std::optional<BoxDesign> box = p.session.takeBox();
+    REQUIRE(box);
+    REQUIRE(box->link);
+    const std::string link = box->link->address;
+    CHECK(link == p.frontEnd.pageAddress + "#fi=720&a=15&k=800,20;800,30;800,-20;800,40&c=1");
+    p.session.answer(Answer::Close);
+
+    Program fresh;
+    CHECK(fresh.session.openLink(link.substr(link.find('#'))));
+    fresh.answerAll();
+    fresh.ticks(120);
+    CHECK(kept(fresh) == kept(p));
+    CHECK(fresh.session.lastOk() == p.session.lastOk());
+    CHECK(fresh.session.description() == p.session.description());
+    CHECK(fresh.session.takeNote().empty());
+    fresh.session.press(Command::CopyLink);
+    CHECK(fresh.session.takeBox()->link->address == link);
+    fresh.session.answer(Answer::Close);
+
+    for (Program *program : {&p, &fresh}) {
+        program->ok("800", "50");
+        program->session.press(Command::Compare);
+        CHECK(program->session.takeNote()
+            == "Spirála a = 50, φ = 800° je v porovnání místo nejstarší, a = 20, φ = 800°.");
+    }
+    CHECK(kept(fresh) == kept(p));
+    CHECK(kept(fresh).back().look == 1);
+}
+
+// A link with the view sets the kept spirals as it does the rest of the view, none where it has
+// none; one of the spiral alone, as links were before, and one of another form leave them. What a
+// hand-made link holds that no kept spiral can be is left out.
+TEST_CASE("a link with the view sets the kept spirals; others leave them")
+{
+    struct Row
+    {
+        const char *fragment;
+        bool taken;
+        std::vector<std::string> legends;
+        std::vector<int> looks;
+    };
+    const std::vector<std::string> before = {"a = 10, φ = 800°", "a = 20, φ = 800°"};
+    const std::vector<Row> rows = {
+        {"fi=60&a=20", true, before, {0, 1}},
+        {"fi=60&a=20&g=1", true, {}, {}},
+        {"fi=60&a=20&k=360,%2D10", true, {"a = -10, φ = 360°"}, {0}},
+        {"fi=60&a=20&k=%33%36%30,%2030;800,10", true, {"a = 30, φ = 360°", "a = 10, φ = 800°"},
+            {0, 1}},
+        {"fi=60&a=20&k=800,10;800,20;800,30;800,40&c=3", true,
+            {"a = 10, φ = 800°", "a = 20, φ = 800°", "a = 30, φ = 800°", "a = 40, φ = 800°"},
+            {3, 0, 1, 2}},
+        // Nothing to draw, and the same spiral by other texts.
+        {"fi=60&a=20&k=0,20;800,10;799,10", true, {"a = 10, φ = 800°"}, {0}},
+        {"fi=60&a=20&k=800,10;-5,20;800,30;800,40&c=2", true,
+            {"a = 10, φ = 800°", "a = 30, φ = 800°", "a = 40, φ = 800°"}, {0, 1, 2}},
+        {"fi=60&a=20&k=800,30&x=1", false, before, {0, 1}},
+        {"fi=60&a=20&k=800;30", false, before, {0, 1}},
+        {"fi=60&a=20&k=800,30&c=1", false, before, {0, 1}},
+        {"fi=60&a=20&k=800,%C4", false, before, {0, 1}},
+    };
+    for (const Row &row : rows) {
+        INFO(row.fragment);
+        Program p;
+        for (const std::string a : {"10", "20"}) {
+            p.ok("800", a);
+            p.session.press(Command::Compare);
+        }
+        CHECK(p.session.openLink(row.fragment) == row.taken);
+        p.answerAll();
+        p.ticks(10);
+        std::vector<std::string> legends;
+        std::vector<int> looks;
+        for (const KeptSpiral &spiral : kept(p)) {
+            legends.push_back(spiral.legend);
+            looks.push_back(spiral.look);
+        }
+        CHECK(legends == row.legends);
+        CHECK(looks == row.looks);
+        CHECK(p.session.available(Command::ClearCompared) == !row.legends.empty());
+    }
+}
+
 // A click marks the vertex nearest to it, and says what it reads; the keys move it a piece back or
 // on, and without a mark start from the tip. The mark stays while the spiral grows, and goes when
 // New input wipes the plot.

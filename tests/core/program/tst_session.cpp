@@ -1,6 +1,7 @@
 // The program as it runs behind both front ends: which boxes the session asks for and in what
 // order, what each answer does, what waits while a box is open, links, End, the touch keyboard's
 // Enter, and when each command can act.
+#include "decimaltext.h"
 #include "inputlink.h"
 #include "okcases.h"
 #include "overlayshapes.h"
@@ -279,19 +280,184 @@ TEST_CASE("the picture goes to the front end under the last OK's name")
         == std::vector<std::string>{fillIn(SaveFailure, {"/tmp/x.png", "Přístup odepřen"})});
 }
 
-TEST_CASE("a link is made as it is read: a text beyond the limit is told, not copied")
+TEST_CASE("a link is made as it is read: a text beyond the limit is told, not shown")
 {
     Program p;
     p.ok(std::string(LinkTextLimit + 1, '7'), "20");
     p.session.press(Command::CopyLink);
-    CHECK(p.frontEnd.calls.empty());
+    CHECK(p.frontEnd.codesAsked.empty());
     CHECK(p.answerAll()
         == std::vector<std::string>{
             "Odkaz nelze vytvořit: text v některém poli je delší než 100 bajtů."});
     p.ok("2,5", "20");
     p.answerAll();
     p.session.press(Command::CopyLink);
-    CHECK(p.frontEnd.calls == Calls{"link fi=2%2C5&a=20"});
+    const std::optional<BoxDesign> box = p.session.takeBox();
+    REQUIRE(box);
+    REQUIRE(box->link);
+    CHECK(box->link->address == p.frontEnd.pageAddress + "#fi=2%2C5&a=20");
+}
+
+// The box shows the link and its code; its default copies the link, and what is done is a note.
+TEST_CASE("Kopírovat odkaz shows the link with its QR code in a box, whose default copies it")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::CopyLink);
+    CHECK(p.frontEnd.calls.empty());
+    const std::string link = "https://skola.example/matematika/spirala.html#fi=800&a=20";
+    CHECK(p.frontEnd.codesAsked == Calls{link});
+    const std::optional<BoxDesign> box = p.session.takeBox();
+    REQUIRE(box);
+    CHECK(box->title == "Odkaz na spirálu");
+    CHECK(box->text
+        == "Odkaz otevře tuto spirálu tak, jak je právě zobrazená. Žáci jej otevřou také "
+           "naskenováním QR kódu.");
+    CHECK(box->icon == BoxIcon::None);
+    CHECK(box->buttons
+        == std::vector<BoxButton>{{Answer::Copy, "&Kopírovat"}, {Answer::Close, "&Zavřít"}});
+    CHECK(box->defaultButton == Answer::Copy);
+    CHECK(box->cancelButton == Answer::Close);
+    CHECK(box->link == BoxLink{link, p.frontEnd.code, "QR kód odkazu"});
+    // The spiral goes on while the box is open, and no other command starts.
+    p.ticks(3);
+    CHECK(p.session.spiral().step == 3);
+    p.session.press(Command::CopyPicture);
+    CHECK(p.frontEnd.calls.empty());
+    p.session.answer(Answer::Copy);
+    CHECK(p.frontEnd.calls == Calls{"link " + link});
+    p.session.done(Command::CopyLink);
+    CHECK(p.session.takeNote() == "Odkaz je ve schránce.");
+
+    // Closed, it copies nothing.
+    p.frontEnd.calls.clear();
+    p.session.press(Command::CopyLink);
+    REQUIRE(p.session.takeBox());
+    p.session.answer(Answer::Close);
+    CHECK(p.frontEnd.calls.empty());
+    CHECK(!p.session.takeBox());
+}
+
+TEST_CASE("the link's box says where a link into a file works, and of a link too long for a code")
+{
+    struct Row
+    {
+        const char *address;
+        bool codeMade;
+        bool intoFile;
+    };
+    const std::vector<Row> rows = {
+        {"file:///home/ucitel/Plocha/spirala.html", true, true},
+        {"FILE:///C:/Users/ucitel/spirala.html", true, true},
+        {"file://server/sdilene/spirala.html", true, true},
+        {"https://skola.example/spirala.html", false, false},
+        {"http://localhost:8000/index.html", true, false},
+    };
+    for (const Row &row : rows) {
+        INFO(row.address);
+        Program p;
+        p.frontEnd.pageAddress = row.address;
+        if (!row.codeMade)
+            p.frontEnd.code.reset();
+        p.ok("800", "20");
+        p.session.press(Command::CopyLink);
+        const std::optional<BoxDesign> box = p.session.takeBox();
+        REQUIRE(box);
+        REQUIRE(box->link);
+        CHECK(box->link->address == std::string(row.address) + "#fi=800&a=20");
+        // A phone that scans a code of a link into a file opens nothing: there is none.
+        CHECK(box->link->code.has_value() == (row.codeMade && !row.intoFile));
+        const std::string_view said = row.intoFile ? LinkIntoFile
+            : row.codeMade                         ? LinkScanText
+                                                   : LinkTooLongForCode;
+        CHECK(box->text == std::string(LinkBoxText) + " " + std::string(said));
+        p.session.answer(box->defaultButton);
+        CHECK(p.frontEnd.calls == Calls{"link " + box->link->address});
+    }
+}
+
+TEST_CASE("a link carries the view as it shows, and opens it")
+{
+    Program p;
+    p.ok("800", "20");
+    for (Command command :
+        {Command::ShowGrid, Command::ShowRadians, Command::ShowPosition, Command::SpeedDouble})
+        p.session.press(command);
+    p.session.takeNote();
+    p.session.press(Command::CopyLink);
+    const std::optional<BoxDesign> box = p.session.takeBox();
+    REQUIRE(box);
+    const std::string link = box->link->address;
+    CHECK(link == p.frontEnd.pageAddress + "#fi=800&a=20&g=1&r=1&p=1&s=2");
+    p.session.answer(Answer::Close);
+    p.ticks(30);
+
+    // Opened in a fresh page: the same spiral in the same view, with the same menu.
+    Program fresh;
+    fresh.session.takeChanges();
+    CHECK(fresh.session.openLink(link.substr(link.find('#'))));
+    CHECK((fresh.session.takeChanges() & Session::TimerChanged) != 0);
+    fresh.ticks(30);
+    CHECK(fresh.session.lastOk() == p.session.lastOk());
+    CHECK(fresh.session.timerInterval() == 50);
+    CHECK(fresh.session.overlay() == p.session.overlay());
+    CHECK(fresh.session.menu() == p.session.menu());
+    CHECK(fresh.session.spiral().step == p.session.spiral().step);
+    CHECK(fresh.session.description() == p.session.description());
+    // Set at once, with no note of the speed's.
+    CHECK(fresh.session.takeNote().empty());
+}
+
+// A link of the spiral alone is every link made before the view went into links: it opens exactly
+// as it did. A link with any of the view's keys sets all of it.
+TEST_CASE("a link with the view's keys sets the view; one of the spiral alone leaves it")
+{
+    Program p;
+    p.ok("800", "20");
+    for (Command command : {Command::ShowGrid, Command::SpeedQuadruple})
+        p.session.press(command);
+    const std::vector<MenuEntry> menu = p.session.menu();
+    CHECK(p.session.openLink("fi=60&a=20"));
+    CHECK(p.session.menu() == menu);
+    CHECK(p.session.timerInterval() == 25);
+    CHECK(p.session.overlay().grid);
+
+    CHECK(p.session.openLink("fi=60&a=20&p=1"));
+    p.ticks(11);
+    CHECK(!p.session.overlay().grid);
+    CHECK(p.session.overlay().position);
+    CHECK(p.session.timerInterval() == 100);
+    CHECK(p.session.openLink("fi=60&a=20&g=1&r=1"));
+    const auto checked = [&](Command command) {
+        for (const MenuEntry &entry : p.session.menu()) {
+            if (entry.command == command)
+                return entry.checked;
+        }
+        return false;
+    };
+    CHECK(checked(Command::ShowGrid));
+    CHECK(checked(Command::ShowRadians));
+    CHECK(!checked(Command::ShowPosition));
+    CHECK(p.session.openLink("fi=60&a=20&s=0.5"));
+    CHECK(!p.session.overlay().position);
+    CHECK(p.session.timerInterval() == 200);
+    // A link of another form changes nothing.
+    CHECK(!p.session.openLink("fi=60&a=20&g=1&x=1"));
+    CHECK(p.session.timerInterval() == 200);
+    CHECK(!p.session.overlay().grid);
+}
+
+// The link writes each speed by its factor over the designed 100 ms.
+TEST_CASE("a link names each speed by its factor, in the order of the choices")
+{
+    REQUIRE(speeds().size() == std::size(LinkSpeeds));
+    CHECK(LinkNormalSpeed == NormalSpeed);
+    for (std::size_t i = 0; i < speeds().size(); ++i) {
+        INFO(LinkSpeeds[i]);
+        const double factor
+            = double(speeds()[std::size_t(NormalSpeed)].intervalMs) / speeds()[i].intervalMs;
+        CHECK(generalText(Extended(factor), 6) == LinkSpeeds[i]);
+    }
 }
 
 TEST_CASE("Enter acts from a touch keyboard only: on to the coefficient, then OK")

@@ -20,7 +20,8 @@ std::shared_ptr<const std::vector<KeptSpiral>> fourKept()
     std::vector<KeptSpiral> kept;
     for (int i = 0; i < KeptSpiralLimit; ++i)
         kept.push_back({{{{280, 288}, {300, 300}, {320, 280}}},
-            "a = " + std::to_string(10 * (i + 1)) + ", φ = 800°", (i + 2) % KeptSpiralLimit});
+            "a = " + std::to_string(10 * (i + 1)) + ", φ = 800°", (i + 2) % KeptSpiralLimit,
+            {"800", std::to_string(10 * (i + 1))}});
     return std::make_shared<const std::vector<KeptSpiral>>(std::move(kept));
 }
 

@@ -173,8 +173,8 @@ TEST_CASE("texts over a plot shown small are drawn larger, and the read-out goes
     for (const Case &c : cases) {
         INFO(std::string(c.name));
         PlotOverlay overlay = plotOverlay(state, {561, 577}, true, true, {false, c.scale});
-        overlay.kept = std::make_shared<const std::vector<KeptSpiral>>(
-            std::vector<KeptSpiral>{{{{{280, 288}, {300, 300}}}, "a = 10, φ = 800°", 0}});
+        overlay.kept = std::make_shared<const std::vector<KeptSpiral>>(std::vector<KeptSpiral>{
+            {{{{280, 288}, {300, 300}}}, "a = 10, φ = 800°", 0, {"800", "10"}}});
         overlay.mark = plotMark(state, 45, {561, 577});
         overlay.spacing = turnSpacing(state, 45, {561, 577});
         CHECK(overlay.readout == positionReadout(state));
