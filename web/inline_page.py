@@ -23,7 +23,7 @@ from form_markup import form_markup
 
 # The page, with the QR encoder of its links (libqrencode, with the link's box 24 KB of WebAssembly
 # and a third more as base64), and room to grow.
-SIZE_BUDGET = 270_000  # bytes
+SIZE_BUDGET = 250_000  # bytes
 
 
 def source_hash(text):
