@@ -103,7 +103,9 @@ def check_table(app, frame):
 
 def main():
     app = None
-    for _ in range(100):
+    # The program registers once its window is up, which on a machine busy with other tests can
+    # take several seconds.
+    for _ in range(300):
         app = application()
         if app is not None:
             break
