@@ -7,6 +7,7 @@
 #include <optional>
 
 class PlotImage;
+class PresentationSwitch;
 class QWidget;
 class Session;
 
@@ -16,7 +17,7 @@ class Session;
 class DesktopDevices final : public FrontEnd
 {
 public:
-    DesktopDevices(QWidget &window, const PlotImage &image);
+    DesktopDevices(QWidget &window, const PlotImage &image, PresentationSwitch &presentation);
 
     // The session that hears of a failure: the window's, once it is made.
     void setSession(Session &session) { m_session = &session; }
@@ -38,6 +39,7 @@ private:
 
     QWidget &m_window;
     const PlotImage &m_image;
+    PresentationSwitch &m_presentation;
     Session *m_session = nullptr;
     // Where the last picture was saved; empty until one is.
     QString m_folder;

@@ -9,6 +9,7 @@
 #include "plotactions.h"
 #include "plotimage.h"
 #include "presentation.h"
+#include "presentationswitch.h"
 #include "session.h"
 #include "texts.h"
 #include "windowfont.h"
@@ -159,7 +160,8 @@ TForm1::TForm1(QWidget *parent)
     Edit1->setFocus();
 
     m_fields = std::make_unique<FormFields>(*m_client);
-    m_devices = std::make_unique<DesktopDevices>(*this, *Image1);
+    m_presentationSwitch = new PresentationSwitch(*this, [this] { followWindowState(); });
+    m_devices = std::make_unique<DesktopDevices>(*this, *Image1, *m_presentationSwitch);
     m_session = std::make_unique<Session>(
         *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
     m_devices->setSession(*m_session);
@@ -285,31 +287,29 @@ void TForm1::showEvent(QShowEvent *event)
 }
 
 // The presentation view is the window full screen, however it got there: by the view's command,
-// or by the window manager's own key, which may also end it.
+// or by the window manager's own key, which may also end it. While the window system answers the
+// view's request, the states it passes through on the way are not followed.
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isFullScreen() == m_presenting)
-        return;
-    // The size to return to, where the program asked for the view: Qt notes it then, whereas the
-    // window system's own full screen may have changed it first. A window maximised again is
-    // given its size by the window system.
-    if (isFullScreen() && !event->spontaneous())
-        m_sizeBeforePresentation = normalGeometry().size();
-    else if (isFullScreen() || windowState() != Qt::WindowNoState)
-        m_sizeBeforePresentation.reset();
-    followPresentation(isFullScreen());
+    if (event->type() == QEvent::WindowStateChange
+        && !(event->spontaneous() && m_presentationSwitch->waiting()))
+        followWindowState();
+}
+
+void TForm1::followWindowState()
+{
+    if (isFullScreen() != m_presenting)
+        followPresentation(isFullScreen());
 }
 
 // The view follows the screen the window fills; the designed form stays as it is in any window.
-// Back from the view, the window system's first size is corrected to the window's earlier one:
-// Qt's Wayland plugin takes its decorations off it a second time.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_presenting)
         layOut(size());
-    else if (const std::optional<QSize> earlier = std::exchange(m_sizeBeforePresentation, {}))
+    else if (const std::optional<QSize> earlier = m_presentationSwitch->takeSizeToRestore())
         resize(*earlier);
 }
 

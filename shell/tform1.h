@@ -7,13 +7,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class DesktopDevices;
 class FormFields;
 class PlotActions;
 class QAction;
 class PlotImage;
+class PresentationSwitch;
 class Session;
 class WindowPlacer;
 class QGroupBox;
@@ -76,6 +76,7 @@ private:
     void showBoxes();
     void showChanges();
     void updateScrollExtent();
+    void followWindowState();
     void followPresentation(bool presenting);
     void layOut(QSize area);
 
@@ -85,8 +86,7 @@ private:
     qreal m_layoutScale = 1;
     // The presentation view: the window full screen, the form scaled to it, and what ends it.
     bool m_presenting = false;
-    // The size to return to from the view, until the window system gives the window its own.
-    std::optional<QSize> m_sizeBeforePresentation;
+    PresentationSwitch *m_presentationSwitch;
     QPushButton *m_endPresentation;
     QAction *m_escapeEndsPresentation;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.

@@ -4,10 +4,18 @@
 #include "tform1.h"
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <utility>
 
@@ -20,6 +28,10 @@ private slots:
     void initTestCase();
     void drawSpiralThenStartAgainThenQuit();
     void presentationFillsTheScreenAndReturns();
+    void presentationReturnsMaximised_data();
+    void presentationReturnsMaximised();
+    void burstOfTogglesEndsAsOneToggle_data();
+    void burstOfTogglesEndsAsOneToggle();
 
 private:
     QImage screenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
@@ -32,6 +44,86 @@ private:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 };
+
+namespace {
+
+// The window manager's word on a window's state, read on a connection of the test's own, so that
+// the program itself reads none of it meanwhile.
+class WindowManagerState
+{
+public:
+    explicit WindowManagerState(xcb_window_t window)
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_window(window)
+    {
+        m_state = atom("_NET_WM_STATE");
+        m_fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, m_window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~WindowManagerState() { xcb_disconnect(m_connection); }
+
+    // Waits, for ten seconds at most, until the window manager has made the window full screen.
+    bool waitForFullScreen()
+    {
+        for (int waits = 0; waits < 100; ++waits) {
+            if (fullScreen())
+                return true;
+            pollfd socket{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&socket, 1, 100);
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+                free(event);
+        }
+        return fullScreen();
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(m_connection,
+            xcb_intern_atom(m_connection, false, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }
+    bool fullScreen()
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(m_connection,
+            xcb_get_property(m_connection, false, m_window, m_state, XCB_ATOM_ATOM, 0, 32),
+            nullptr);
+        bool found = false;
+        if (reply) {
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+            found = std::find(atoms, atoms + count, m_fullScreen) != atoms + count;
+        }
+        free(reply);
+        return found;
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window;
+    xcb_atom_t m_state;
+    xcb_atom_t m_fullScreen;
+};
+
+// The window shown and active, in its designed frame.
+bool shown(TForm1 &form)
+{
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    return QTest::qWaitFor([&] { return form.frameGeometry().size() == QSize(1003, 670); }, 30000);
+}
+
+QKeySequence keys(const QString &way)
+{
+    return way == QLatin1String("Esc") ? QKeySequence(Qt::Key_Escape) : QKeySequence(way);
+}
+
+} // namespace
 
 void tst_EndToEnd::initTestCase()
 {
@@ -142,6 +234,8 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
     form.move(50, 40);
     QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(50, 40));
     const QRect frame = form.frameGeometry();
+    // Where the window's own area went; Qt may learn the frame round it only later.
+    const QRect placed = form.geometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QTest::keyClicks(form.Edit1, QStringLiteral("800"));
     form.Edit2->setText(QStringLiteral("20"));
@@ -164,9 +258,104 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
         press(end[0].key(), end[0].keyboardModifiers());
         QTRY_VERIFY_WITH_TIMEOUT(
             !(form.windowHandle()->windowStates() & Qt::WindowFullScreen), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), frame, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.geometry(), placed, 10000);
         QTRY_VERIFY(screenShot().pixelColor(beyondTheWindow) != QColor(Qt::white));
     }
+}
+
+void tst_EndToEnd::presentationReturnsMaximised_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"Esc", "F11", "Ctrl+Shift+F"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// Maximised by the window manager, as its title bar's button does, the window goes full screen
+// and comes back maximised, however the view is ended; and so again. The window manager takes
+// the maximised state off a full-screen window: a program busy laying the view out reads only
+// that, once the window manager is done, as it does here the first time.
+void tst_EndToEnd::presentationReturnsMaximised()
+{
+    QFETCH(QString, way);
+    TForm1 form;
+    QVERIFY(shown(form));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("wmctrl"),
+            {"-i", "-r", QString::number(form.winId()), "-b", "add,maximized_vert,maximized_horz"}),
+        0);
+    // Maximised, the window's own area spans the available area below the title bar.
+    const auto maximised = [&] {
+        const QRect g = form.geometry();
+        return !form.isFullScreen() && form.isMaximized() && g.left() == available.left()
+            && g.right() == available.right() && g.bottom() == available.bottom();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(maximised(), 10000);
+
+    WindowManagerState windowManager(xcb_window_t(form.winId()));
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QKeySequence end = keys(way);
+    for (bool busy : {true, false}) {
+        press(Qt::Key_F11);
+        if (busy) {
+            // The request goes out; the window manager's answer is read once it is done.
+            QCoreApplication::sendPostedEvents();
+            xcb_flush(x11->connection());
+            QVERIFY(windowManager.waitForFullScreen());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(form.geometry(), screen, 10000);
+        QTRY_VERIFY(form.findChild<QPushButton *>(QStringLiteral("EndPresentation"))->isVisible());
+        press(end[0].key(), end[0].keyboardModifiers());
+        QTRY_VERIFY_WITH_TIMEOUT(maximised(), 10000);
+    }
+}
+
+void tst_EndToEnd::burstOfTogglesEndsAsOneToggle_data()
+{
+    QTest::addColumn<int>("toggles");
+    QTest::addColumn<bool>("firstInPlace");
+    for (int toggles : {4, 3}) {
+        QTest::addRow("%d at once", toggles) << toggles << false;
+        QTest::addRow("%d, the first in place before the rest", toggles) << toggles << true;
+    }
+}
+
+// F11 pressed again and again faster than the window manager answers: an even number leaves the
+// window where it was placed, at its size; an odd number, the view. Round trips after it return
+// there. The view of the first press in place before the others come is how a program busy laying
+// the view out meets the rest.
+void tst_EndToEnd::burstOfTogglesEndsAsOneToggle()
+{
+    QFETCH(int, toggles);
+    QFETCH(bool, firstInPlace);
+    TForm1 form;
+    QVERIFY(shown(form));
+    const QRect placed = form.geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto inView = [&] { return form.isFullScreen() && form.geometry() == screen; };
+    const auto asItWas = [&] { return !form.isFullScreen() && form.geometry() == placed; };
+
+    if (firstInPlace) {
+        press(Qt::Key_F11);
+        QTRY_VERIFY_WITH_TIMEOUT(inView(), 10000);
+        --toggles;
+    }
+    for (int i = 0; i < toggles; ++i)
+        press(Qt::Key_F11);
+    // Every toggle given is taken up before the window is looked at.
+    QCoreApplication::sendPostedEvents();
+    if ((toggles + firstInPlace) % 2) {
+        QTRY_VERIFY_WITH_TIMEOUT(inView(), 10000);
+        press(Qt::Key_Escape);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(asItWas(), 10000);
+    QVERIFY(!form.isMaximized());
+
+    press(Qt::Key_F11);
+    QTRY_VERIFY_WITH_TIMEOUT(inView(), 10000);
+    press(Qt::Key_F11);
+    QTRY_VERIFY_WITH_TIMEOUT(asItWas(), 10000);
 }
 
 QTEST_MAIN(tst_EndToEnd)
