@@ -59,6 +59,11 @@ protected:
 private:
     void updatePlot(const QRect &area);
     void paintOverlay(QPainter &painter) const;
+    static bool sameGrid(const PlotOverlay &a, const PlotOverlay &b);
+    qreal thinnestLine(const PlotOverlay &overlay) const;
+    QFont readoutFont() const;
+    QRectF readoutBox(const QString &text) const;
+    QRegion positionArea(const PlotOverlay &overlay) const;
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
     PlotOverlay m_overlay;

@@ -1,0 +1,132 @@
+#include "plotimage.h"
+#include "testwindow.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+// The overlay over the plot while the tip of a spiral beyond the plot turns a whole round: painted
+// again only where the tip's radius, its dot and the read-out were and are, it shows what it shows
+// painted whole, pixel for pixel. On three offscreen screens of 1280 x 800, at ratios 1, 1.25
+// and 2, and in the presentation view, where it is painted whole.
+class tst_OverlayPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void movingTipPaintsOnlyWhereItChanged_data();
+    void movingTipPaintsOnlyWhereItChanged();
+};
+
+namespace {
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The areas of the paint events a control gets.
+class PaintAreas : public QObject
+{
+public:
+    explicit PaintAreas(QWidget &control) { control.installEventFilter(this); }
+    QList<QRegion> areas;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+qint64 areaOf(const QRegion &region)
+{
+    qint64 area = 0;
+    for (const QRect &r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+
+// What the window shows of the plot, as its backing store holds it, in device pixels: the
+// offscreen screens' ratio is their own, and their grab takes device pixels.
+QImage onScreen(TForm1 &form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    const QRectF logical(form.Image1->mapTo(&form, QPoint(0, 0)), form.Image1->size());
+    const QRect plot = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+    return form.screen()
+        ->grabWindow(form.winId(), plot.x(), plot.y(), plot.width(), plot.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What it shows once the plot is painted again whole.
+QImage paintedWhole(TForm1 &form)
+{
+    form.Image1->repaint();
+    return onScreen(form);
+}
+
+} // namespace
+
+void tst_OverlayPaint::initTestCase()
+{
+    for (const char *name : {"plain", "fractional", "dense"})
+        QVERIFY2(screenNamed(QLatin1String(name)), name);
+}
+
+void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("presenting");
+    for (const char *screen : {"plain", "fractional", "dense"})
+        QTest::addRow("%s", screen) << QString::fromLatin1(screen) << false;
+    QTest::addRow("plain, presentation view") << QStringLiteral("plain") << true;
+}
+
+void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, presenting);
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QScreen *on = screenNamed(screen);
+    w.form.move(on->geometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(w.form.screen(), on);
+    // 200 pieces of 6 degrees: the tip at r = 419, beyond every corner of the plot.
+    w.ok(QStringLiteral("1e5120"), QStringLiteral("20"));
+    w.ticks(200);
+    if (presenting) {
+        QTest::keyClick(w.form.Edit1, Qt::Key_F11);
+        QTRY_COMPARE(w.form.geometry(), on->geometry());
+    }
+    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
+    PaintAreas painted(*w.form.Image1);
+    QTRY_VERIFY(!painted.areas.isEmpty());
+
+    const qint64 whole = qint64(w.form.Image1->width()) * w.form.Image1->height();
+    for (int tick = 0; tick < 60; ++tick) {
+        painted.areas.clear();
+        w.ticks(1);
+        QTRY_VERIFY(!painted.areas.isEmpty());
+        // Over the view's scaled layout the overlay is painted whole.
+        for (const QRegion &area : painted.areas) {
+            QVERIFY2(
+                presenting || areaOf(area) < whole / 4, qPrintable(QString::number(areaOf(area))));
+        }
+        const QImage shown = onScreen(w.form);
+        QCOMPARE(shown, paintedWhole(w.form));
+    }
+}
+
+QTEST_MAIN(tst_OverlayPaint)
+#include "tst_overlaypaint.moc"
