@@ -6,7 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages "${SPIRALA_WEB_PACKAGES[@]}" chromium
-command -v npm >/dev/null || ensure_packages nodejs npm
 configure_web
 cmake --build build-wasm --target spirala_html
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)

@@ -1,8 +1,11 @@
 #include "plotcanvas.h"
 
+#include "pixelcopy.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QScopeGuard>
 #include <QtMath>
 
 namespace {
@@ -44,25 +47,23 @@ void PlotCanvas::rescale(qreal ratio)
 
 void PlotCanvas::show(const ExactPicture &picture, PixelRect changed)
 {
-    // The picture's colours in the bitmap's 16 bits: five of red, six of green, five of blue.
-    quint16 colours[3];
-    for (int i = 0; i < 3; ++i) {
-        const Colour c = ExactPicture::colourOf(ExactPicture::Index(i));
-        colours[i] = quint16((c >> 19 & 0x1F) << 11 | (c >> 10 & 0x3F) << 5 | (c >> 3 & 0x1F));
-    }
-    for (int y = changed.top; y < changed.bottom; ++y) {
-        auto *row = reinterpret_cast<quint16 *>(m_image.scanLine(y));
-        for (int x = changed.left; x < changed.right; ++x)
-            row[x] = colours[picture.pixel(x, y)];
-    }
+    copyPicture(picture, changed, PixelFormat::Rgb565,
+        m_image.scanLine(changed.top) + changed.left * bytesPerPixel(PixelFormat::Rgb565),
+        m_image.bytesPerLine());
 }
 
+// In the plot's pixels, scaled to the bitmap's by the painter itself: QPainter scales by an image's
+// own ratio only where that is above 1, and a plot shown smaller than designed has one below.
 QRect PlotCanvas::paint(const PlotOperation &op, double thinnest)
 {
     const PlotShape shape = plotShape(op, thinnest);
     const QColor colour = QColor::fromRgb(shape.colour);
     const QRectF ends = QRectF(point(shape.from), point(shape.to)).normalized();
+    const qreal ratio = m_image.devicePixelRatio();
+    m_image.setDevicePixelRatio(1);
+    const auto restore = qScopeGuard([&] { m_image.setDevicePixelRatio(ratio); });
     QPainter painter(&m_image);
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (shape.kind == PlotShape::Rectangle) {
         painter.fillRect(ends, colour);

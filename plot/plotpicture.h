@@ -2,9 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
-
-#include <optional>
 
 class PlotCanvas;
 
@@ -13,9 +10,5 @@ class PlotCanvas;
 // plot's size: 96 pixels an inch for each device pixel per logical pixel.
 QImage plotPicture(const PlotCanvas &canvas);
 
-// Writes the picture as PNG, all or nothing: a failure leaves no file, half-written or other.
-// Returns the reason of a failure.
-std::optional<QString> savePicture(const QImage &picture, const QString &path);
-
-// Writes the bytes into the file, all or nothing, as savePicture does.
-std::optional<QString> saveFile(const QByteArray &bytes, const QString &path);
+// The picture as a PNG file's bytes; empty where it cannot be encoded.
+QByteArray pictureAsPng(const QImage &picture);

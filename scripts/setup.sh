@@ -13,6 +13,12 @@ SPIRALA_WEB_PACKAGES=(emscripten cmake ninja-build python3 dpkg-dev)
 SPIRALA_ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libxcb1-dev:arm64
     libgif-dev:arm64)
 
+# Packages to cross-build the Windows program and its packages, and to run it and its tests: Debian's
+# mingw-w64 compiler (POSIX threads), wine with Windows' fonts on a virtual X server, msitools and
+# wixl for the MSI; dpkg-dev unpacks giflib's source package, as for the web edition.
+SPIRALA_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine msitools wixl cmake
+    ninja-build python3 dpkg-dev xvfb xauth openbox unzip)
+
 # Runs a command as root: as it is when this is root, through sudo otherwise. The first argument
 # says what for, should there be no sudo: as_root "to install x" apt-get install x.
 as_root() {
@@ -50,6 +56,35 @@ ensure_packages() {
     as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
         as_root "to install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The locales the tests run the program in, besides C: Czech, its users', and German, another with
+# a decimal comma.
+SPIRALA_TEST_LOCALES=(cs_CZ.UTF-8 de_DE.UTF-8)
+
+# Generates whichever of the tests' locales are missing, from the sources in Debian's locales
+# package: each is enabled in /etc/locale.gen, so that locale-gen, which rebuilds every locale from
+# that list, here and whenever the package is upgraded, keeps it.
+ensure_locales() {
+    local name available missing=()
+    available=$(locale -a)
+    for name in "${SPIRALA_TEST_LOCALES[@]}"; do
+        # locale -a writes cs_CZ.UTF-8 as cs_CZ.utf8.
+        grep -qx "${name%%.*}.utf8" <<<"$available" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    ensure_packages locales || return 1
+    echo "Generating the locales ${missing[*]}"
+    for name in "${missing[@]}"; do
+        if grep -Eq "^#? *$name UTF-8\$" /etc/locale.gen; then
+            as_root "to enable $name in /etc/locale.gen" \
+                sed -Ei "s/^# *($name UTF-8)\$/\\1/" /etc/locale.gen || return 1
+        else
+            echo "$name UTF-8" | as_root "to add $name to /etc/locale.gen" tee -a /etc/locale.gen \
+                >/dev/null || return 1
+        fi
+    done
+    as_root "to generate the locales ${missing[*]}" locale-gen >/dev/null
 }
 
 # Lets apt fetch source packages, once: Debian 12 lists only binary packages, so a deb-src twin of
@@ -183,19 +218,43 @@ configure_arm64() {
     configure_project build-arm64 "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake" "$@"
 }
 
+# Installs the page's bundler, esbuild as web/package-lock.json pins it, into web/node_modules/,
+# with npm from the registry; once, and again when the lock file changes.
+ensure_page_bundler() {
+    local web
+    web=$(cd "$(dirname "${BASH_SOURCE[0]}")/../web" && pwd)
+    cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json" && return 0
+    command -v npm >/dev/null || ensure_packages nodejs npm || return 1
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error) &&
+        cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+}
+
 # Configures the emscripten build folder, build-wasm/: the web edition and the core's tests in
 # WebAssembly, with giflib's sources unpacked in build-wasm/giflib/; further cmake arguments as
-# configure_project takes them. The toolchain is the one emcmake gives cmake (it prints the
-# arguments it adds to a command). Debian's emscripten runs its JavaScript tools with node, which
-# finds their modules only in Debian's folder; NODE_PATH stays set for the builds that follow.
+# configure_project takes them, and the page's bundler in web/node_modules/. The toolchain is the
+# one emcmake gives cmake (it prints the arguments it adds to a command). Debian's emscripten runs
+# its JavaScript tools with node, which finds their modules only in Debian's folder; NODE_PATH stays
+# set for the builds that follow.
 configure_web() {
     local toolchain
     export NODE_PATH=/usr/share/nodejs
     ensure_giflib_source "$(folder_path build-wasm)/giflib" || return 1
+    ensure_page_bundler || return 1
     toolchain=$(emcmake printf '%s\n' 2>/dev/null | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')
     if [ -z "$toolchain" ]; then
         echo "emcmake names no toolchain file: is emscripten installed?" >&2
         return 1
     fi
     configure_with emcmake MinSizeRel build-wasm "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "$@"
+}
+
+# Configures the Windows build folder, build-win/, with the mingw-w64 toolchain of cmake/ and
+# giflib's sources unpacked in build-win/giflib/; further cmake arguments as configure_project takes
+# them. Its tests run under wine in build-win/wineprefix/.
+configure_windows() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    ensure_giflib_source "$(folder_path build-win)/giflib" || return 1
+    configure_with command MinSizeRel build-win \
+        "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/x86_64-w64-mingw32.cmake" "$@"
 }

@@ -4,28 +4,40 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class PlotImage;
 class PresentationSwitch;
 class QWidget;
-class Session;
+class ValueTableDialog;
 
-// What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the window over the whole screen and back, the keyboard focus, and closing the window
-// at the end.
+// What the window does for its session: the picture and the table of values on the clipboard, the
+// Save dialog and the file it writes, the table's dialog, the window over the whole screen and
+// back, the keyboard focus, and closing the window at the end.
 class DesktopDevices final : public FrontEnd
 {
 public:
     DesktopDevices(QWidget &window, const PlotImage &image, PresentationSwitch &presentation);
 
-    // The session that hears of a failure: the window's, once it is made.
-    void setSession(Session &session) { m_session = &session; }
+    // Who hears of a failure, from the event loop: the window, which tells its session.
+    using Failed
+        = std::function<void(Command, const std::string &reason, const std::string &where)>;
+    void onFailure(Failed failed) { m_failed = std::move(failed); }
+    // Who hears, from the event loop, that a command's work is done.
+    void onDone(std::function<void(Command)> done) { m_done = std::move(done); }
+    // Who hears the table's choice of a step between its rows, and its copy command.
+    void onTableStep(std::function<void(int)> chosen) { m_tableStep = std::move(chosen); }
+    void onCopyTable(std::function<void()> copy) { m_copyTable = std::move(copy); }
+    // The table of values, once it has been shown.
+    ValueTableDialog *table() const { return m_table; }
 
-    bool offers(Command command) const override;
+    bool has(Needs needs) const override;
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &text) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
@@ -35,12 +47,16 @@ private:
     QString askWhereToSave(std::string_view title, std::string_view fileType,
         std::string_view suffix, const std::string &fileName);
     // A file saved or not: the folder saved to is where the dialog opens next.
-    void saved(Command command, const std::optional<QString> &failure, const QString &path);
+    void saved(Command command, const std::optional<std::string> &failure, const QString &path);
 
     QWidget &m_window;
     const PlotImage &m_image;
     PresentationSwitch &m_presentation;
-    Session *m_session = nullptr;
+    Failed m_failed;
+    std::function<void(Command)> m_done;
+    std::function<void(int)> m_tableStep;
+    std::function<void()> m_copyTable;
+    ValueTableDialog *m_table = nullptr;
     // Where the last picture was saved; empty until one is.
     QString m_folder;
 };

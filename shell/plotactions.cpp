@@ -33,14 +33,15 @@ PlotActions::PlotActions(
         m_actions[command] = action;
     };
     for (const MenuEntry &entry : session.menu()) {
-        if (entry.kind == MenuItem::Separator) {
+        if (entry.separator()) {
             auto *separator = new QAction(this);
             separator->setSeparator(true);
             plot.addAction(separator);
             continue;
         }
+        const CommandRow &row = entry.row();
         QAction *action;
-        if (entry.kind == MenuItem::Choices) {
+        if (row.kind == MenuKind::Choices) {
             auto *submenu = new QMenu(text(entry.text), &window);
             auto *group = new QActionGroup(submenu);
             for (const MenuEntry::Choice &choice : entry.choices) {
@@ -52,10 +53,10 @@ PlotActions::PlotActions(
             action = submenu->menuAction();
         } else {
             action = new QAction(text(entry.text), this);
-            action->setCheckable(entry.kind == MenuItem::Toggle);
+            action->setCheckable(row.kind == MenuKind::Toggle);
         }
         QList<QKeySequence> keys;
-        for (std::string_view k : {entry.keys, entry.alsoKeys}) {
+        for (std::string_view k : {row.keys, row.alsoKeys}) {
             if (!k.empty())
                 keys << keySequence(k);
         }
@@ -65,7 +66,7 @@ PlotActions::PlotActions(
             window.addAction(action);
         }
         plot.addAction(action);
-        triggers(action, entry.command);
+        triggers(action, row.command);
     }
     plot.setContextMenuPolicy(Qt::ActionsContextMenu);
     // Shift+F10 reaches a program only as a key; the menu key, on X11 and Wayland, as a context
@@ -105,7 +106,7 @@ QAction *PlotActions::action(Command command) const
 void PlotActions::follow(const Session &session)
 {
     for (const MenuEntry &entry : session.menu()) {
-        QAction *item = action(entry.command);
+        QAction *item = entry.separator() ? nullptr : action(*entry.command);
         if (!item)
             continue;
         item->setText(text(entry.text));

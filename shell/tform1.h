@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command.h"
+#include "commands.h"
 #include "spiral.h"
 
 #include <QWidget>
@@ -10,6 +10,8 @@
 
 class DesktopDevices;
 class FormFields;
+struct FormScale;
+class NoteLabel;
 class PlotActions;
 class QAction;
 class PlotImage;
@@ -79,6 +81,8 @@ private:
     void followWindowState();
     void followPresentation(bool presenting);
     void layOut(QSize area);
+    void placeReadoutLine(const FormScale &scale);
+    void showOverlay();
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
@@ -96,4 +100,7 @@ private:
     std::unique_ptr<DesktopDevices> m_devices;
     std::unique_ptr<Session> m_session;
     PlotActions *m_actions = nullptr;
+    NoteLabel *m_note = nullptr;
+    // The tip's read-out where the plot shows too small for it over the plot.
+    QLabel *m_readoutLine = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "windowfont.h"
 
-#include "formlayout.h"
+#include "formdesign.h"
 
 #include <QFontDatabase>
 

@@ -1,9 +1,9 @@
 // OK and New input in the window: its controls reach the core's commands, a report shows as a box
 // of the window, the boxes wait while the animation goes on, and New input wipes the plot.
 #include "apptitle.h"
+#include "inputcommands.h"
 #include "modalboxes.h"
 #include "okcases.h"
-#include "plotcommands.h"
 #include "plotimage.h"
 #include "session.h"
 #include "testwindow.h"

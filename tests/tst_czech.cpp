@@ -1,16 +1,19 @@
-// The window in a Czech session on a real X server: the texts that Qt supplies (a field's context
-// menu, the file dialog and its questions) are Czech, while the program's two boxes keep their
-// designed captions.
+// The window in a Czech session on a real X server: the C library runs in the Czech locale, as
+// the application object sets it from the environment, and the program's numbers stay as they are
+// in it; the texts that Qt supplies (a field's context menu, the file dialog and its questions)
+// are Czech, while the program's two boxes keep their designed captions.
 #include "modalboxes.h"
 #include "testwindow.h"
 #include "translations.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <functional>
 
 namespace {
@@ -62,16 +65,46 @@ class tst_Czech : public QObject
 
 private slots:
     void initTestCase();
+    void numbersInTheCzechLocale();
     void fieldContextMenu();
     void fileDialog();
     void boxesKeepTheirCaptions();
 };
 
+// Qt reads the language from the environment itself; the C library's locale is there only where
+// the system has it installed, and without it this session would run in C unnoticed.
 void tst_Czech::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QCOMPARE(QLocale().language(), QLocale::Czech);
+    QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray("cs_CZ.UTF-8"));
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
     installQtTranslations(*qApp);
+}
+
+// The read-out over the plot and the file name offered, where the C library writes a decimal
+// comma.
+void tst_Czech::numbersInTheCzechLocale()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    w.ticks(140);
+    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QString::fromStdString(w.form.Image1->overlay().readout),
+        QStringLiteral("φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"));
+
+    w.ok(QStringLiteral("12.5"), QStringLiteral("0.5"));
+    QString offered;
+    WhenOpen dialog([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); },
+        [&](QWidget &widget) {
+            auto &fileDialog = static_cast<QFileDialog &>(widget);
+            offered = QFileInfo(fileDialog.selectedFiles().value(0)).fileName();
+            fileDialog.reject();
+        });
+    w.form.action(Command::SavePicture)->trigger();
+    QTRY_COMPARE(dialog.seen, 1);
+    QCOMPARE(offered, QStringLiteral("spirala-12.5-0.5.png"));
 }
 
 void tst_Czech::fieldContextMenu()
@@ -139,7 +172,7 @@ void tst_Czech::fileDialog()
             fileDialog.reject();
         });
     w.form.action(Command::SavePicture)->trigger();
-    QCOMPARE(dialog.seen, 1);
+    QTRY_COMPARE(dialog.seen, 1);
     QCOMPARE(lookIn, QStringLiteral("Hledat v:"));
     QCOMPARE(fileName, QStringLiteral("Název &souboru:"));
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Uložit"), QStringLiteral("Zrušit")}));

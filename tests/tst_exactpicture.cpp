@@ -2,8 +2,8 @@
 // QPainter painted it before that picture was the core's: the same drawings, by the program's own
 // rules, pixel for pixel.
 #include "exactpicture.h"
+#include "inputcommands.h"
 #include "plotarea.h"
-#include "plotcommands.h"
 #include "spiraltick.h"
 
 #include <QPainter>

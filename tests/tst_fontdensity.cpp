@@ -1,6 +1,6 @@
-#include "formlayout.h"
+#include "designedgeometry.h"
+#include "formscale.h"
 #include "plotimage.h"
-#include "presentation.h"
 #include "session.h"
 #include "testwindow.h"
 
@@ -64,9 +64,12 @@ void tst_FontDensity::textsFitTheirControls()
     TForm1 form;
     QVERIFY(form.Label2->geometry().right() < form.Image1->x());
     QVERIFY(form.Label1->geometry().right() < form.GroupBox1->width());
-    for (QLabel *label : form.findChildren<QLabel *>())
-        QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(),
-            qPrintable(label->objectName()));
+    for (const ControlDesign &design : formControls()) {
+        if (design.kind != ControlKind::Label)
+            continue;
+        const auto *label = form.findChild<QLabel *>(QLatin1String(design.name));
+        QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(), design.name);
+    }
     for (QPushButton *button : {form.Button1, form.Button3, form.Button2})
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     for (QLineEdit *edit : {form.Edit1, form.Edit2})

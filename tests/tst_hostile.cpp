@@ -1,5 +1,5 @@
+#include "inputcommands.h"
 #include "modalboxes.h"
-#include "plotcommands.h"
 #include "plotimage.h"
 #include "spiraltick.h"
 #include "testwindow.h"

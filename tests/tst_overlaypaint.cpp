@@ -1,6 +1,7 @@
 #include "plotimage.h"
 #include "testwindow.h"
 
+#include <QAction>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -8,8 +9,8 @@
 
 // The overlay over the plot while the tip of a spiral beyond the plot turns a whole round: painted
 // again only where the tip's radius, its dot and the read-out were and are, it shows what it shows
-// painted whole, pixel for pixel. On three offscreen screens of 1280 x 800, at ratios 1, 1.25
-// and 2, and in the presentation view, where it is painted whole.
+// painted whole, pixel for pixel, with spirals kept under it or without. On three offscreen screens
+// of 1280 x 800, at ratios 1, 1.25 and 2, and in the presentation view, where it is painted whole.
 class tst_OverlayPaint : public QObject
 {
     Q_OBJECT
@@ -87,20 +88,33 @@ void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("presenting");
-    for (const char *screen : {"plain", "fractional", "dense"})
-        QTest::addRow("%s", screen) << QString::fromLatin1(screen) << false;
-    QTest::addRow("plain, presentation view") << QStringLiteral("plain") << true;
+    QTest::addColumn<bool>("kept");
+    for (const char *screen : {"plain", "fractional", "dense"}) {
+        QTest::addRow("%s", screen) << QString::fromLatin1(screen) << false << false;
+        QTest::addRow("%s, kept spirals", screen) << QString::fromLatin1(screen) << false << true;
+    }
+    QTest::addRow("plain, presentation view") << QStringLiteral("plain") << true << false;
+    QTest::addRow("plain, presentation view, kept spirals")
+        << QStringLiteral("plain") << true << true;
 }
 
 void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged()
 {
     QFETCH(QString, screen);
     QFETCH(bool, presenting);
+    QFETCH(bool, kept);
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QScreen *on = screenNamed(screen);
     w.form.move(on->geometry().topLeft() + QPoint(20, 20));
     QTRY_COMPARE(w.form.screen(), on);
+    if (kept) {
+        for (const char *a : {"10", "-20"}) {
+            w.ok(QStringLiteral("800"), QString::fromLatin1(a));
+            w.form.action(Command::Compare)->trigger();
+            w.form.Button3->click();
+        }
+    }
     // 200 pieces of 6 degrees: the tip at r = 419, beyond every corner of the plot.
     w.ok(QStringLiteral("1e5120"), QStringLiteral("20"));
     w.ticks(200);
@@ -110,6 +124,8 @@ void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged()
     }
     QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
     QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
+    const auto &shownKept = w.form.Image1->overlay().kept;
+    QCOMPARE(shownKept ? shownKept->size() : 0, kept ? 2u : 0u);
     PaintAreas painted(*w.form.Image1);
     QTRY_VERIFY(!painted.areas.isEmpty());
 

@@ -1,7 +1,7 @@
-#include "apptitle.h"
 #include "gifcheck.h"
 #include "modalboxes.h"
 #include "plotimage.h"
+#include "savedialog.h"
 #include "spiralanimation.h"
 #include "testwindow.h"
 
@@ -17,68 +17,7 @@
 
 #include <optional>
 
-#include <unistd.h>
-
 namespace {
-
-// Answers the save dialog (Qt's own, on the offscreen platform) as it opens: records where it
-// opened and the name it offered, lets `whileOpen` run, then gives it `path` and accepts, or
-// cancels it when `path` is empty.
-class SaveDialogAnswerer : public QObject
-{
-public:
-    explicit SaveDialogAnswerer(QString path, std::function<void()> whileOpen = {})
-        : m_path(std::move(path))
-        , m_whileOpen(std::move(whileOpen))
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, &SaveDialogAnswerer::answer);
-        m_poll.start();
-    }
-
-    int seen = 0;
-    QString title;
-    QString folder;
-    QString offered;
-
-private:
-    void answer()
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog == m_answered)
-            return;
-        m_answered = dialog;
-        ++seen;
-        title = dialog->windowTitle();
-        folder = dialog->directory().absolutePath();
-        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        if (m_whileOpen)
-            m_whileOpen();
-        if (m_path.isEmpty()) {
-            dialog->reject();
-        } else {
-            // As a user would: the whole path typed over the offered name.
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(m_path);
-            static_cast<QDialog *>(dialog)->accept();
-        }
-    }
-
-    QTimer m_poll;
-    QString m_path;
-    std::function<void()> m_whileOpen;
-    QPointer<QFileDialog> m_answered;
-};
-
-// A folder no one may write to: one in `scratch` without write permission, or, for root, whom
-// permissions do not stop, /proc.
-QString unwritableFolder(const QTemporaryDir &scratch)
-{
-    const QString folder = scratch.filePath(QStringLiteral("read-only"));
-    if (!QDir().mkpath(folder)
-        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
-        qFatal("no read-only folder in %s", qPrintable(scratch.path()));
-    return geteuid() == 0 ? QStringLiteral("/proc") : folder;
-}
 
 // What a popup menu showed: each item's text (a separator's empty) and whether it could act, and
 // where it opened.
@@ -160,10 +99,8 @@ private slots:
     void saveWritesThePictureAtTheMomentOfSaving();
     void cancelledSaveWritesNothing();
     void nextSaveOpensWhereTheLastWasSaved();
-    void failedSaveSaysSoAndLeavesNoFile();
     void animationIsTheCoresGif_data();
     void animationIsTheCoresGif();
-    void failedAnimationSaysSoAndLeavesNoFile();
     void descriptionFollowsARun_data();
     void descriptionFollowsARun();
 
@@ -216,6 +153,7 @@ void tst_Picture::commandsFollowThePlot()
     QVERIFY(copy->isEnabled() && save->isEnabled());
     w.form.Edit1->setFocus();
     tryBoth();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     // Ctrl+C in a field still copies its text.
@@ -226,6 +164,7 @@ void tst_Picture::commandsFollowThePlot()
     QTest::mouseClick(w.form.Button3, Qt::LeftButton);
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
     // The tab order is as designed: the plot takes no focus.
@@ -249,17 +188,20 @@ void tst_Picture::contextMenuOffersItsCommands()
     };
     SeenMenu menu = openMenu();
     QCOMPARE(menu.items,
-        QStringList({"Pozastavit", "Krok", "Rychlost", "Ukazovat polohu", "Ukazovat mřížku", "",
-            "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…", "Přehrát znovu", "",
-            "Promítat"}));
+        QStringList({"Pozastavit", "Krok", "Rychlost", "Ukazovat polohu", "Ukazovat mřížku",
+            "Úhly v radiánech", "Ukazovat vzdálenost závitů", "", "Značka o dílek zpět",
+            "Značka o dílek dál", "", "Přidat do porovnání", "Smazat porovnání", "",
+            "Tabulka hodnot", "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…",
+            "Přehrát znovu", "", "Promítat"}));
     QCOMPARE(menu.enabled,
-        QList<bool>(
-            {false, false, true, true, true, true, false, false, false, false, true, true}));
+        QList<bool>({false, false, true, true, true, true, true, true, false, false, true, false,
+            false, true, false, false, false, false, false, true, true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     menu = openMenu();
     QCOMPARE(menu.enabled,
-        QList<bool>({true, false, true, true, true, true, true, true, true, true, true, true}));
+        QList<bool>({true, false, true, true, true, true, true, true, false, false, true, true,
+            false, true, true, true, true, true, true, true, true}));
 }
 
 void tst_Picture::menuKeysOpenThePlotsMenu_data()
@@ -358,13 +300,15 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("spirála.png"));
     double stepWhenOpened = -1;
-    SaveDialogAnswerer answerer(path, [&] {
+    QImage now;
+    SaveDialogAnswerer answerer(path, [&](QFileDialog &) {
         stepWhenOpened = w.form.spiral().step;
         QTRY_VERIFY(w.form.spiral().step >= stepWhenOpened + 3);
+        now = w.bitmap().copy();
     });
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
-    const QImage now = w.bitmap().copy();
 
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.title, QStringLiteral("Uložit obrázek jako"));
     QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
@@ -384,12 +328,14 @@ void tst_Picture::cancelledSaveWritesNothing()
     w.ok(QStringLiteral("-5"), QStringLiteral("2.5"));
     SaveDialogAnswerer answerer({});
     QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
     QCOMPARE(filesUnder(m_home.path()), homeAfterDialog);
 }
 
-// In the pictures folder at first; after a picture is saved elsewhere, in that folder.
+// In the pictures folder at first; after a picture is saved elsewhere, in that folder while it is
+// there.
 void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
 {
     TestWindow w;
@@ -399,38 +345,25 @@ void tst_Picture::nextSaveOpensWhereTheLastWasSaved()
     {
         SaveDialogAnswerer answerer(out.filePath(QStringLiteral("první.png")));
         w.form.action(Command::SavePicture)->trigger();
+        QTRY_VERIFY(answerer.closed());
         QCOMPARE(answerer.seen, 1);
         QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
     }
     QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("první.png"))));
+    {
+        SaveDialogAnswerer answerer({});
+        w.form.action(Command::SavePicture)->trigger();
+        QTRY_VERIFY(answerer.closed());
+        QCOMPARE(answerer.seen, 1);
+        QCOMPARE(answerer.folder, out.path());
+    }
+    // That folder gone, the pictures folder again.
+    QVERIFY(out.remove());
     SaveDialogAnswerer answerer({});
     w.form.action(Command::SavePicture)->trigger();
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
-    QCOMPARE(answerer.folder, out.path());
-}
-
-void tst_Picture::failedSaveSaysSoAndLeavesNoFile()
-{
-    QTemporaryDir scratch;
-    const QString path = unwritableFolder(scratch) + "/spirala.png";
-
-    TestWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    w.ok(QStringLiteral("800"), QStringLiteral("20"));
-    BoxAnswerer boxes;
-    SaveDialogAnswerer answerer(path);
-    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(answerer.seen, 1);
-    QCOMPARE(boxes.seen.size(), 1);
-    const SeenBox &box = boxes.seen.first();
-    QCOMPARE(box.title, applicationTitle());
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QVERIFY2(box.text.startsWith("Obrázek se nepodařilo uložit do souboru „" + path + "“: "),
-        qPrintable(box.text));
-    QCOMPARE(box.buttons, QStringList{"OK"});
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(filesUnder(scratch.path()), QStringList());
-    QVERIFY(w.form.isVisible());
+    QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
 }
 
 void tst_Picture::animationIsTheCoresGif_data()
@@ -470,6 +403,7 @@ void tst_Picture::animationIsTheCoresGif()
     SaveDialogAnswerer answerer(path);
     QTest::keyClick(w.form.Edit2, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(boxes.texts(), told);
+    QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.title, QStringLiteral("Uložit animaci jako"));
     QCOMPARE(answerer.folder, m_home.path() + "/Obrázky");
@@ -491,27 +425,6 @@ void tst_Picture::animationIsTheCoresGif()
     QCOMPARE(firstWrongFrame(*gif, texts), std::nullopt);
     QCOMPARE(filesUnder(out.path()), QStringList{"animace.gif"});
     QCOMPARE(w.form.spiral().step, 3.0);
-}
-
-void tst_Picture::failedAnimationSaysSoAndLeavesNoFile()
-{
-    QTemporaryDir scratch;
-    const QString path = unwritableFolder(scratch) + "/spirala.gif";
-
-    TestWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    w.ok(QStringLiteral("800"), QStringLiteral("20"));
-    BoxAnswerer boxes;
-    SaveDialogAnswerer answerer(path);
-    w.form.action(Command::SaveAnimation)->trigger();
-    QCOMPARE(answerer.seen, 1);
-    QCOMPARE(boxes.seen.size(), 1);
-    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
-    QVERIFY2(boxes.seen.first().text.startsWith(
-                 "Animaci se nepodařilo uložit do souboru „" + path + "“: "),
-        qPrintable(boxes.seen.first().text));
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(filesUnder(scratch.path()), QStringList());
 }
 
 void tst_Picture::descriptionFollowsARun_data()

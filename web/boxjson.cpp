@@ -1,8 +1,8 @@
 #include "boxjson.h"
 
+#include "decimaltext.h"
+#include "formjson.h"
 #include "json.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -28,9 +28,7 @@ std::string number(Answer answer)
 
 std::string number(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return generalText(value, 9);
 }
 
 std::string point(PlotPoint p)
@@ -45,24 +43,7 @@ std::string flag(bool value)
 
 std::string colour(std::uint32_t rgb)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", unsigned(rgb));
-    return text;
-}
-
-const char *kindName(MenuItem::Kind kind)
-{
-    switch (kind) {
-    case MenuItem::Action:
-        break;
-    case MenuItem::Toggle:
-        return "toggle";
-    case MenuItem::Choices:
-        return "choices";
-    case MenuItem::Separator:
-        return "separator";
-    }
-    return "action";
+    return quoted("#" + hexDigits(rgb & 0xFFFFFF, 6));
 }
 
 } // namespace
@@ -86,9 +67,14 @@ std::string boxJson(const BoxDesign &box)
         .text();
 }
 
+// The whole menu's text in one piece of memory: the first is made as the module is linked, which
+// writes the memory it leaves into the module, and the shorter texts it would grow through are
+// left there too.
 std::string menuJson(const std::vector<MenuEntry> &menu)
 {
+    constexpr std::size_t EntryLength = 128;
     Joined entries = array();
+    entries.reserve(menu.size() * EntryLength);
     for (const MenuEntry &entry : menu) {
         Joined choices = array();
         for (const MenuEntry::Choice &choice : entry.choices) {
@@ -98,52 +84,85 @@ std::string menuJson(const std::vector<MenuEntry> &menu)
                             .add("checked", flag(choice.checked))
                             .text());
         }
+        if (entry.separator()) {
+            entries.add(object().add("kind", quoted("separator")).text());
+            continue;
+        }
         entries.add(object()
-                        .add("kind", quoted(kindName(entry.kind)))
-                        .add("command", std::to_string(int(entry.command)))
+                        .add("kind", quoted(menuKindName(entry.row().kind)))
+                        .add("command", std::to_string(int(*entry.command)))
                         .add("text", quoted(entry.text))
-                        .add("keys", quoted(entry.keys))
+                        .add("keys", quoted(entry.row().keys))
                         .add("available", flag(entry.available))
                         .add("checked", flag(entry.checked))
                         .add("choices", choices.text())
                         .text());
     }
-    return entries.text();
+    return std::move(entries).text();
 }
 
-std::string overlayJson(const PlotOverlay &overlay)
+std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances)
 {
-    Joined circles = array();
-    for (const float r : overlay.circles)
-        circles.add(number(r));
-    Joined rays = array();
-    for (const PlotPoint &end : overlay.rays)
-        rays.add(point(end));
-    Joined labels = array();
-    for (const OverlayLabel &label : overlay.labels)
-        labels.add(object().add("at", point(label.at)).add("text", quoted(label.text)).text());
-    const std::string style = object()
-                                  .add("grid", colour(GridColour))
-                                  .add("gridLabel", colour(GridLabelColour))
-                                  .add("gridLabelSize", number(GridLabelSize))
-                                  .add("tip", colour(TipColour))
-                                  .add("tipDot", number(TipDotRadius))
-                                  .add("readout", colour(ReadoutColour))
-                                  .add("readoutBackground", colour(ReadoutBackground))
-                                  .add("readoutOpacity", number(ReadoutBackgroundOpacity))
-                                  .add("readoutSize", number(ReadoutTextSize))
-                                  .add("readoutMargin", number(ReadoutMargin))
-                                  .text();
+    static const char *const kinds[] = {"circle", "line", "dot", "text", "box"};
+    Joined shapes = array();
+    for (const OverlayShape &shape : overlayShapes(overlay, advances)) {
+        Joined points = array();
+        for (const PlotPoint &p : shape.points)
+            points.add(point(p));
+        Joined json = object();
+        json.add("kind", quoted(kinds[shape.kind]))
+            .add("under", flag(shape.underPicture))
+            .add("colour", colour(shape.colour))
+            .add("points", points.text());
+        if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Line)
+            json.add("width", number(shape.width));
+        if (!shape.dashes.empty()) {
+            Joined dashes = array();
+            for (const float length : shape.dashes)
+                dashes.add(number(length));
+            json.add("dashes", dashes.text());
+        }
+        if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Dot)
+            json.add("radius", number(shape.radius));
+        if (shape.kind == OverlayShape::Text)
+            json.add("text", quoted(shape.text))
+                .add("size", number(shape.textSize))
+                .add("advance", number(shape.advance));
+        if (shape.boxed)
+            json.add("box", colour(shape.boxColour))
+                .add("boxOpacity", number(shape.boxOpacity))
+                .add("boxPadding", number(shape.boxPadding));
+        shapes.add(json.text());
+    }
     return object()
-        .add("centre", point(overlay.centre))
-        .add("grid", flag(overlay.grid))
-        .add("circles", circles.text())
-        .add("rays", rays.text())
-        .add("labels", labels.text())
-        .add("position", flag(overlay.position))
-        .add("tip", point(overlay.tip))
-        .add("readout", quoted(overlay.readout))
+        .add("shapes", shapes.text())
         .add("thinnestLine", number(overlay.thinnestLine))
-        .add("style", style)
+        .add("boxLineHeight", number(BoxLineHeight))
+        .add("outsideReadout", quoted(outsideReadout(overlay)))
+        .text();
+}
+
+std::string tableJson(const ValueTable &table)
+{
+    const auto texts = [](const std::vector<std::string> &list) {
+        Joined joined = array();
+        for (const std::string &text : list)
+            joined.add(quoted(text));
+        return joined.text();
+    };
+    Joined rows = array();
+    for (const std::vector<std::string> &row : table.rows)
+        rows.add(texts(row));
+    return object()
+        .add("title", quoted(table.title))
+        .add("caption", quoted(table.caption))
+        .add("columns", texts(table.columns))
+        .add("rows", rows.text())
+        .add("stepLabel", quoted(table.stepLabel))
+        .add("steps", texts(table.steps))
+        .add("step", std::to_string(table.step))
+        .add("note", quoted(table.note))
+        .add("copy", quoted(table.copyCaption))
+        .add("close", quoted(table.closeCaption))
         .text();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "boxdesign.h"
+#include "overlayshapes.h"
 #include "plotmenu.h"
-#include "plotoverlay.h"
+#include "valuetable.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,13 @@ std::string boxJson(const BoxDesign &box);
 // "checked"}]}].
 std::string menuJson(const std::vector<MenuEntry> &menu);
 
-// What shows over the plot: {"centre": [x, y], "grid", "circles": [r], "rays": [[x, y]],
-// "labels": [{"at": [x, y], "text"}], "position", "tip": [x, y], "readout", "thinnestLine"}, with
-// the overlay's colours and sizes, in plot pixels.
-std::string overlayJson(const PlotOverlay &overlay);
+// What shows over the plot, as the shapes to paint, its texts measured by `advances`: {"shapes":
+// [{"kind": "circle" | "line" | "dot" | "text" | "box", "under", "colour", "points": [[x, y]],
+// "width", "dashes": [length], "radius", "text", "size", "advance", "box", "boxOpacity",
+// "boxPadding"}], "thinnestLine", "boxLineHeight", "outsideReadout"}, each shape with the fields of
+// its kind, in plot pixels, and the read-out's lines where they show outside the plot (else empty).
+std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances);
+
+// The table of values: {"title", "caption", "columns": [text], "rows": [[text]], "stepLabel",
+// "steps": [text], "step": n, "note", "copy", "close"}.
+std::string tableJson(const ValueTable &table);

@@ -1,12 +1,41 @@
 #include "formjson.h"
 
-#include "command.h"
+#include "commands.h"
 #include "formdesign.h"
 #include "json.h"
 #include "session.h"
 #include "texts.h"
 
 namespace {
+
+// The texts the page's own script and markup show by their names: the boxes' signs, the plot's
+// menu and the controls the page adds, the page after End, and what a browser without script or
+// WebAssembly shows. The core hands the page every other text with what it shows.
+// clang-format off
+#define PAGE_TEXT(name) NamedText{#name, name}
+// clang-format on
+const NamedText pageTexts[] = {
+    PAGE_TEXT(StopSignName),
+    PAGE_TEXT(WarningSignName),
+    PAGE_TEXT(QuestionSignName),
+    PAGE_TEXT(PictureMenuName),
+    PAGE_TEXT(SharePictureText),
+    PAGE_TEXT(MoreCommandsText),
+    PAGE_TEXT(PresentText),
+    PAGE_TEXT(EndPresentText),
+    PAGE_TEXT(PresentDescription),
+    PAGE_TEXT(PauseText),
+    PAGE_TEXT(StepText),
+    PAGE_TEXT(EmptyPicture),
+    PAGE_TEXT(ClipboardUnavailable),
+    PAGE_TEXT(PreparingText),
+    PAGE_TEXT(EndedHeading),
+    PAGE_TEXT(EndedHint),
+    PAGE_TEXT(RestartCaption),
+    PAGE_TEXT(NoScriptSentence),
+    PAGE_TEXT(NoWebAssemblySentence),
+};
+#undef PAGE_TEXT
 
 const char *kindName(ControlKind kind)
 {
@@ -25,21 +54,11 @@ const char *kindName(ControlKind kind)
     return "label";
 }
 
-// Each command by the name the page knows it by, in the core's numbering.
-const char *const commandNames[] = {"ok", "newInput", "end", "copyPicture", "savePicture",
-    "copyLink", "replay", "sharePicture", "present", "saveAnimation", "pause", "step", "speed",
-    "speedHalf", "speedNormal", "speedDouble", "speedQuadruple", "showPosition", "showGrid"};
-static_assert(std::size(commandNames) == CommandCount);
-
 // The number of a command that a designed control gives, or null.
-std::string controlCommand(const char *name)
+std::string commandOfControl(const char *name)
 {
-    for (int c = 0; c < CommandCount; ++c) {
-        const char *control = commandControl(Command(c));
-        if (control && std::string_view(control) == name)
-            return std::to_string(c);
-    }
-    return "null";
+    const std::optional<Command> command = controlCommand(name);
+    return command ? std::to_string(int(*command)) : "null";
 }
 
 std::string rect(const DesignedRect &r)
@@ -69,7 +88,7 @@ std::string formJson()
                          .add("text", quoted(c.text))
                          .add("pointSize", std::to_string(c.pointSize))
                          .add("red", c.color == FontColor::Red ? "true" : "false")
-                         .add("command", controlCommand(c.name))
+                         .add("command", commandOfControl(c.name))
                          .text());
     }
     Joined tabChain = array();
@@ -92,9 +111,17 @@ std::string formJson()
         static_assert(int(Field::Angle) == 0 && int(Field::Coefficient) == 1);
         fields.add(quoted(fieldControl(field)));
     }
+    // Each command by its name on the page, and its row as the page needs it, by its number.
     Joined commands = object();
-    for (int c = 0; c < CommandCount; ++c)
-        commands.add(commandNames[c], std::to_string(c));
+    Joined commandRows = array();
+    for (const CommandRow &row : CommandTable) {
+        commands.add(row.name, std::to_string(int(row.command)));
+        commandRows.add(object()
+                            .add("name", quoted(row.name))
+                            .add("kind", quoted(menuKindName(row.kind)))
+                            .add("keys", quoted(row.keys))
+                            .text());
+    }
     const std::string changes = object()
                                     .add("plot", std::to_string(Session::PlotChanged))
                                     .add("menu", std::to_string(Session::MenuChanged))
@@ -103,23 +130,33 @@ std::string formJson()
                                     .add("ended", std::to_string(Session::Ended))
                                     .add("timer", std::to_string(Session::TimerChanged))
                                     .add("overlay", std::to_string(Session::OverlayChanged))
+                                    .add("note", std::to_string(Session::NoteWaiting))
+                                    .add("completed", std::to_string(Session::SpiralCompleted))
                                     .text();
     Joined texts = object();
-    for (const NamedText &t : namedTexts())
+    for (const NamedText &t : pageTexts)
         texts.add(t.name, quoted(t.text));
     return object()
         .add("caption", quoted(WindowCaption))
         .add("endedTitle", quoted(fillIn(EndedTitle, {WindowCaption})))
         .add("pointSize", std::to_string(WindowPointSize))
         .add("timerInterval", std::to_string(TimerIntervalMs))
+        .add("noteDuration", std::to_string(NoteDurationMs))
         .add("extent", rect(formExtent()))
+        .add("readoutPlace", rect(ReadoutLinePlace))
         .add("controls", controls.text())
         .add("tabChain", tabChain.text())
         .add("accessibility", accessibility.text())
         .add("buddies", buddies.text())
         .add("fields", fields.text())
         .add("commands", commands.text())
+        .add("commandRows", commandRows.text())
         .add("changes", changes)
         .add("texts", texts.text())
         .text();
+}
+
+std::string appJson()
+{
+    return object().add("name", quoted(WindowCaption)).add("shortName", quoted(ShortName)).text();
 }

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Puts the page together into one self-contained file: the template with its style sheet, the
-designed form's markup, the script that gives it the focus, the core's script with its WebAssembly
-inlined and the page's modules written into it as one, and a content security policy that allows
-exactly these three scripts, the style sheet (and its rule for a browser without scripts) and the
-WebAssembly's compilation, nothing from anywhere else. Fails when the file grows beyond its size
-budget."""
+designed form's markup, the script that gives it the focus, the page's modules bundled into one
+script, the core's script and its WebAssembly as base64 (the scripts and the style sheet minified
+by esbuild before this runs), and a content security policy that allows exactly these three
+scripts, the style sheet (and its rule for a browser without scripts) and the WebAssembly's
+compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
+
+With --register, the page to serve as an installable app: it also links its web app manifest and
+carries the script that registers its worker, both beside it on its server, and its policy allows
+exactly these too, and the manifest's icons from the page's own server."""
 
 import argparse
 import base64
 import hashlib
 import json
-import os
 import re
 import sys
 from html import escape
@@ -55,94 +58,15 @@ def markup_escape(code):
     return f"&#x{code:x};"
 
 
-# Hands the core's factory its WebAssembly as bytes, decoded from the base64 text inlined here when
-# the page asks for the core. Browsers without Uint8Array.fromBase64 take the byte loop. The core's
-# script comes after the page's, which has shown the form before the browser reads this one: the
-# page finds the factory on globalThis, or is told when it is there.
-WASM_LOADER = """
-globalThis.createSpiralaCore = ((factory, base64) => (settings) => {
-    let wasmBinary;
-    if (Uint8Array.fromBase64) {
-        wasmBinary = Uint8Array.fromBase64(base64);
-    } else {
-        const bytes = atob(base64);
-        wasmBinary = new Uint8Array(bytes.length);
-        for (let i = 0; i < bytes.length; ++i) wasmBinary[i] = bytes.charCodeAt(i);
-    }
-    return factory(Object.assign({ wasmBinary }, settings));
-})(createSpiralaCore, "@WASM@");
-dispatchEvent(new Event("spirala-core"));
-"""
-
-
 # Where the browser runs no script, the form, which would do nothing, is not shown; the page says why.
 NOSCRIPT_STYLE = "#Form1 { display: none; }"
-
-
-# An import of names from another module of the page, and an exported declaration.
-IMPORT = re.compile(r'^import \{([^}]*)\} from "\./([a-z_]+\.js)";\n', re.MULTILINE)
-EXPORT = re.compile(r"^export (?=(?:async )?(?:function|class|const|let) )", re.MULTILINE)
-DECLARED = re.compile(r"^export (?:async )?(?:function|class|const|let) ([A-Za-z_$][\w$]*)", re.MULTILINE)
-
-
-# A module without its comment lines, blank lines and indentation, which the browser would only
-# read past as the page starts; fails where a template literal runs over lines, whose lines those
-# would be.
-def compact(name, text):
-    lines = []
-    for number, line in enumerate(text.split("\n"), 1):
-        if line.count("`") % 2:
-            sys.exit(f"{name}:{number}: a template literal over more than one line")
-        line = line.strip()
-        if line and not line.startswith("//"):
-            lines.append(line)
-    return "\n".join(lines)
-
-
-# The page's modules as one script: each after the modules it imports from, once, with its imports
-# and export keywords taken out, as they all share one scope then, a function's, strict as a module
-# is. A plain script runs where the browser reads it, once the form above it is read and before the
-# core's script is, where a module would wait for the whole page. Fails on an import of a name that
-# its module does not export, and on two modules declaring the same name at the top.
-def bundled_modules(entry):
-    folder = os.path.dirname(entry)
-    order, exported, visiting = [], {}, set()
-
-    def visit(name):
-        if name in exported:
-            return
-        if name in visiting:
-            sys.exit(f"{name}: the page's modules import each other in a circle")
-        visiting.add(name)
-        with open(os.path.join(folder, name), encoding="utf-8") as f:
-            text = f.read()
-        for names, source in IMPORT.findall(text):
-            visit(source)
-            for imported in (n.strip() for n in names.split(",") if n.strip()):
-                if imported not in exported[source]:
-                    sys.exit(f"{name}: {source} exports no {imported}")
-        exported[name] = set(DECLARED.findall(text))
-        order.append((name, EXPORT.sub("", IMPORT.sub("", text))))
-
-    visit(os.path.basename(entry))
-    seen = {}
-    for name, _ in order:
-        for declared in exported[name]:
-            if declared in seen:
-                sys.exit(f"{declared} is declared by both {seen[declared]} and {name}")
-            seen[declared] = name
-    modules = "\n".join(compact(name, text) for name, text in order)
-    return f'(() => {{\n"use strict";\n{modules}\n}})();\n'
-
-
-def core_script(glue, wasm):
-    return glue + WASM_LOADER.replace("@WASM@", base64.b64encode(wasm).decode("ascii"))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     for name in ("template", "style", "core", "wasm", "design", "shown", "script", "output"):
         parser.add_argument("--" + name, required=True)
+    parser.add_argument("--register")
     args = parser.parse_args()
 
     def read(path):
@@ -155,24 +79,41 @@ def main():
     style = ascii_only(read(args.style) + "\n" + form_rules + "\n", style_escape)
     with open(args.wasm, "rb") as f:
         wasm = f.read()
-    core = inline_script(ascii_only(core_script(read(args.core), wasm), script_escape))
-    shown = inline_script(ascii_only(compact(args.shown, read(args.shown)), script_escape))
-    script = inline_script(ascii_only(bundled_modules(args.script), script_escape))
+    core = inline_script(ascii_only(read(args.core), script_escape))
+    shown = inline_script(ascii_only(read(args.shown), script_escape))
+    script = inline_script(ascii_only(read(args.script), script_escape))
+    scripts = [shown, core, script]
+    images = "img-src blob: data:"
+    installable = ""
+    app_sources = []
+    if args.register:
+        register = inline_script(ascii_only(read(args.register), script_escape))
+        scripts.append(register)
+        installable = ('<link rel="manifest" href="manifest.webmanifest">\n'
+                       f"<script>{register}</script>\n")
+        # The browser fetches the manifest's icons as the page's images.
+        images += " 'self'"
+        app_sources = ["manifest-src 'self'", "worker-src 'self'"]
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {source_hash(shown)} {source_hash(core)} {source_hash(script)}"
-        " 'wasm-unsafe-eval'",
+        f"script-src {' '.join(map(source_hash, scripts))} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)} {source_hash(NOSCRIPT_STYLE)}",
-        "img-src blob: data:",
+        images,
+        *app_sources,
         "base-uri 'none'",
         "form-action 'none'",
     ])
     parts = {"CONTENT_SECURITY_POLICY": policy, "STYLE": style, "NOSCRIPT_STYLE": NOSCRIPT_STYLE,
              "CORE": core, "SHOWN": shown, "SCRIPT": script,
-             # Data, not a script: the policy has nothing to allow for it.
+             # Data, not scripts: the policy has nothing to allow for them.
              "DESIGN": inline_script(ascii_only(design_text, script_escape)),
+             "WASM": base64.b64encode(wasm).decode("ascii"),
              "TITLE": ascii_only(escape(design["caption"]), markup_escape),
-             "FORM": ascii_only(form, markup_escape)}
+             "NO_SCRIPT_SENTENCE": ascii_only(escape(design["texts"]["NoScriptSentence"]),
+                                              markup_escape),
+             "NO_WEBASSEMBLY_SENTENCE": ascii_only(
+                 escape(design["texts"]["NoWebAssemblySentence"]), markup_escape),
+             "FORM": ascii_only(form, markup_escape), "INSTALLABLE": installable}
     template = ascii_only(read(args.template), markup_escape)
     page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 

@@ -19,6 +19,9 @@ EM_JS(void, page_stroke, (double x0, double y0, double x1, double y1, double wid
     Module.page.stroke(x0, y0, x1, y1, width, flat, rgb);
 });
 EM_JS(void, page_set_plot_visible, (bool visible), { Module.page.setPlotVisible(visible); });
+EM_JS(double, page_text_advance, (const char *text, int length, double size), {
+    return Module.page.textAdvance(UTF8ToString(text, length), size);
+});
 EM_JS(int, page_field_text_length, (int field), {
     return lengthBytesUTF8(Module.page.fieldText(field));
 });
@@ -54,6 +57,12 @@ EM_JS(void, page_share_picture, (const char *fileName, int length), {
 });
 EM_JS(void, page_copy_link, (const char *fragment, int length), {
     Module.page.copyLink(UTF8ToString(fragment, length));
+});
+EM_JS(void, page_show_table, (const char *json, int length), {
+    Module.page.showTable(JSON.parse(UTF8ToString(json, length)));
+});
+EM_JS(void, page_copy_table, (const char *text, int length), {
+    Module.page.copyTable(UTF8ToString(text, length));
 });
 EM_JS(void, page_toggle_presentation, (), { Module.page.togglePresentation(); });
 EM_JS(void, page_focus, (const char *control, int length), {

@@ -22,6 +22,8 @@ void page_fill(double left, double top, double width, double height, std::uint32
 void page_stroke(
     double x0, double y0, double x1, double y1, double width, bool flat, std::uint32_t rgb);
 void page_set_plot_visible(bool visible);
+// The advance of a text set in the canvas's sans-serif face, `size` pixels high, in those pixels.
+double page_text_advance(const char *text, int length, double size);
 
 // A field's text, UTF-8, of `length` bytes, into `buffer`.
 int page_field_text_length(int field);
@@ -43,6 +45,9 @@ void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
 void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
 void page_copy_link(const char *fragment, int length);
+// The table of values as tableJson() writes it: shown, or shown anew where it is open.
+void page_show_table(const char *json, int length);
+void page_copy_table(const char *text, int length);
 void page_toggle_presentation();
 void page_focus(const char *control, int length);
 void page_bring_plot_into_view();

@@ -2,15 +2,18 @@
 
 #include "formdesign.h"
 #include "pagecalls.h"
+#include "pixelcopy.h"
 
 #include <cmath>
 
-void WebPlot::shownAt(int deviceWidth, int deviceHeight)
+void WebPlot::shownAt(int deviceWidth, int deviceHeight, double cssWidth)
 {
     if (deviceWidth <= 0 || deviceHeight <= 0)
         return;
     m_shown = {deviceWidth, deviceHeight};
     m_shownRatio = double(deviceWidth) / plotDesign().geometry.width;
+    if (cssWidth > 0)
+        m_displayScale = cssWidth / plotDesign().geometry.width;
 }
 
 PixelSize WebPlot::clientSize() const
@@ -32,17 +35,12 @@ void WebPlot::makeBitmap(PixelSize size, double ratio, bool rescale)
 
 void WebPlot::showPicture(const ExactPicture &picture, PixelRect changed)
 {
-    std::uint32_t colours[3];
-    for (int i = 0; i < 3; ++i) {
-        const Colour c = ExactPicture::colourOf(ExactPicture::Index(i));
-        colours[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-    }
-    m_pixels.clear();
-    for (int y = changed.top; y < changed.bottom; ++y)
-        for (int x = changed.left; x < changed.right; ++x)
-            m_pixels.push_back(colours[picture.pixel(x, y)]);
-    page_put_pixels(m_pixels.data(), changed.left, changed.top, changed.right - changed.left,
-        changed.bottom - changed.top);
+    const int width = changed.right - changed.left;
+    m_pixels.resize(std::size_t(width) * std::size_t(changed.bottom - changed.top));
+    copyPicture(picture, changed, PixelFormat::Rgba8888,
+        reinterpret_cast<std::uint8_t *>(m_pixels.data()), std::ptrdiff_t(width) * 4);
+    page_put_pixels(
+        m_pixels.data(), changed.left, changed.top, width, changed.bottom - changed.top);
 }
 
 void WebPlot::paint(const PlotOperation &op, double thinnest)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exactpicture.h"
+#include "inputcommands.h"
 #include "plotarea.h"
-#include "plotcommands.h"
 #include "recordingplot.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plotcommands.h"
+#include "inputcommands.h"
 #include "spiral.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cprintf.h"
 #include "inputfields.h"
 #include "plotarea.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +19,11 @@ public:
     std::vector<std::string> calls;
     PixelSize size{561, 577};
     double deviceRatio = 2;
+    double shownScale = 1;
 
     PixelSize clientSize() const override { return size; }
     double ratio() const override { return deviceRatio; }
+    double displayScale() const override { return shownScale; }
     void makeBitmap(PixelSize s, double r, bool rescale) override
     {
         record("%s %dx%d at %g", rescale ? "rescale" : "bitmap", s.width, s.height, r);
@@ -38,11 +40,8 @@ public:
         else
             record("fill %06x %g %g %g %g", unsigned(op.colour), op.from.x, op.from.y, op.to.x,
                 op.to.y);
-        if (thinnest > 0) {
-            char atLeast[32];
-            std::snprintf(atLeast, sizeof atLeast, ", at least %g", thinnest);
-            calls.back() += atLeast;
-        }
+        if (thinnest > 0)
+            calls.back() += cPrintf(", at least %g", thinnest);
     }
     void setVisible(bool visible) override { calls.push_back(visible ? "show" : "hide"); }
     void refresh() override { calls.push_back("refresh"); }
@@ -51,9 +50,7 @@ private:
     template<typename... Args>
     void record(const char *format, Args... args)
     {
-        char line[96];
-        std::snprintf(line, sizeof line, format, args...);
-        calls.push_back(line);
+        calls.push_back(cPrintf(format, args...));
     }
 };
 

@@ -3,11 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../core"
 status=0
-for table in pow10 trig; do
-    if python3 "gen_${table}_tables.py" | diff -u "${table}_tables.h" -; then
-        echo "${table}_tables.h: as gen_${table}_tables.py writes it"
+for table in numbers/pow10 arithmetic/trig; do
+    if python3 "${table%/*}/gen_${table#*/}_tables.py" | diff -u "${table}_tables.h" -; then
+        echo "${table}_tables.h: as its script writes it"
     else
-        echo "${table}_tables.h differs from what gen_${table}_tables.py writes" >&2
+        echo "${table}_tables.h differs from what its script writes" >&2
         status=1
     fi
 done

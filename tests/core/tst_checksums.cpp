@@ -1,11 +1,16 @@
-// Checksums of the core's results over large tables, printed for comparison across targets: the
-// native build and the WebAssembly build must print the same lines. Each table is generated from
-// a fixed seed with integer arithmetic only, so every target reads the same inputs.
+// Checksums of the core's results over large tables, against the values stored in checksums.txt,
+// which every target must compute. Each table is generated from a fixed seed with integer
+// arithmetic only, so every target reads the same inputs.
+#include "comparedspiral.h"
+#include "decimaltext.h"
 #include "exactpicture.h"
+#include "expected_checksums.h"
 #include "extended_trig.h"
+#include "inputcommands.h"
+#include "numbertext.h"
 #include "parse_real.h"
 #include "plotarea.h"
-#include "plotcommands.h"
+#include "plotmark.h"
 #include "recordingplot.h"
 #include "session.h"
 #include "spiral.h"
@@ -13,6 +18,7 @@
 #include "spiraltick.h"
 #include "splitmix.h"
 #include "testfrontend.h"
+#include "turnspacing.h"
 
 #include <doctest/doctest.h>
 
@@ -52,9 +58,16 @@ struct Checksum
         }
         count += bytes.size();
     }
-    void print(const char *what) const
+    // Prints the checksum and checks it against the stored one.
+    void check(const char *what) const
     {
         std::printf("checksum %s: %" PRIu64 " entries, %016" PRIX64 "\n", what, count, hash);
+        const auto stored = std::find_if(std::begin(StoredChecksums), std::end(StoredChecksums),
+            [what](const StoredChecksum &c) { return c.name == std::string_view(what); });
+        INFO(what);
+        REQUIRE(stored != std::end(StoredChecksums));
+        CHECK(count == stored->count);
+        CHECK(hash == stored->hash);
     }
 };
 
@@ -148,7 +161,7 @@ TEST_CASE("checksum of ParseReal and StoreDouble")
         }
         ++sum.count;
     }
-    sum.print("ParseReal");
+    sum.check("ParseReal");
     CHECK(sum.count == texts.size());
 }
 
@@ -173,7 +186,7 @@ TEST_CASE("checksum of SpiralPoint and the step decision")
         sum.add(std::uint64_t(piecesRemain(state)));
         ++sum.count;
     }
-    sum.print("SpiralPoint");
+    sum.check("SpiralPoint");
     CHECK(sum.count == 8 * 3001 + 6000);
 }
 
@@ -198,8 +211,32 @@ TEST_CASE("checksum of sine and cosine")
         sum.add(both.cos);
         ++sum.count;
     }
-    sum.print("sinCos");
+    sum.check("sinCos");
     CHECK(sum.count == 20000);
+}
+
+// The number texts of values of every size, beyond a double's range and down to the extended
+// subnormals: printf's forms, the read-out's and the messages' Czech ones, and a count's.
+TEST_CASE("checksum of the number texts")
+{
+    Checksum sum;
+    SplitMix r{804};
+    for (int i = 0; i < 4000; ++i) {
+        const bool wide = i % 10 == 0;
+        const unsigned exponent = wide ? r.below(0x7FFF) : 16383 - 1200 + r.below(2400);
+        const std::uint64_t significand = r.next() >> r.below(64) | std::uint64_t(1) << 63;
+        const bool negative = r.chance(2);
+        const int precision = 1 + int(r.below(20));
+        const int decimals = int(r.below(20));
+        const Extended x = Extended::fromBits(std::uint16_t(exponent | (negative ? 0x8000 : 0)),
+            exponent ? significand : significand >> 1);
+        const std::string text = generalText(x, precision) + " " + fixedText(x, decimals) + " "
+            + czechNumber(x) + " " + czechFixed(x, 1) + " "
+            + czechCount(x.toDouble(), AnimationTicks);
+        sum.addBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    sum.check("NumberText");
+    CHECK(sum.count > 4000 * 20);
 }
 
 namespace {
@@ -284,7 +321,7 @@ TEST_CASE("checksum of the plot's operations")
             newInputCommand(state, fields, plot);
         }
     }
-    sum.print("PlotOperation");
+    sum.check("PlotOperation");
     CHECK(sum.count > 10000);
 }
 
@@ -314,7 +351,7 @@ TEST_CASE("checksum of the exact picture")
             spiralTick(state, plot);
         sum.addBytes(plot.picture().pixels());
     }
-    sum.print("ExactPicture");
+    sum.check("ExactPicture");
     CHECK(sum.count == 9 * 561 * 577);
 }
 
@@ -325,7 +362,7 @@ TEST_CASE("checksum of the animation's GIF")
     for (const OkTexts &texts :
         {OkTexts{"800", "20"}, OkTexts{"1e5120", "20"}, OkTexts{"360", "-10"}, OkTexts{"60", "0"}})
         sum.addBytes(spiralAnimation(texts).gif);
-    sum.print("GIF");
+    sum.check("GIF");
     CHECK(sum.count > 10000);
 }
 
@@ -335,7 +372,7 @@ TEST_CASE("checksum of the animation's GIF")
 TEST_CASE("checksum of the spirals at every speed")
 {
     std::vector<std::uint64_t> sums;
-    for (const Speed &speed : speeds()) {
+    for (const CommandRow &speed : speeds()) {
         Checksum sum;
         for (const OkTexts &texts : {OkTexts{"800", "20"}, OkTexts{"1e5120", "-7.5"}}) {
             ChecksumDevice device(sum);
@@ -356,8 +393,75 @@ TEST_CASE("checksum of the spirals at every speed")
             sum.addBytes(session.plot().picture().pixels());
         }
         if (sums.empty())
-            sum.print("Speeds");
+            sum.check("Speeds");
         sums.push_back(sum.hash);
     }
     CHECK(sums == std::vector<std::uint64_t>(speeds().size(), sums.front()));
+}
+
+namespace {
+
+void addPoint(Checksum &sum, PlotPoint p)
+{
+    sum.add(std::uint64_t(__builtin_bit_cast(std::uint32_t, p.x)) << 32
+        | __builtin_bit_cast(std::uint32_t, p.y));
+}
+
+void addText(Checksum &sum, const std::string &text)
+{
+    sum.addBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+} // namespace
+
+// The spirals kept for comparison, as replaying their OKs draws them near the plot: complete,
+// mirrored, without end, beyond the animation's bound, far beyond the plot, tiny.
+TEST_CASE("checksum of the kept spirals")
+{
+    Checksum sum;
+    for (const OkTexts &texts : {OkTexts{"800", "20"}, OkTexts{"720", "-20"},
+             OkTexts{"1e5120", "20"}, OkTexts{"1e5120", "-0.5"}, OkTexts{"20000", "0.5"},
+             OkTexts{"360", "1e9"}, OkTexts{"800", "3.7"}, OkTexts{"1e5120", "0.01"}}) {
+        const std::optional<KeptSpiral> spiral = comparedSpiral(texts, {561, 577});
+        REQUIRE(spiral);
+        for (const std::vector<PlotPoint> &line : spiral->lines) {
+            sum.add(line.size());
+            for (const PlotPoint p : line)
+                addPoint(sum, p);
+            sum.count += line.size();
+        }
+        addText(sum, spiral->legend);
+    }
+    sum.check("Compared");
+    CHECK(sum.count > 3000);
+}
+
+// What is read off the spiral: the vertices nearest to points all over the plot, and the spacing
+// of the turns along the ray through each of a spiral's vertices, with its texts.
+TEST_CASE("checksum of the marks and the spacing of the turns")
+{
+    Checksum sum;
+    SplitMix r{3141};
+    for (const SpiralState state : {SpiralState{800, 20, 134}, SpiralState{720, -20, 120},
+             SpiralState{1e9, 0.7, 3000}, SpiralState{1e9, -150, 400}}) {
+        for (int i = 0; i < 500; ++i) {
+            const PlotPoint at{float(r.below(5610)) / 10, float(r.below(5770)) / 10};
+            sum.add(__builtin_bit_cast(std::uint64_t, nearestVertex(state, {280, 288}, at)));
+            ++sum.count;
+        }
+        for (double n = 0; n <= state.step; n += 7) {
+            const TurnSpacing spacing = turnSpacing(state, n, {561, 577});
+            addPoint(sum, spacing.end);
+            for (const PlotPoint p : spacing.crossings)
+                addPoint(sum, p);
+            sum.count += spacing.crossings.size();
+            for (const std::string &text : spacing.distances)
+                addText(sum, text);
+            for (const std::string &text : spacing.lines)
+                addText(sum, text);
+            addText(sum, plotMark(state, n, {561, 577}).readout);
+        }
+    }
+    sum.check("Measured");
+    CHECK(sum.count > 2000);
 }

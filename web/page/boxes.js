@@ -2,15 +2,15 @@ import { element, svg } from "./dom.js";
 
 // The stop, warning and question signs of the boxes; their text alternatives are the core's.
 const signs = {
-    stop: { name: "stopSignName", shapes: () => [
+    stop: { name: "StopSignName", shapes: () => [
         svg("circle", { cx: 16, cy: 16, r: 15, fill: "#d32f2f" }),
         svg("path", { d: "M10 10 22 22M22 10 10 22", stroke: "#fff", "stroke-width": 3.5,
             "stroke-linecap": "round" })] },
-    warning: { name: "warningSignName", shapes: () => [
+    warning: { name: "WarningSignName", shapes: () => [
         svg("path", { d: "M16 2 31 29H1Z", fill: "#f2b600", "stroke-linejoin": "round" }),
         svg("path", { d: "M16 11v9M16 24.5v.5", stroke: "#000", "stroke-width": 3.2,
             "stroke-linecap": "round" })] },
-    question: { name: "questionSignName", shapes: () => [
+    question: { name: "QuestionSignName", shapes: () => [
         svg("circle", { cx: 16, cy: 16, r: 15, fill: "#1e6fd0" }),
         svg("text", { x: 16, y: 23, "text-anchor": "middle", "font-size": 21,
             "font-weight": "bold", "font-family": "sans-serif", fill: "#fff" }, "?")] },

@@ -8,6 +8,7 @@ export async function loadCore(createCore, page) {
     return {
         press: (command) => m._spirala_press(command),
         tick: () => m._spirala_tick(),
+        markAt: (x, y) => m._spirala_mark_at(x, y),
         openLink: () => Boolean(m._spirala_open_link()),
         enter: (field, byTouch) => m._spirala_enter(field, byTouch ? 1 : 0),
         requestClose: () => m._spirala_request_close(),
@@ -16,7 +17,10 @@ export async function loadCore(createCore, page) {
             page.failure = () => [reason, where];
             m._spirala_failed(command);
         },
-        plotShown: (deviceWidth, deviceHeight) => m._spirala_plot_shown(deviceWidth, deviceHeight),
+        done: (command) => m._spirala_done(command),
+        plotShown: (deviceWidth, deviceHeight, cssWidth) =>
+            m._spirala_plot_shown(deviceWidth, deviceHeight, cssWidth),
+        chooseTableStep: (step) => m._spirala_choose_table_step(step),
         takeBox: () => {
             const box = text(m._spirala_take_box());
             return box ? JSON.parse(box) : null;
@@ -27,9 +31,13 @@ export async function loadCore(createCore, page) {
         menu: () => JSON.parse(text(m._spirala_menu())),
         overlay: () => JSON.parse(text(m._spirala_overlay())),
         timerInterval: () => m._spirala_timer_interval(),
+        // The presentation view's layout over a window of that size: each of the style sheet's
+        // values by its name, in CSS pixels.
+        presentation: (width, height) => JSON.parse(text(m._spirala_presentation(width, height))),
         setPresenting: (presenting) => m._spirala_set_presenting(presenting ? 1 : 0),
         description: () => text(m._spirala_description()),
         takeAnnouncement: () => text(m._spirala_take_announcement()),
+        takeNote: () => text(m._spirala_take_note()),
         spiralUnderWay: () => Boolean(m._spirala_spiral_under_way()),
     };
 }

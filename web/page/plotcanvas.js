@@ -8,6 +8,11 @@ function colour(rgb) {
     return `#${rgb.toString(16).padStart(6, "0")}`;
 }
 
+// The face of the overlay's texts, `size` plot pixels high.
+function face(size) {
+    return `${size}px sans-serif`;
+}
+
 export class PlotCanvas {
     constructor(canvas, designedWidth) {
         this.canvas = canvas;
@@ -16,6 +21,13 @@ export class PlotCanvas {
         this.context = null;
         this.overlay = null;
         this.pending = false;
+        this.measure = document.createElement("canvas").getContext("2d");
+    }
+
+    // How far a text reaches in the overlay's face, which the core lays the overlay out by.
+    textAdvance(text, size) {
+        this.measure.font = face(size);
+        return this.measure.measureText(text).width;
     }
 
     // A new bitmap, with the picture the old one held scaled onto it where `rescale` asks; the
@@ -88,58 +100,62 @@ export class PlotCanvas {
         c.drawImage(this.bitmap, 0, 0);
         c.globalCompositeOperation = "source-over";
         const o = this.overlay;
-        if (!o || (!o.grid && !o.position) || this.canvas.width === 0) return;
+        if (!o || o.shapes.length === 0 || this.canvas.width === 0) return;
         const ratio = this.canvas.width / this.designedWidth;
         c.setTransform(ratio, 0, 0, ratio, 0, 0);
-        const thin = Math.max(1, o.thinnestLine / ratio);
-        const s = o.style;
-        const [cx, cy] = [o.centre[0] + 0.5, o.centre[1] + 0.5];
-        if (o.grid) {
-            c.globalCompositeOperation = "darken";
-            c.strokeStyle = s.grid;
-            c.lineWidth = thin;
-            c.beginPath();
-            for (const r of o.circles) {
-                c.moveTo(cx + r, cy);
-                c.arc(cx, cy, r, 0, 2 * Math.PI);
+        const thinnest = o.thinnestLine / ratio;
+        for (const shape of o.shapes) {
+            c.globalCompositeOperation = shape.under ? "darken" : "source-over";
+            c.strokeStyle = c.fillStyle = shape.colour;
+            const [x, y] = shape.points[0];
+            if (shape.kind === "box") {
+                this.box(c, x, y, shape.points[1][0] - x, shape.points[1][1] - y, shape);
+                continue;
             }
-            for (const [x, y] of o.rays) {
-                c.moveTo(cx, cy);
-                c.lineTo(x, y);
+            c.beginPath();
+            if (shape.kind === "circle" || shape.kind === "dot") {
+                c.arc(x, y, shape.radius, 0, 2 * Math.PI);
+            } else if (shape.kind === "line") {
+                c.moveTo(x, y);
+                for (const [px, py] of shape.points.slice(1)) c.lineTo(px, py);
             }
-            c.stroke();
-            c.fillStyle = s.gridLabel;
-            c.font = `${s.gridLabelSize}px sans-serif`;
-            c.textAlign = "center";
-            c.textBaseline = "middle";
-            for (const label of o.labels) c.fillText(label.text, label.at[0], label.at[1]);
-            c.globalCompositeOperation = "source-over";
+            if (shape.kind === "circle" || shape.kind === "line") {
+                c.lineWidth = Math.max(shape.width, thinnest);
+                c.setLineDash(shape.dashes ?? []);
+                c.stroke();
+                c.setLineDash([]);
+            } else if (shape.kind === "dot") {
+                c.fill();
+            } else {
+                this.text(c, shape, o.boxLineHeight);
+            }
         }
-        if (o.position) {
-            const [tx, ty] = [o.tip[0] + 0.5, o.tip[1] + 0.5];
-            c.strokeStyle = s.tip;
-            c.lineWidth = thin;
-            c.beginPath();
-            c.moveTo(cx, cy);
-            c.lineTo(tx, ty);
-            c.stroke();
-            c.fillStyle = s.tip;
-            c.beginPath();
-            c.arc(tx, ty, s.tipDot, 0, 2 * Math.PI);
-            c.fill();
-            c.font = `${s.readoutSize}px sans-serif`;
-            c.textAlign = "left";
-            c.textBaseline = "middle";
-            const width = c.measureText(o.readout).width;
-            const m = s.readoutMargin;
-            const height = s.readoutSize * 1.4;
-            c.globalAlpha = s.readoutOpacity;
-            c.fillStyle = s.readoutBackground;
-            c.fillRect(m, m, width + 2 * m, height);
-            c.globalAlpha = 1;
-            c.fillStyle = s.readout;
-            c.fillText(o.readout, 2 * m, m + height / 2);
-        }
+        c.globalCompositeOperation = "source-over";
         c.setTransform(1, 0, 0, 1, 0, 0);
+    }
+
+    // A text centred on its point, or in a box whose top left is its point.
+    text(c, shape, lineHeight) {
+        const [x, y] = shape.points[0];
+        c.font = face(shape.size);
+        c.textBaseline = "middle";
+        if (!shape.box) {
+            c.textAlign = "center";
+            c.fillText(shape.text, x, y);
+            return;
+        }
+        c.textAlign = "left";
+        const height = shape.size * lineHeight;
+        const pad = shape.boxPadding;
+        this.box(c, x, y, shape.advance + 2 * pad, height, shape);
+        c.fillStyle = shape.colour;
+        c.fillText(shape.text, x + pad, y + height / 2);
+    }
+
+    box(c, x, y, width, height, shape) {
+        c.globalAlpha = shape.boxOpacity;
+        c.fillStyle = shape.box;
+        c.fillRect(x, y, width, height);
+        c.globalAlpha = 1;
     }
 }

@@ -7,22 +7,24 @@ function download(blob, name) {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// The picture and the link leave the page: a download, the clipboard, the system's share sheet.
+// The picture, the link and the table of values leave the page: a download, the clipboard, the
+// system's share sheet.
 // Each is asked for by the core and reports its failure back to it, with the reason the browser
-// gives: `failed(command, reason, where)`.
+// gives: `failed(command, reason, where)`, and what was done: `done(command)`.
 export class Sharing {
     // `canvas` holds the picture, the plot's bitmap without what shows over it.
-    constructor(canvas, design, failed) {
+    constructor(canvas, design, failed, done) {
         this.canvas = canvas;
         this.design = design;
         this.commands = design.commands;
         this.failed = failed;
+        this.done = done;
     }
 
     // The picture as the plot shows it, at the resolution it is shown in.
     pictureBlob() {
         return new Promise((resolve, reject) => this.canvas.toBlob(
-            (blob) => (blob ? resolve(blob) : reject(new Error(this.design.texts.emptyPicture))),
+            (blob) => (blob ? resolve(blob) : reject(new Error(this.design.texts.EmptyPicture))),
             "image/png"));
     }
 
@@ -52,11 +54,9 @@ export class Sharing {
     }
 
     async copyPicture() {
-        try {
-            await navigator.clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]);
-        } catch (error) {
-            this.failed(this.commands.copyPicture, error.message);
-        }
+        await this.copy(this.commands.copyPicture,
+            typeof ClipboardItem !== "undefined" && navigator.clipboard?.write,
+            (clipboard) => clipboard.write([new ClipboardItem({ "image/png": this.pictureBlob() })]));
     }
 
     // The system's share sheet with the picture where the browser offers one for files; where it
@@ -84,10 +84,29 @@ export class Sharing {
 
     // The page's own address with the fragment the core made.
     async copyLink(fragment) {
-        try {
-            await navigator.clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`);
-        } catch (error) {
-            this.failed(this.commands.copyLink, error.message);
+        await this.copy(this.commands.copyLink, navigator.clipboard?.writeText,
+            (clipboard) => clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`));
+    }
+
+    // The table of values as the core wrote it, tab-separated, for a spreadsheet.
+    async copyTable(text) {
+        await this.copy(this.commands.copyTable, navigator.clipboard?.writeText,
+            (clipboard) => clipboard.writeText(text));
+    }
+
+    // `copy(clipboard)` where the browser gives the page a clipboard that can do it (`available`);
+    // none at all on an address without https, say, which the core's words tell.
+    async copy(command, available, copy) {
+        if (!available) {
+            this.failed(command, this.design.texts.ClipboardUnavailable);
+            return;
         }
+        try {
+            await copy(navigator.clipboard);
+        } catch (error) {
+            this.failed(command, error.message);
+            return;
+        }
+        this.done(command);
     }
 }

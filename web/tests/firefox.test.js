@@ -2,13 +2,14 @@
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
 // picture at 100 %, a change of ratio, OK's messages, the overflow error, New input and the plot's
 // menu after it, End with No and Yes, the keyboard, the layout of a phone, the presentation view,
-// the plot on a screen of 150 % and a link that starts a spiral.
+// the mark and the texts over the plot, the plot on a screen of 150 % and a link that starts a
+// spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
 import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark,
-    listenToAnnouncements, nativePicture, nativeVertices, pixelsAround, white, yellow }
-    from "./helpers.js";
+    listenToAnnouncements, nativePicture, nativeVertices, overlappingTexts, overlayTexts,
+    pixelsAround, white, yellow } from "./helpers.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -288,6 +289,24 @@ describe("Firefox ESR", { skip }, () => {
             return [...canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data]
                 .filter((v, i) => i % 4 === 2 && v < 255).length > plain + 1000;
         }, {}, plain);
+        // The rays in radians: the menu's item is on.
+        await withAlt("KeyG");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("F10");
+        await page.keyboard.up("Shift");
+        await page.waitForSelector("::-p-aria([role=\"menu\"])");
+        assert.equal(await page.evaluate(() => [...document.querySelectorAll("[role=menuitemcheckbox]")]
+            .find((e) => e.textContent.startsWith("Úhly v radiánech")).getAttribute("aria-checked")),
+        "true");
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("[role=menu]"));
+        // The table of values, a table by its role.
+        await withAlt("KeyX");
+        await page.waitForSelector("::-p-aria([role=\"table\"])");
+        assert.ok(await page.evaluate(() => document.querySelector("dialog[open] caption")
+            .textContent.startsWith("Hodnoty spirály r = a·φ pro a = 20")));
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("dialog[open]"));
         await withAlt("KeyP");
         await page.waitForFunction(() => globalThis.told.at(-1) === "Kreslení pokračuje.");
         // The picture's, the animation's and the link's, noted rather than used.
@@ -320,6 +339,44 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.up("Shift");
         await page.keyboard.up("Control");
         await page.waitForSelector(aria("button", "Ukončit promítání"));
+        await page.close();
+    });
+
+    // The mark by a click and by its keys, Alt+, and Alt+., and the overlay's texts measured in
+    // Firefox's own face as the core laid them out, none over another.
+    it("marks the spiral by a click and by the keys; no text lies over another", async () => {
+        const page = await openProgram(1);
+        await listenToAnnouncements(page);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        const item = async (role, name) => {
+            const plot = await page.waitForSelector("canvas[role=img]");
+            await plot.click({ button: "right", offset: { x: 10, y: 10 } });
+            await (await page.waitForSelector(aria(role, name))).click();
+        };
+        await item("menuitem", "Přidat do porovnání");
+        await item("menuitemcheckbox", "Ukazovat vzdálenost závitů");
+        const [vertex] = nativeVertices(20, 5, 5);
+        const plot = await page.waitForSelector("canvas[role=img]");
+        await plot.click({ offset: { x: vertex[0] + 0.5, y: vertex[1] + 0.5 } });
+        await page.waitForFunction(() => globalThis.told.at(-1)?.startsWith("Značka: φ = 30° "));
+        for (const [code, angle] of [["Comma", 24], ["Period", 30]]) {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(code);
+            await page.keyboard.up("Alt");
+            await page.waitForFunction((angle) =>
+                globalThis.told.at(-1)?.startsWith(`Značka: φ = ${angle}° `), {}, angle);
+        }
+        for (const code of ["KeyM", "KeyO"]) {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(code);
+            await page.keyboard.up("Alt");
+        }
+        const texts = await overlayTexts(page);
+        assert.ok(texts.length > 15, `${texts.length} texts`);
+        for (const t of texts.filter((t) => t.advance !== undefined))
+            assert.ok(Math.abs(t.advance - t.measured) < 1e-3, `${t.text}: ${t.advance}`);
+        assert.deepEqual(overlappingTexts(texts), []);
         await page.close();
     });
 

@@ -187,10 +187,17 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            // Down through every item and round to the first again.
-            const items = await page.getByRole("menuitem").count();
+            // Down through every item and round to the first again, then down to the copy.
+            const items = await page.getByRole("menu").locator("[role^=menuitem]").count();
             assert.ok(items >= 4);
+            const focused = () => page.evaluate(() => document.activeElement.textContent);
+            const first = await focused();
             for (let i = 0; i < items; ++i) await page.keyboard.press("ArrowDown");
+            assert.equal(await focused(), first);
+            for (let i = 0; i < items && !(await focused()).startsWith("Kopírovat obrázek"); ++i) {
+                await page.keyboard.press("ArrowDown");
+            }
+            assert.match(await focused(), /^Kopírovat obrázek/);
             await page.keyboard.press("Enter");
             // The copy is done once the clipboard holds a picture.
             const copied = await page.evaluate(async () => {
@@ -225,6 +232,25 @@ it("says so with a warning when the browser refuses the clipboard", async () => 
     assert.equal(await box.getByRole("img", { name: "Upozornění" }).count(), 1);
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.querySelector("dialog"));
+    await context.close();
+});
+
+it("says why in Czech where the browser gives the page no clipboard", async () => {
+    const { context, page } = await openProgram(browser);
+    await enter(page, "60", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+    // As on an address without https.
+    await page.evaluate(() => Object.defineProperty(Navigator.prototype, "clipboard",
+        { get: () => undefined, configurable: true }));
+    for (const [item, warning] of [["Kopírovat obrázek", "Obrázek"], ["Kopírovat odkaz", "Odkaz"]]) {
+        await controls(page).plot.click({ button: "right" });
+        await page.getByRole("menuitem", { name: item }).click();
+        const box = page.getByRole("dialog", { name: "Spirala" });
+        await box.getByText(`${warning} se nepodařilo zkopírovat do schránky: schránka tu není k dispozici`,
+            { exact: true }).waitFor();
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+    }
     await context.close();
 });
 
@@ -308,7 +334,9 @@ describe("screen readers", () => {
             await menu.waitFor();
             assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
-                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekAlt+C",
+                    "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Ukazovat vzdálenost závitů",
+                    "Značka o dílek zpětAlt+,", "Značka o dílek dálAlt+.", "Přidat do porovnání",
+                    "Smazat porovnání", "Tabulka hodnotAlt+X", "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(

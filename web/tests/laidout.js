@@ -45,8 +45,8 @@ export function laidOut(page) {
         const { texts: t } = JSON.parse(document.getElementById("design").textContent);
         const named = (name) => [...document.querySelectorAll("button")]
             .some((e) => e.textContent === name && shows(e));
-        const layout = named(t.endPresentText) ? "presentation"
-            : named(t.sharePictureText) ? "touch" : "designed";
+        const layout = named(t.EndPresentText) ? "presentation"
+            : named(t.SharePictureText) ? "touch" : "designed";
         const end = document.getElementById("Button2").getBoundingClientRect();
         const arrangement = plot.left >= end.right ? "beside"
             : plot.top >= end.bottom ? "below" : "among";

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Measures the Windows program under wine on a private display: start-up against a bare window
+# with one label, each speed's time to the end of 800/20, the drawing tick, and the sizes of the
+# program and its packages. Run from the repository's root after building build-win/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# Arguments go to spirala_measure (--start-up-only).
+build=build-win
+cmake --build "$build" --target spirala packages barewindow barewindow_manifest spirala_measure \
+    bench_tick >/dev/null
+prefix=$PWD/$build/wineprefix-bench
+run() { tests/with_desktop.sh win/wine.sh --prefix "$prefix" --display-server "$@"; }
+run "$build/win/bench/spirala_measure.exe" --program "$PWD/$build/win/spirala.exe" \
+    --bare "$PWD/$build/win/bench/barewindow.exe" \
+    --bare-manifest "$PWD/$build/win/bench/barewindow_manifest.exe" "$@"
+run "$build/win/bench/bench_tick.exe"
+for file in "$build"/win/spirala.exe "$build"/win/packages/spirala-*-x64.zip \
+    "$build"/win/packages/spirala-*-x64.msi; do
+    echo "$(basename "$file"): $(stat -c %s "$file") bytes"
+done

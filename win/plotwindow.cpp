@@ -1,0 +1,260 @@
+#include "plotwindow.h"
+
+#include "picturebits.h"
+#include "plotaccessible.h"
+#include "wide.h"
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const wchar_t className[] = L"SpiralaPlot";
+
+// GDI+ is started the first time the plot paints with it, and ends with the program.
+class GdiPlus
+{
+public:
+    static void ensure() { static GdiPlus started; }
+
+private:
+    GdiPlus()
+    {
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
+    }
+    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_token); }
+    ULONG_PTR m_token = 0;
+};
+
+Gdiplus::Color gdiColour(Colour c)
+{
+    return Gdiplus::Color(255, BYTE(c >> 16), BYTE(c >> 8), BYTE(c));
+}
+
+} // namespace
+
+void PlotWindow::registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = className;
+    RegisterClassExW(&wc);
+}
+
+PlotWindow::PlotWindow(HWND parent, HINSTANCE instance, const std::wstring &accessibleName)
+{
+    m_window = CreateWindowExW(0, className, accessibleName.c_str(),
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr, instance, this);
+}
+
+PlotWindow::~PlotWindow()
+{
+    if (m_accessible) {
+        m_accessible->disconnect();
+        m_accessible->Release();
+    }
+    m_graphics.reset();
+    m_gdiBitmap.reset();
+    if (m_dc && m_emptyBitmap)
+        SelectObject(m_dc.get(), m_emptyBitmap);
+}
+
+LRESULT CALLBACK PlotWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+    }
+    auto *self = reinterpret_cast<PlotWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && self->m_window == window) {
+        switch (message) {
+        case WM_PAINT:
+            self->onPaint();
+            return 0;
+        case WM_GETOBJECT:
+            return self->onGetObject(wParam, lParam);
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The bitmap's device pixels go one to one onto the screen's.
+void PlotWindow::onPaint()
+{
+    PaintDc paint(m_window);
+    if (!m_bitmap)
+        return;
+    const RECT &r = paint.area();
+    BitBlt(paint, r.left, r.top, r.right - r.left, r.bottom - r.top, m_dc.get(), r.left, r.top,
+        SRCCOPY);
+}
+
+// Made when a screen reader first asks for it.
+LRESULT PlotWindow::onGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (LONG(lParam) == OBJID_CLIENT) {
+        if (!m_accessible) {
+            m_accessible = new PlotAccessible(m_window, windowText());
+            m_accessible->setDescription(m_description);
+            m_accessible->setAnnouncement(m_announcement);
+        }
+        return LresultFromObject(__uuidof(IAccessible), wParam, m_accessible);
+    }
+    return DefWindowProcW(m_window, WM_GETOBJECT, wParam, lParam);
+}
+
+void PlotWindow::setScale(double scale)
+{
+    m_scale = scale;
+    m_graphics.reset();
+    m_gdiBitmap.reset();
+}
+
+std::wstring PlotWindow::windowText() const
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(m_window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(m_window, text.data(), int(text.size()))));
+    return text;
+}
+
+PixelSize PlotWindow::clientSize() const
+{
+    RECT r{};
+    GetClientRect(m_window, &r);
+    return {int(std::lround(r.right / m_scale)), int(std::lround(r.bottom / m_scale))};
+}
+
+// Pixels partly covered count. What the new bitmap holds is painted over at once, or, with
+// `rescale`, it is the old picture scaled.
+void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
+{
+    const PixelSize device{int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio))};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = device.width;
+    info.bmiHeader.biHeight = -device.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
+        return;
+    if (rescale && m_bitmap) {
+        GdiPlus::ensure();
+        Gdiplus::Bitmap from(m_bitmapSize.width, m_bitmapSize.height, m_bitmapSize.width * 4,
+            PixelFormat32bppRGB, reinterpret_cast<BYTE *>(m_bits));
+        Gdiplus::Bitmap to(device.width, device.height, device.width * 4, PixelFormat32bppRGB,
+            static_cast<BYTE *>(bits));
+        Gdiplus::Graphics graphics(&to);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        graphics.DrawImage(&from, 0, 0, device.width, device.height);
+    }
+    m_graphics.reset();
+    m_gdiBitmap.reset();
+    if (!m_dc)
+        m_dc.reset(CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = SelectObject(m_dc.get(), bitmap.get());
+    if (!m_emptyBitmap)
+        m_emptyBitmap = old;
+    m_bitmap = std::move(bitmap);
+    m_bits = static_cast<std::uint32_t *>(bits);
+    m_bitmapSize = device;
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void PlotWindow::showPicture(const ExactPicture &picture, PixelRect changed)
+{
+    if (!m_bitmap || picture.size().width > m_bitmapSize.width
+        || picture.size().height > m_bitmapSize.height)
+        return;
+    GdiFlush();
+    copyPictureBits(picture, changed, m_bits, m_bitmapSize.width);
+    invalidate(changed.left, changed.top, changed.right, changed.bottom);
+}
+
+// In plot pixels scaled to the bitmap's, with pixel centres at half a pixel: a whole coordinate is
+// a pixel's corner, as the core's shapes take it.
+void PlotWindow::paint(const PlotOperation &op, double thinnest)
+{
+    if (!m_bitmap)
+        return;
+    if (!m_graphics) {
+        GdiPlus::ensure();
+        // GDI+'s own format, which it paints fastest: every pixel it paints is opaque, the white
+        // fill first, so premultiplied colours are the plain ones.
+        m_gdiBitmap = std::make_unique<Gdiplus::Bitmap>(m_bitmapSize.width, m_bitmapSize.height,
+            m_bitmapSize.width * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE *>(m_bits));
+        m_graphics = std::make_unique<Gdiplus::Graphics>(m_gdiBitmap.get());
+        m_graphics->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        m_graphics->SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        m_graphics->ScaleTransform(Gdiplus::REAL(m_scale), Gdiplus::REAL(m_scale));
+    }
+    GdiFlush();
+    Gdiplus::Graphics &graphics = *m_graphics;
+    const PlotShape shape = plotShape(op, thinnest);
+    const Gdiplus::Color colour = gdiColour(shape.colour);
+    const float left = std::min(shape.from.x, shape.to.x),
+                right = std::max(shape.from.x, shape.to.x);
+    const float top = std::min(shape.from.y, shape.to.y),
+                bottom = std::max(shape.from.y, shape.to.y);
+    if (shape.kind == PlotShape::Rectangle) {
+        Gdiplus::SolidBrush brush(colour);
+        graphics.FillRectangle(&brush, left, top, right - left, bottom - top);
+        invalidate(left, top, right, bottom);
+        return;
+    }
+    Gdiplus::Pen pen(colour, shape.width);
+    const Gdiplus::LineCap cap
+        = shape.kind == PlotShape::FlatLine ? Gdiplus::LineCapFlat : Gdiplus::LineCapRound;
+    pen.SetLineCap(cap, cap, Gdiplus::DashCapFlat);
+    pen.SetLineJoin(Gdiplus::LineJoinRound);
+    graphics.DrawLine(&pen, shape.from.x, shape.from.y, shape.to.x, shape.to.y);
+    // The pen reaches its width beyond the ends.
+    const float margin = shape.width;
+    invalidate(left - margin, top - margin, right + margin, bottom + margin);
+}
+
+// An area of plot pixels repainted where it shows in the window.
+void PlotWindow::invalidate(double left, double top, double right, double bottom)
+{
+    const RECT r{LONG(std::floor(left * m_scale)), LONG(std::floor(top * m_scale)),
+        LONG(std::ceil(right * m_scale)), LONG(std::ceil(bottom * m_scale))};
+    InvalidateRect(m_window, &r, FALSE);
+}
+
+void PlotWindow::setVisible(bool visible)
+{
+    ShowWindow(m_window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void PlotWindow::refresh()
+{
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void PlotWindow::describe(const std::string &description)
+{
+    m_description = widen(description);
+    if (m_accessible)
+        m_accessible->setDescription(m_description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// Screen readers that follow live regions read the new value; others hear of the value's change.
+void PlotWindow::announce(const std::string &announcement)
+{
+    m_announcement = widen(announcement);
+    if (m_accessible)
+        m_accessible->setAnnouncement(m_announcement);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "handles.h"
+#include "plotarea.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class PlotAccessible;
+namespace Gdiplus {
+class Bitmap;
+class Graphics;
+} // namespace Gdiplus
+
+// The plot area's control: a child window that shows the plot's bitmap, a DIB section, and the
+// device the core's plot area draws on. Until the rules make the bitmap it paints nothing, and the
+// window's background shows. At one device pixel per plot pixel the bitmap holds the core's exact
+// picture; at another ratio (the form scaled for another density) each operation is painted into
+// it antialiased, with GDI+, at the screen's resolution.
+class PlotWindow final : public PlotDevice
+{
+public:
+    static void registerClass(HINSTANCE instance);
+
+    PlotWindow(HWND parent, HINSTANCE instance, const std::wstring &accessibleName);
+    ~PlotWindow();
+    PlotWindow(const PlotWindow &) = delete;
+    PlotWindow &operator=(const PlotWindow &) = delete;
+
+    HWND handle() const { return m_window; }
+    // Device pixels for each plot pixel: the form's scale.
+    void setScale(double scale);
+
+    PixelSize clientSize() const override;
+    double ratio() const override { return m_scale; }
+    void makeBitmap(PixelSize size, double ratio, bool rescale) override;
+    void showPicture(const ExactPicture &picture, PixelRect changed) override;
+    void paint(const PlotOperation &op, double thinnest) override;
+    void setVisible(bool visible) override;
+    void refresh() override;
+
+    bool hasBitmap() const { return m_bitmap != nullptr; }
+    // The bitmap's pixels, 0x00RRGGBB, row after row from the top, and its size in device pixels.
+    const std::uint32_t *bits() const { return m_bits; }
+    PixelSize bitmapSize() const { return m_bitmapSize; }
+    // The device pixels per inch the bitmap is drawn at.
+    double dotsPerInch() const { return 96 * m_scale; }
+
+    // What screen readers are told of the plot: its description, and once each announcement.
+    void describe(const std::string &description);
+    void announce(const std::string &announcement);
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void onPaint();
+    LRESULT onGetObject(WPARAM wParam, LPARAM lParam);
+    void invalidate(double left, double top, double right, double bottom);
+    // Its name for screen readers, as it was made with.
+    std::wstring windowText() const;
+
+    HWND m_window = nullptr;
+    double m_scale = 1;
+    MemoryDc m_dc;
+    Bitmap m_bitmap;
+    HGDIOBJ m_emptyBitmap = nullptr;
+    std::uint32_t *m_bits = nullptr;
+    PixelSize m_bitmapSize{0, 0};
+    // GDI+ over the bitmap's pixels at other ratios, made with the first operation it paints.
+    std::unique_ptr<Gdiplus::Bitmap> m_gdiBitmap;
+    std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    PlotAccessible *m_accessible = nullptr;
+    std::wstring m_description;
+    std::wstring m_announcement;
+};

@@ -1,0 +1,180 @@
+#include "windevices.h"
+
+#include "filefailure.h"
+#include "handles.h"
+#include "picturepng.h"
+#include "plotwindow.h"
+#include "savedialog.h"
+#include "session.h"
+#include "texts.h"
+#include "wholefile.h"
+#include "wide.h"
+
+#include <cstring>
+
+namespace {
+
+// The plot's bitmap as a device-independent bitmap for the clipboard: 32 bits a pixel, the rows
+// from the bottom up.
+GlobalMemory clipboardDib(const PlotWindow &plot)
+{
+    const PixelSize size = plot.bitmapSize();
+    const std::size_t row = std::size_t(size.width) * 4;
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + row * size.height));
+    if (!memory)
+        return memory;
+    auto *header = static_cast<BITMAPINFOHEADER *>(GlobalLock(memory.get()));
+    *header = {};
+    header->biSize = sizeof *header;
+    header->biWidth = size.width;
+    header->biHeight = size.height;
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    header->biCompression = BI_RGB;
+    const LONG dotsPerMetre = LONG(plot.dotsPerInch() / 0.0254 + 0.5);
+    header->biXPelsPerMeter = dotsPerMetre;
+    header->biYPelsPerMeter = dotsPerMetre;
+    auto *pixels = reinterpret_cast<std::uint8_t *>(header + 1);
+    for (int y = 0; y < size.height; ++y)
+        std::memcpy(
+            pixels + row * (size.height - 1 - y), plot.bits() + std::size_t(y) * size.width, row);
+    GlobalUnlock(memory.get());
+    return memory;
+}
+
+GlobalMemory globalCopy(const std::vector<std::uint8_t> &bytes)
+{
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
+    if (memory) {
+        std::memcpy(GlobalLock(memory.get()), bytes.data(), bytes.size());
+        GlobalUnlock(memory.get());
+    }
+    return memory;
+}
+
+// The clipboard, open for the scope.
+class OpenClipboardScope
+{
+public:
+    explicit OpenClipboardScope(HWND owner)
+        : m_open(OpenClipboard(owner))
+    { }
+    ~OpenClipboardScope()
+    {
+        if (m_open)
+            CloseClipboard();
+    }
+    explicit operator bool() const { return m_open; }
+
+private:
+    BOOL m_open;
+};
+
+// Hands the memory to the clipboard, which owns it once it has taken it.
+bool putOnClipboard(UINT format, GlobalMemory memory)
+{
+    if (!memory || !SetClipboardData(format, memory.get()))
+        return false;
+    memory.release();
+    return true;
+}
+
+} // namespace
+
+WinDevices::WinDevices(
+    HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control)
+    : m_window(window)
+    , m_plot(plot)
+    , m_control(std::move(control))
+{ }
+
+// A Windows program has no address to link to and no share sheet, and no presentation view yet.
+bool WinDevices::has(Needs needs) const
+{
+    return needs == Needs::Nothing;
+}
+
+// The picture as a bitmap, and as PNG for the programs that take that.
+void WinDevices::copyPicture()
+{
+    if (!m_plot.hasBitmap())
+        return;
+    HRESULT encoded = S_OK;
+    const std::vector<std::uint8_t> png
+        = encodePng(m_plot.bits(), m_plot.bitmapSize(), m_plot.dotsPerInch(), encoded);
+    OpenClipboardScope clipboard(m_window);
+    if (!clipboard || !EmptyClipboard()) {
+        failed(Command::CopyPicture, GetLastError());
+        return;
+    }
+    if (!putOnClipboard(CF_DIB, clipboardDib(m_plot))) {
+        failed(Command::CopyPicture, GetLastError());
+        return;
+    }
+    if (!png.empty())
+        putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
+}
+
+// The dialog opens from the message loop, once the command is over, so that the ticks go on while
+// it is open: the picture saved is the one when the name is given.
+void WinDevices::savePicture(const std::string &fileName)
+{
+    m_later([this, fileName] {
+        save(Command::SavePicture, SaveDialogTitle, PictureFileType, PictureSuffix, fileName,
+            [this](DWORD &error) {
+                HRESULT result = S_OK;
+                std::vector<std::uint8_t> png
+                    = encodePng(m_plot.bits(), m_plot.bitmapSize(), m_plot.dotsPerInch(), result);
+                error = FAILED(result) ? DWORD(result) : 0;
+                return png;
+            });
+    });
+}
+
+void WinDevices::saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
+{
+    m_later([this, fileName, gif] {
+        save(Command::SaveAnimation, SaveAnimationDialogTitle, AnimationFileType, AnimationSuffix,
+            fileName, [&gif](DWORD &) { return gif; });
+    });
+}
+
+void WinDevices::save(Command command, std::string_view title, std::string_view fileType,
+    std::string_view suffix, const std::string &fileName,
+    const std::function<std::vector<std::uint8_t>(DWORD &error)> &make)
+{
+    const std::optional<std::wstring> path
+        = askWhereToSave(m_window, title, fileType, suffix, fileName, m_folder);
+    if (!path)
+        return;
+    DWORD error = 0;
+    const std::vector<std::uint8_t> bytes = make(error);
+    if (!error)
+        error = writeWholeFile(*path, bytes);
+    if (error) {
+        failed(command, error, *path);
+        return;
+    }
+    m_folder = path->substr(0, path->find_last_of(L'\\'));
+}
+
+// Told from the message loop, where the command that asked for the work is over.
+void WinDevices::failed(Command command, DWORD error, const std::wstring &path)
+{
+    m_later([this, command, reason = fileFailure(error), where = narrow(path)] {
+        m_session->failed(command, reason, where);
+    });
+}
+
+void WinDevices::focus(std::string_view control)
+{
+    if (const HWND window = m_control(control))
+        SetFocus(window);
+}
+
+// From the message loop, once the command is over: the window closes, now that the session has
+// ended.
+void WinDevices::quit()
+{
+    PostMessageW(m_window, WM_CLOSE, 0, 0);
+}
