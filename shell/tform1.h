@@ -27,7 +27,9 @@ class QTimer;
 
 // The program's one window: the equation, the input group, End, and the plot area. Every piece of
 // behaviour is one of its handlers, run by the event loop one at a time; each hands the user's
-// action to the program's session, shows the boxes the session asks for and what changed.
+// action to the program's session, shows the boxes the session asks for and what changed. Its
+// controls and its timer carry their designed names (Edit1, Button1, Timer2), by which they are
+// found.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -35,22 +37,6 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // The controls, by their designed names, in creation order.
-    PlotImage *Image1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label6;
-    QLabel *Label5;
-    QGroupBox *GroupBox1;
-    QLabel *Label1;
-    QLabel *Label4;
-    QLineEdit *Edit1;
-    QPushButton *Button1;
-    QPushButton *Button3;
-    QLineEdit *Edit2;
-    QPushButton *Button2;
-    QTimer *Timer2;
 
     // fi, a and step of the spiral being drawn; they live as long as the window, which is the run.
     SpiralState &spiral();
@@ -72,8 +58,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    using Handler = void (TForm1::*)();
+    void makeControls();
     template<typename T>
-    T *place(const char *name);
+    T *designedControl(const char *name) const;
+    void makeSession();
+    void makeReadoutLine();
+    void makePresentationControls();
+    void connectCommands();
+    void askOnLogOff();
+    static Handler handlerOf(Command command);
+    void press(Command command);
     void dispatch(const std::function<void()> &action);
     void showBoxes();
     void showChanges();
@@ -86,6 +81,8 @@ private:
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
+    PlotImage *m_image;
+    QTimer *m_timer;
     WindowPlacer *m_placer;
     qreal m_layoutScale = 1;
     // The presentation view: the window full screen, the form scaled to it, and what ends it.

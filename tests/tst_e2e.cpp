@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "formscale.h"
 #include "modalboxes.h"
 #include "plotimage.h"
@@ -148,23 +149,23 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
 
     // Before the first OK the plot area shows the window's background. Where the plot is on the
     // screen is asked each time: Qt learns where the window manager put the window in its own time.
-    auto plotOrigin = [&] { return form.Image1->mapToGlobal(QPoint(0, 0)); };
+    auto plotOrigin = [&] { return image1(form)->mapToGlobal(QPoint(0, 0)); };
     QPoint plot = plotOrigin();
     const QColor background = form.palette().color(QPalette::Window);
     QCOMPARE(screenShot().pixelColor(plot + QPoint(280, 288)), background);
 
     // Type the angle, Tab past OK and New input to the coefficient, back to OK, press Space.
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QTest::keyClicks(form.Edit1, QStringLiteral("800"));
+    QCOMPARE(QApplication::focusWidget(), edit1(form));
+    QTest::keyClicks(edit1(form), QStringLiteral("800"));
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Edit2);
-    QTest::keyClicks(form.Edit2, QStringLiteral("20"));
+    QCOMPARE(QApplication::focusWidget(), edit2(form));
+    QTest::keyClicks(edit2(form), QStringLiteral("20"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QCOMPARE(QApplication::focusWidget(), button1(form));
     press(Qt::Key_Space);
-    QTRY_VERIFY(form.Image1->isVisible());
+    QTRY_VERIFY(image1(form)->isVisible());
 
     // 134 ticks of 100 ms: the spiral reaches its tip at (309, 9) after 13.4 s.
     QTRY_COMPARE_WITH_TIMEOUT(form.spiral().step, 134.0, 30000);
@@ -176,9 +177,9 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(shot.pixelColor(plot), QColor(Qt::white));
 
     // A bad angle: the message is centred on the screen and the ticks go on behind it.
-    QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
-    form.Edit1->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(form.Edit1, QStringLiteral("2,5"));
+    QCOMPARE(edit1(form)->text(), QStringLiteral("800"));
+    edit1(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit1(form), QStringLiteral("2,5"));
     QPoint boxCentre;
     {
         // Centred with its frame, once the window manager has put one round it.
@@ -187,7 +188,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
             QTRY_VERIFY((box.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
             boxCentre = box.frameGeometry().center();
         });
-        form.Button1->setFocus(Qt::TabFocusReason);
+        button1(form)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -198,16 +199,16 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(form.spiral().fi, 2.0);
 
     // New input from the keyboard empties the fields and hides the plot.
-    form.Button3->setFocus(Qt::TabFocusReason);
+    button3(form)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QCOMPARE(form.Edit1->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QCOMPARE(edit1(form)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), edit1(form));
     QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), background);
 
     // End: No keeps the window, Yes closes it.
     {
         BoxAnswerer answerer(Qt::Key_Escape);
-        form.Button2->setFocus(Qt::TabFocusReason);
+        button2(form)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -215,7 +216,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     }
     {
         BoxAnswerer answerer(Qt::Key_Return);
-        form.Button2->setFocus(Qt::TabFocusReason);
+        button2(form)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!form.isVisible());
@@ -237,11 +238,11 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
     // Where the window's own area went; Qt may learn the frame round it only later.
     const QRect placed = form.geometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QTest::keyClicks(form.Edit1, QStringLiteral("800"));
-    form.Edit2->setText(QStringLiteral("20"));
-    form.Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit1(form), QStringLiteral("800"));
+    edit2(form)->setText(QStringLiteral("20"));
+    button1(form)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QTRY_VERIFY(form.Image1->hasBitmap());
+    QTRY_VERIFY(image1(form)->hasBitmap());
 
     // Right of where the window was, the screen shows the plot's white once the view is on.
     const QRect plot = presentationScale(screen.size()).plotPlace();
@@ -253,7 +254,7 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
         press(enter[0].key(), enter[0].keyboardModifiers());
         QTRY_VERIFY_WITH_TIMEOUT(form.windowHandle()->windowStates() & Qt::WindowFullScreen, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), screen, 10000);
-        QTRY_COMPARE(form.Image1->geometry(), plot);
+        QTRY_COMPARE(image1(form)->geometry(), plot);
         QTRY_COMPARE(screenShot().pixelColor(beyondTheWindow), QColor(Qt::white));
         press(end[0].key(), end[0].keyboardModifiers());
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,5 +1,6 @@
 #include "apptitle.h"
 #include "designedgeometry.h"
+#include "formcontrols.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "tform1.h"
@@ -141,9 +142,28 @@ void tst_Form::creationOrder()
     QCOMPARE(order,
         QStringList({"Image1", "Label2", "Label3", "Label6", "Label5", "GroupBox1", "Label1",
             "Label4", "Edit1", "Button1", "Button3", "Edit2", "Button2"}));
-    // Every control is also a member by the same name.
-    QCOMPARE(form.Edit2, control(form, QStringLiteral("Edit2")));
-    QCOMPARE(form.Image1, control(form, QStringLiteral("Image1")));
+    // Each is the class of its designed kind, found so by its name.
+    for (const ControlDesign &design : formControls()) {
+        const char *kind = "";
+        switch (design.kind) {
+        case ControlKind::Image:
+            kind = "PlotImage";
+            break;
+        case ControlKind::Label:
+            kind = "QLabel";
+            break;
+        case ControlKind::GroupBox:
+            kind = "QGroupBox";
+            break;
+        case ControlKind::Edit:
+            kind = "QLineEdit";
+            break;
+        case ControlKind::Button:
+            kind = "QPushButton";
+            break;
+        }
+        QCOMPARE(control(form, QLatin1String(design.name))->metaObject()->className(), kind);
+    }
 }
 
 void tst_Form::labelsShowAllTheirText()
@@ -161,8 +181,8 @@ void tst_Form::fontStandsInForMsSansSerif()
     TForm1 form;
     const QStringList acceptable
         = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo"};
-    for (QWidget *w : {static_cast<QWidget *>(form.Label5), static_cast<QWidget *>(form.Edit1),
-             static_cast<QWidget *>(form.Button2)}) {
+    for (QWidget *w : {static_cast<QWidget *>(label(form, 5)), static_cast<QWidget *>(edit1(form)),
+             static_cast<QWidget *>(button2(form))}) {
         const QString family = QFontInfo(w->font()).family();
         QVERIFY2(acceptable.contains(family), qPrintable(family));
     }
@@ -183,8 +203,8 @@ void tst_Form::window()
     // The offscreen platform draws a frame of its own; window and frame keep the outer size.
     QVERIFY(form.frameGeometry() != form.geometry());
     QTRY_COMPARE(form.frameGeometry(), QRect(0, 65, 800, 670));
-    QVERIFY(form.Image1->isVisibleTo(&form));
-    QVERIFY(!form.Image1->hasBitmap());
+    QVERIFY(image1(form)->isVisibleTo(&form));
+    QVERIFY(!image1(form)->hasBitmap());
     QCOMPARE(
         form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
@@ -194,7 +214,7 @@ void tst_Form::tabChain()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setFocus();
+    edit1(form)->setFocus();
     const QStringList forward = {"Button1", "Button3", "Edit2", "Button2", "Edit1"};
     for (const QString &next : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -212,7 +232,7 @@ void tst_Form::firstActivationFocusesAngleField()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QCOMPARE(QApplication::focusWidget(), edit1(form));
 }
 
 void tst_Form::enteringFieldSelectsItsText()
@@ -220,32 +240,32 @@ void tst_Form::enteringFieldSelectsItsText()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit2->setText(QStringLiteral("20"));
-    form.Button3->setFocus();
-    QTest::keyClick(form.Button3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Edit2);
-    QCOMPARE(form.Edit2->selectedText(), QStringLiteral("20"));
+    edit2(form)->setText(QStringLiteral("20"));
+    button3(form)->setFocus();
+    QTest::keyClick(button3(form), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit2(form));
+    QCOMPARE(edit2(form)->selectedText(), QStringLiteral("20"));
 }
 
 void tst_Form::enterAndEscInFieldsStartNothing()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     BoxAnswerer answerer;
-    form.Edit1->setText(QStringLiteral("800"));
-    form.Edit2->setText(QStringLiteral("20"));
-    for (QLineEdit *edit : {form.Edit1, form.Edit2}) {
+    edit1(form)->setText(QStringLiteral("800"));
+    edit2(form)->setText(QStringLiteral("20"));
+    for (QLineEdit *edit : {edit1(form), edit2(form)}) {
         edit->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(edit, key);
     }
     QTest::qWait(50);
     QCOMPARE(form.spiral().fi, 0.0);
-    QVERIFY(!form.Image1->hasBitmap());
+    QVERIFY(!image1(form)->hasBitmap());
     QVERIFY(answerer.seen.isEmpty());
-    QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
+    QCOMPARE(edit1(form)->text(), QStringLiteral("800"));
     QVERIFY(form.isVisible());
     for (QPushButton *button : form.findChildren<QPushButton *>())
         QVERIFY(!button->isDefault());
@@ -264,24 +284,24 @@ void tst_Form::returnPressesTheFocusedButton()
     QFETCH(Qt::Key, key);
 
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setText(QStringLiteral("60"));
-    form.Edit2->setText(QStringLiteral("20"));
-    form.Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button1, key);
+    edit1(form)->setText(QStringLiteral("60"));
+    edit2(form)->setText(QStringLiteral("20"));
+    button1(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button1(form), key);
     QCOMPARE(form.spiral().fi, 60.0);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 
-    form.Button3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button3, key);
-    QCOMPARE(form.Edit2->text(), QString());
+    button3(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button3(form), key);
+    QCOMPARE(edit2(form)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
 
     BoxAnswerer answerer(Qt::Key_Escape);
-    form.Button2->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button2, key);
+    button2(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button2(form), key);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
     QVERIFY(form.isVisible());
@@ -290,11 +310,11 @@ void tst_Form::returnPressesTheFocusedButton()
 void tst_Form::plotAreaShowsWindowBeforeFirstOk()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
-    const QPoint inside = form.Image1->mapTo(&form, QPoint(280, 288));
+    const QPoint inside = image1(form)->mapTo(&form, QPoint(280, 288));
     QCOMPARE(shot.pixelColor(inside), form.palette().color(QPalette::Window));
     QVERIFY(shot.pixelColor(inside) != QColor(Qt::white));
 }
@@ -325,7 +345,7 @@ void tst_Form::scrollBars()
     QFETCH(bool, vertical);
 
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (!plotVisible)
@@ -336,8 +356,8 @@ void tst_Form::scrollBars()
     QCOMPARE(scrollArea(form)->verticalScrollBar()->isVisible(), vertical);
 
     // Showing the plot again brings the wide extent back.
-    form.Edit1->setText(QStringLiteral("-1"));
-    form.Edit2->setText(QStringLiteral("1"));
+    edit1(form)->setText(QStringLiteral("-1"));
+    edit2(form)->setText(QStringLiteral("1"));
     form.Button1Click();
     QApplication::processEvents();
     QCOMPARE(scrollArea(form)->horizontalScrollBar()->isVisible(), size.width() < 977);
@@ -363,12 +383,12 @@ void tst_Form::enlargingLeavesControlsInPlace()
 void tst_Form::timerDrivesTheTick()
 {
     TForm1 form;
-    QVERIFY(form.Timer2->isActive());
-    QCOMPARE(form.Timer2->interval(), 100);
-    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
+    QVERIFY(timer2(form)->isActive());
+    QCOMPARE(timer2(form)->interval(), 100);
+    QCOMPARE(timer2(form)->timerType(), Qt::PreciseTimer);
     form.spiral() = {60, 20, 0};
     QTRY_COMPARE_WITH_TIMEOUT(form.spiral().step, 10.0, 5000);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 }
 
 void tst_Form::quit_data()
@@ -395,7 +415,7 @@ void tst_Form::quit()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     BoxAnswerer answerer(key);
     if (viaEndButton)
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(button2(form), Qt::LeftButton);
     else
         form.close();
     QTRY_COMPARE(answerer.seen.size(), 1);
@@ -408,7 +428,7 @@ void tst_Form::quit()
     QCOMPARE(box.escapeButton, QStringLiteral("&No"));
     QTRY_COMPARE(form.isVisible(), !closes);
     if (!closes)
-        QVERIFY(form.Timer2->isActive());
+        QVERIFY(timer2(form)->isActive());
 }
 
 void tst_Form::oneQuestionForManyCloseRequests_data()
@@ -460,7 +480,7 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
         QTRY_VERIFY(form.spiral().step >= stepWhenAsked + 3);
         stepWhenAnswered = form.spiral().step;
     });
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(button2(form), Qt::LeftButton);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
@@ -495,7 +515,7 @@ void tst_Form::accessibleNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->text(QAccessible::Description).size() > 10);
-    if (w == form.Image1)
+    if (w == image1(form))
         QCOMPARE(accessible->role(), QAccessible::Graphic);
 }
 
@@ -507,7 +527,7 @@ void tst_Form::windowIsAFrameNamedByItsCaption()
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Archimédova spirála"));
-    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(form.Button1);
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button1(form));
     QAccessibleInterface *ancestor = ok->parent();
     while (ancestor && ancestor->object() != &form)
         ancestor = ancestor->parent();
@@ -517,11 +537,11 @@ void tst_Form::windowIsAFrameNamedByItsCaption()
 void tst_Form::keyboardOnlyOkAndNewInput()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.Label1->buddy(), form.Edit1);
-    QCOMPARE(form.Label4->buddy(), form.Edit2);
+    QCOMPARE(label(form, 1)->buddy(), edit1(form));
+    QCOMPARE(label(form, 4)->buddy(), edit2(form));
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -536,15 +556,15 @@ void tst_Form::keyboardOnlyOkAndNewInput()
     press(Qt::Key_Space);
     QCOMPARE(form.spiral().fi, 60.0);
     QCOMPARE(form.spiral().a, 20.0);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Button3);
+    QCOMPARE(QApplication::focusWidget(), button3(form));
     press(Qt::Key_Space);
-    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(edit1(form)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
-    QVERIFY(!form.Image1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QVERIFY(!image1(form)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit1(form));
 }
 
 void tst_Form::iconIs32x32With16Colours()

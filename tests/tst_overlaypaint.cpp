@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -61,7 +62,7 @@ qint64 areaOf(const QRegion &region)
 QImage onScreen(TForm1 &form)
 {
     const qreal ratio = form.devicePixelRatioF();
-    const QRectF logical(form.Image1->mapTo(&form, QPoint(0, 0)), form.Image1->size());
+    const QRectF logical(image1(form)->mapTo(&form, QPoint(0, 0)), image1(form)->size());
     const QRect plot = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
     return form.screen()
         ->grabWindow(form.winId(), plot.x(), plot.y(), plot.width(), plot.height())
@@ -72,7 +73,7 @@ QImage onScreen(TForm1 &form)
 // What it shows once the plot is painted again whole.
 QImage paintedWhole(TForm1 &form)
 {
-    form.Image1->repaint();
+    image1(form)->repaint();
     return onScreen(form);
 }
 
@@ -112,24 +113,24 @@ void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged()
         for (const char *a : {"10", "-20"}) {
             w.ok(QStringLiteral("800"), QString::fromLatin1(a));
             w.form.action(Command::Compare)->trigger();
-            w.form.Button3->click();
+            button3(w.form)->click();
         }
     }
     // 200 pieces of 6 degrees: the tip at r = 419, beyond every corner of the plot.
     w.ok(QStringLiteral("1e5120"), QStringLiteral("20"));
     w.ticks(200);
     if (presenting) {
-        QTest::keyClick(w.form.Edit1, Qt::Key_F11);
+        QTest::keyClick(edit1(w.form), Qt::Key_F11);
         QTRY_COMPARE(w.form.geometry(), on->geometry());
     }
-    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
-    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
-    const auto &shownKept = w.form.Image1->overlay().kept;
+    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit1(w.form), Qt::Key_O, Qt::AltModifier);
+    const auto &shownKept = image1(w.form)->overlay().kept;
     QCOMPARE(shownKept ? shownKept->size() : 0, kept ? 2u : 0u);
-    PaintAreas painted(*w.form.Image1);
+    PaintAreas painted(*image1(w.form));
     QTRY_VERIFY(!painted.areas.isEmpty());
 
-    const qint64 whole = qint64(w.form.Image1->width()) * w.form.Image1->height();
+    const qint64 whole = qint64(image1(w.form)->width()) * image1(w.form)->height();
     for (int tick = 0; tick < 60; ++tick) {
         painted.areas.clear();
         w.ticks(1);
