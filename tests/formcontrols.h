@@ -30,25 +30,13 @@ inline QGroupBox *groupBox1(const QWidget &window)
 {
     return designed<QGroupBox>(window, "GroupBox1");
 }
-inline QLineEdit *edit1(const QWidget &window)
+inline QLineEdit *edit(const QWidget &window, int number)
 {
-    return designed<QLineEdit>(window, "Edit1");
+    return designed<QLineEdit>(window, qPrintable(QStringLiteral("Edit%1").arg(number)));
 }
-inline QLineEdit *edit2(const QWidget &window)
+inline QPushButton *button(const QWidget &window, int number)
 {
-    return designed<QLineEdit>(window, "Edit2");
-}
-inline QPushButton *button1(const QWidget &window)
-{
-    return designed<QPushButton>(window, "Button1");
-}
-inline QPushButton *button2(const QWidget &window)
-{
-    return designed<QPushButton>(window, "Button2");
-}
-inline QPushButton *button3(const QWidget &window)
-{
-    return designed<QPushButton>(window, "Button3");
+    return designed<QPushButton>(window, qPrintable(QStringLiteral("Button%1").arg(number)));
 }
 inline QTimer *timer2(const QWidget &window)
 {

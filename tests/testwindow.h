@@ -23,9 +23,9 @@ struct TestWindow
     // Types the two fields and clicks OK.
     void ok(const QString &angle, const QString &coefficient)
     {
-        edit1(form)->setText(angle);
-        edit2(form)->setText(coefficient);
-        QTest::mouseClick(button1(form), Qt::LeftButton);
+        edit(form, 1)->setText(angle);
+        edit(form, 2)->setText(coefficient);
+        QTest::mouseClick(button(form, 1), Qt::LeftButton);
     }
     void ticks(int n)
     {

@@ -171,12 +171,12 @@ void tst_Commands::newInputWipesEverything()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
     w.ticks(50);
-    button2(w.form)->setFocus();
-    QTest::mouseClick(button3(w.form), Qt::LeftButton);
+    button(w.form, 2)->setFocus();
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
 
-    QCOMPARE(edit1(w.form)->text(), QString());
-    QCOMPARE(edit2(w.form)->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), edit1(w.form));
+    QCOMPARE(edit(w.form, 1)->text(), QString());
+    QCOMPARE(edit(w.form, 2)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     QCOMPARE(w.form.spiral().fi, 0.0);
     QCOMPARE(w.form.spiral().a, 0.0);
     QCOMPARE(w.form.spiral().step, 0.0);
@@ -221,11 +221,11 @@ void tst_Commands::replayDrawsTheLastSpiralAgain()
     const QImage drawn = w.bitmap().copy();
     w.ok("120", "-20");
     w.ticks(20);
-    edit1(w.form)->setText("999");
+    edit(w.form, 1)->setText("999");
     QVERIFY(w.form.action(Command::Replay)->isEnabled());
     w.form.action(Command::Replay)->trigger();
-    QCOMPARE(edit1(w.form)->text(), QStringLiteral("120"));
-    QCOMPARE(edit2(w.form)->text(), QStringLiteral("-20"));
+    QCOMPARE(edit(w.form, 1)->text(), QStringLiteral("120"));
+    QCOMPARE(edit(w.form, 2)->text(), QStringLiteral("-20"));
     QCOMPARE(w.form.spiral().step, 0.0);
     QVERIFY(image1(w.form)->isVisible());
     w.ticks(20);

@@ -39,11 +39,11 @@ bool shows(const QImage &image, QRgb colour)
 void keepFour(TestWindow &w)
 {
     for (const char *a : {"10", "20", "30", "-20"}) {
-        button3(w.form)->click();
+        button(w.form, 3)->click();
         w.ok("800", a);
         w.form.action(Command::Compare)->trigger();
     }
-    button3(w.form)->click();
+    button(w.form, 3)->click();
     w.ok("800", "25");
     w.ticks(134);
 }
@@ -78,7 +78,7 @@ void tst_Comparing::keptSpiralsShowOverThePlotOnly()
     keepFour(w);
     const QImage plain = rgb(w.bitmap());
     QVERIFY(w.form.action(Command::ClearCompared)->isEnabled());
-    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     w.form.action(Command::ShowSpacing)->trigger();
     QVERIFY(w.form.action(Command::ShowSpacing)->isChecked());
     QCOMPARE(image1(w.form)->accessibleDescription(),
@@ -118,7 +118,7 @@ void tst_Comparing::aClickMarksTheNearestVertex()
     QTRY_COMPARE(
         noteAfter(w), QStringLiteral("Značka: φ = 270° = 4,71 rad   r = 20 · 4,71 = 94,2 px"));
     // The right button opens the menu and marks nothing.
-    button3(w.form)->click();
+    button(w.form, 3)->click();
     w.ok("800", "20");
     w.ticks(134);
     QTest::mousePress(image1(w.form), Qt::RightButton, {}, QPoint(at270.x, at270.y));
@@ -148,7 +148,7 @@ void tst_Comparing::theKeysMoveTheMark()
     w.ticks(134);
     const PixelPoint at270 = SpiralPoint(45, 20, 280, 288);
     QTest::mouseClick(image1(w.form), Qt::LeftButton, {}, QPoint(at270.x, at270.y));
-    QTest::keyClick(edit2(w.form), Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(noteAfter(w), note);
     QCOMPARE(image1(w.form)->overlay().mark->readout, note.mid(8).toStdString());
 }
@@ -173,7 +173,7 @@ void tst_Comparing::noTextLiesOverAnother()
 
     TestWindow w;
     keepFour(w);
-    button3(w.form)->click();
+    button(w.form, 3)->click();
     w.ok("800", coefficient);
     w.ticks(134);
     for (const Command command : {Command::ShowGrid, Command::ShowPosition, Command::ShowSpacing})

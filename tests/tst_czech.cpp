@@ -91,7 +91,7 @@ void tst_Czech::numbersInTheCzechLocale()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(140);
-    QTest::keyClick(edit1(w.form), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
     QCOMPARE(QString::fromStdString(image1(w.form)->overlay().readout),
         QStringLiteral("φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"));
 
@@ -112,7 +112,7 @@ void tst_Czech::fieldContextMenu()
 {
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    edit1(w.form)->setText(QStringLiteral("800"));
+    edit(w.form, 1)->setText(QStringLiteral("800"));
     QStringList texts;
     WhenOpen menu([] { return QApplication::activePopupWidget(); },
         [&](QWidget &popup) {
@@ -120,8 +120,8 @@ void tst_Czech::fieldContextMenu()
             popup.close();
         });
     QContextMenuEvent request(
-        QContextMenuEvent::Mouse, QPoint(5, 5), edit1(w.form)->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit1(w.form), &request);
+        QContextMenuEvent::Mouse, QPoint(5, 5), edit(w.form, 1)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit(w.form, 1), &request);
     QTRY_COMPARE(menu.seen, 1);
     for (const char *czech : {"&Zpět", "&Vyjmout", "&Kopírovat", "&Vložit", "Vybrat vše"})
         QVERIFY2(texts.contains(QString::fromUtf8(czech)), qPrintable(texts.join(" | ")));

@@ -155,15 +155,15 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(screenShot().pixelColor(plot + QPoint(280, 288)), background);
 
     // Type the angle, Tab past OK and New input to the coefficient, back to OK, press Space.
-    QCOMPARE(QApplication::focusWidget(), edit1(form));
-    QTest::keyClicks(edit1(form), QStringLiteral("800"));
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
+    QTest::keyClicks(edit(form, 1), QStringLiteral("800"));
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), edit2(form));
-    QTest::keyClicks(edit2(form), QStringLiteral("20"));
+    QCOMPARE(QApplication::focusWidget(), edit(form, 2));
+    QTest::keyClicks(edit(form, 2), QStringLiteral("20"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), button1(form));
+    QCOMPARE(QApplication::focusWidget(), button(form, 1));
     press(Qt::Key_Space);
     QTRY_VERIFY(image1(form)->isVisible());
 
@@ -177,9 +177,9 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(shot.pixelColor(plot), QColor(Qt::white));
 
     // A bad angle: the message is centred on the screen and the ticks go on behind it.
-    QCOMPARE(edit1(form)->text(), QStringLiteral("800"));
-    edit1(form)->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit1(form), QStringLiteral("2,5"));
+    QCOMPARE(edit(form, 1)->text(), QStringLiteral("800"));
+    edit(form, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit(form, 1), QStringLiteral("2,5"));
     QPoint boxCentre;
     {
         // Centred with its frame, once the window manager has put one round it.
@@ -188,7 +188,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
             QTRY_VERIFY((box.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
             boxCentre = box.frameGeometry().center();
         });
-        button1(form)->setFocus(Qt::TabFocusReason);
+        button(form, 1)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -199,16 +199,16 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     QCOMPARE(form.spiral().fi, 2.0);
 
     // New input from the keyboard empties the fields and hides the plot.
-    button3(form)->setFocus(Qt::TabFocusReason);
+    button(form, 3)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QCOMPARE(edit1(form)->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), edit1(form));
+    QCOMPARE(edit(form, 1)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
     QTRY_COMPARE(screenShot().pixelColor(plot + QPoint(309, 9)), background);
 
     // End: No keeps the window, Yes closes it.
     {
         BoxAnswerer answerer(Qt::Key_Escape);
-        button2(form)->setFocus(Qt::TabFocusReason);
+        button(form, 2)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -216,7 +216,7 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     }
     {
         BoxAnswerer answerer(Qt::Key_Return);
-        button2(form)->setFocus(Qt::TabFocusReason);
+        button(form, 2)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QTRY_VERIFY(!form.isVisible());
@@ -238,9 +238,9 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
     // Where the window's own area went; Qt may learn the frame round it only later.
     const QRect placed = form.geometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QTest::keyClicks(edit1(form), QStringLiteral("800"));
-    edit2(form)->setText(QStringLiteral("20"));
-    button1(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit(form, 1), QStringLiteral("800"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    button(form, 1)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     QTRY_VERIFY(image1(form)->hasBitmap());
 

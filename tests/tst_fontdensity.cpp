@@ -71,9 +71,9 @@ void tst_FontDensity::textsFitTheirControls()
         const auto *label = form.findChild<QLabel *>(QLatin1String(design.name));
         QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(), design.name);
     }
-    for (QPushButton *button : {button1(form), button3(form), button2(form)})
+    for (QPushButton *button : {button(form, 1), button(form, 3), button(form, 2)})
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-    for (QLineEdit *edit : {edit1(form), edit2(form)})
+    for (QLineEdit *edit : {edit(form, 1), edit(form, 2)})
         QVERIFY(edit->fontMetrics().height() + 8 <= edit->height());
 }
 
@@ -114,7 +114,7 @@ void tst_FontDensity::presentationViewAtTheFontsDensity()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     const QRect designed = image1(w.form)->geometry();
-    QTest::keyClick(edit1(w.form), Qt::Key_F11);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_F11);
     QTRY_COMPARE(w.form.geometry().size(), QSize(2400, 1600));
     const FormScale scale = presentationScale(QSizeF(2400, 1600), 2);
     QCOMPARE(qRound(scale.plot * 100), 244);
@@ -126,7 +126,7 @@ void tst_FontDensity::presentationViewAtTheFontsDensity()
     QCOMPARE(label(w.form, 3)->font().pointSizeF(), 14 * scale.text);
     QCOMPARE(label(w.form, 3)->pos(), scale.place(controlDesign("Label3").geometry).topLeft());
 
-    QTest::keyClick(edit1(w.form), Qt::Key_Escape);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_Escape);
     QTRY_VERIFY(!w.form.isFullScreen());
     QCOMPARE(image1(w.form)->geometry(), designed);
     QCOMPARE(label(w.form, 3)->font().pointSize(), 14);

@@ -17,6 +17,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 QScrollArea *scrollArea(TForm1 &form)
@@ -143,26 +147,15 @@ void tst_Form::creationOrder()
         QStringList({"Image1", "Label2", "Label3", "Label6", "Label5", "GroupBox1", "Label1",
             "Label4", "Edit1", "Button1", "Button3", "Edit2", "Button2"}));
     // Each is the class of its designed kind, found so by its name.
+    const std::pair<ControlKind, const char *> classes[] = {{ControlKind::Image, "PlotImage"},
+        {ControlKind::Label, "QLabel"}, {ControlKind::GroupBox, "QGroupBox"},
+        {ControlKind::Edit, "QLineEdit"}, {ControlKind::Button, "QPushButton"}};
     for (const ControlDesign &design : formControls()) {
-        const char *kind = "";
-        switch (design.kind) {
-        case ControlKind::Image:
-            kind = "PlotImage";
-            break;
-        case ControlKind::Label:
-            kind = "QLabel";
-            break;
-        case ControlKind::GroupBox:
-            kind = "QGroupBox";
-            break;
-        case ControlKind::Edit:
-            kind = "QLineEdit";
-            break;
-        case ControlKind::Button:
-            kind = "QPushButton";
-            break;
-        }
-        QCOMPARE(control(form, QLatin1String(design.name))->metaObject()->className(), kind);
+        const auto kind = std::find_if(std::begin(classes), std::end(classes),
+            [&](const auto &c) { return c.first == design.kind; });
+        QVERIFY(kind != std::end(classes));
+        QCOMPARE(
+            control(form, QLatin1String(design.name))->metaObject()->className(), kind->second);
     }
 }
 
@@ -181,8 +174,8 @@ void tst_Form::fontStandsInForMsSansSerif()
     TForm1 form;
     const QStringList acceptable
         = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo"};
-    for (QWidget *w : {static_cast<QWidget *>(label(form, 5)), static_cast<QWidget *>(edit1(form)),
-             static_cast<QWidget *>(button2(form))}) {
+    for (QWidget *w : {static_cast<QWidget *>(label(form, 5)),
+             static_cast<QWidget *>(edit(form, 1)), static_cast<QWidget *>(button(form, 2))}) {
         const QString family = QFontInfo(w->font()).family();
         QVERIFY2(acceptable.contains(family), qPrintable(family));
     }
@@ -214,7 +207,7 @@ void tst_Form::tabChain()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    edit1(form)->setFocus();
+    edit(form, 1)->setFocus();
     const QStringList forward = {"Button1", "Button3", "Edit2", "Button2", "Edit1"};
     for (const QString &next : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -232,7 +225,7 @@ void tst_Form::firstActivationFocusesAngleField()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), edit1(form));
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
 }
 
 void tst_Form::enteringFieldSelectsItsText()
@@ -240,11 +233,11 @@ void tst_Form::enteringFieldSelectsItsText()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    edit2(form)->setText(QStringLiteral("20"));
-    button3(form)->setFocus();
-    QTest::keyClick(button3(form), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), edit2(form));
-    QCOMPARE(edit2(form)->selectedText(), QStringLiteral("20"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    button(form, 3)->setFocus();
+    QTest::keyClick(button(form, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit(form, 2));
+    QCOMPARE(edit(form, 2)->selectedText(), QStringLiteral("20"));
 }
 
 void tst_Form::enterAndEscInFieldsStartNothing()
@@ -254,9 +247,9 @@ void tst_Form::enterAndEscInFieldsStartNothing()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     BoxAnswerer answerer;
-    edit1(form)->setText(QStringLiteral("800"));
-    edit2(form)->setText(QStringLiteral("20"));
-    for (QLineEdit *edit : {edit1(form), edit2(form)}) {
+    edit(form, 1)->setText(QStringLiteral("800"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    for (QLineEdit *edit : {edit(form, 1), edit(form, 2)}) {
         edit->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(edit, key);
@@ -265,7 +258,7 @@ void tst_Form::enterAndEscInFieldsStartNothing()
     QCOMPARE(form.spiral().fi, 0.0);
     QVERIFY(!image1(form)->hasBitmap());
     QVERIFY(answerer.seen.isEmpty());
-    QCOMPARE(edit1(form)->text(), QStringLiteral("800"));
+    QCOMPARE(edit(form, 1)->text(), QStringLiteral("800"));
     QVERIFY(form.isVisible());
     for (QPushButton *button : form.findChildren<QPushButton *>())
         QVERIFY(!button->isDefault());
@@ -287,21 +280,21 @@ void tst_Form::returnPressesTheFocusedButton()
     timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    edit1(form)->setText(QStringLiteral("60"));
-    edit2(form)->setText(QStringLiteral("20"));
-    button1(form)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button1(form), key);
+    edit(form, 1)->setText(QStringLiteral("60"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    button(form, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 1), key);
     QCOMPARE(form.spiral().fi, 60.0);
     QVERIFY(image1(form)->hasBitmap());
 
-    button3(form)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button3(form), key);
-    QCOMPARE(edit2(form)->text(), QString());
+    button(form, 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 3), key);
+    QCOMPARE(edit(form, 2)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
 
     BoxAnswerer answerer(Qt::Key_Escape);
-    button2(form)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button2(form), key);
+    button(form, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 2), key);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
     QVERIFY(form.isVisible());
@@ -356,8 +349,8 @@ void tst_Form::scrollBars()
     QCOMPARE(scrollArea(form)->verticalScrollBar()->isVisible(), vertical);
 
     // Showing the plot again brings the wide extent back.
-    edit1(form)->setText(QStringLiteral("-1"));
-    edit2(form)->setText(QStringLiteral("1"));
+    edit(form, 1)->setText(QStringLiteral("-1"));
+    edit(form, 2)->setText(QStringLiteral("1"));
     form.Button1Click();
     QApplication::processEvents();
     QCOMPARE(scrollArea(form)->horizontalScrollBar()->isVisible(), size.width() < 977);
@@ -415,7 +408,7 @@ void tst_Form::quit()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     BoxAnswerer answerer(key);
     if (viaEndButton)
-        QTest::mouseClick(button2(form), Qt::LeftButton);
+        QTest::mouseClick(button(form, 2), Qt::LeftButton);
     else
         form.close();
     QTRY_COMPARE(answerer.seen.size(), 1);
@@ -480,7 +473,7 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
         QTRY_VERIFY(form.spiral().step >= stepWhenAsked + 3);
         stepWhenAnswered = form.spiral().step;
     });
-    QTest::mouseClick(button2(form), Qt::LeftButton);
+    QTest::mouseClick(button(form, 2), Qt::LeftButton);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
@@ -527,7 +520,7 @@ void tst_Form::windowIsAFrameNamedByItsCaption()
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Archimédova spirála"));
-    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button1(form));
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button(form, 1));
     QAccessibleInterface *ancestor = ok->parent();
     while (ancestor && ancestor->object() != &form)
         ancestor = ancestor->parent();
@@ -540,8 +533,8 @@ void tst_Form::keyboardOnlyOkAndNewInput()
     timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(label(form, 1)->buddy(), edit1(form));
-    QCOMPARE(label(form, 4)->buddy(), edit2(form));
+    QCOMPARE(label(form, 1)->buddy(), edit(form, 1));
+    QCOMPARE(label(form, 4)->buddy(), edit(form, 2));
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -559,12 +552,12 @@ void tst_Form::keyboardOnlyOkAndNewInput()
     QVERIFY(image1(form)->hasBitmap());
 
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button3(form));
+    QCOMPARE(QApplication::focusWidget(), button(form, 3));
     press(Qt::Key_Space);
-    QCOMPARE(edit1(form)->text(), QString());
+    QCOMPARE(edit(form, 1)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
     QVERIFY(!image1(form)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), edit1(form));
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
 }
 
 void tst_Form::iconIs32x32With16Colours()

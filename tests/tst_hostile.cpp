@@ -58,8 +58,8 @@ void tst_Hostile::fieldsTakeAnyLength()
 {
     TForm1 form;
     const QString text(100000, QLatin1Char('7'));
-    edit2(form)->setText(text);
-    QCOMPARE(edit2(form)->text().size(), text.size());
+    edit(form, 2)->setText(text);
+    QCOMPARE(edit(form, 2)->text().size(), text.size());
 }
 
 void tst_Hostile::hostileInput_data()

@@ -93,7 +93,7 @@ void tst_Lesson::pauseHoldsThePictureAndGoesOnAsIfNeverPaused()
     unpaused.ok("800", "20");
     w.ticks(20);
     QVERIFY(w.form.action(Command::Pause)->isEnabled());
-    QTest::keyClick(edit1(w.form), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(w.form.action(Command::Pause)->text(), QStringLiteral("Pokračovat"));
     const QImage paused = w.bitmap().copy();
     w.ticks(30);
@@ -116,7 +116,7 @@ void tst_Lesson::stepAddsOnePiece()
     w.form.action(Command::Pause)->trigger();
     QVERIFY(w.form.action(Command::Step)->isEnabled());
     const QImage before = w.bitmap().copy();
-    QTest::keyClick(edit2(w.form), Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_K, Qt::AltModifier);
     QCOMPARE(w.form.spiral().step, 6.0);
     QVERIFY(w.bitmap() != before);
     // The piece from the tip at 5 to the tip at 6.
@@ -146,7 +146,7 @@ void tst_Lesson::speedsAskForTheirIntervals()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     for (int i = 0; i < presses; ++i)
-        QTest::keyClick(edit1(w.form), Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_R, Qt::AltModifier);
     QCOMPARE(timer2(w.form)->interval(), interval);
     // The submenu checks the speed in force, and chooses one.
     const QList<QAction *> speeds = w.form.action(Command::Speed)->menu()->actions();
@@ -179,7 +179,7 @@ void tst_Lesson::silentCommandsLeaveANote()
     auto *label = w.form.findChild<QLabel *>(QStringLiteral("Note"));
     QVERIFY(label);
     QVERIFY(!label->isVisible());
-    QTest::keyClick(edit1(w.form), Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key(key), Qt::AltModifier);
     QTRY_VERIFY(label->isVisible());
     QCOMPARE(label->text(), note);
     QVERIFY(label->geometry().bottom() < w.form.height());
@@ -195,8 +195,8 @@ void tst_Lesson::positionAndGridShowOverThePlotOnly()
     w.ok("800", "20");
     w.ticks(140);
     const QImage plain = image1(w.form)->grab().toImage();
-    QTest::keyClick(edit1(w.form), Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     QVERIFY(w.form.action(Command::ShowPosition)->isChecked());
     QVERIFY(w.form.action(Command::ShowGrid)->isChecked());
     QVERIFY(image1(w.form)->overlay().position);
@@ -224,8 +224,8 @@ void tst_Lesson::gridInRadians()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
-    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
-    QTest::keyClick(edit1(w.form), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_G, Qt::AltModifier);
     QVERIFY(w.form.action(Command::ShowRadians)->isChecked());
     QStringList labels;
     for (const OverlayLabel &label : image1(w.form)->overlay().labels)
@@ -233,7 +233,7 @@ void tst_Lesson::gridInRadians()
     QVERIFY2(labels.contains("π/2") && labels.contains("11π/6") && labels.contains("0"),
         qPrintable(labels.join(' ')));
     QVERIFY(!labels.contains("90°"));
-    QTest::keyClick(edit1(w.form), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_G, Qt::AltModifier);
     QVERIFY(!w.form.action(Command::ShowRadians)->isChecked());
     QCOMPARE(image1(w.form)->overlay().labels.back().text, "330°");
 }
@@ -248,7 +248,7 @@ void tst_Lesson::valueTableShowsTheCoresRows()
     QVERIFY(!w.form.action(Command::ValueTable)->isEnabled());
     w.ok("800", "20");
     w.ticks(20);
-    QTest::keyClick(edit1(w.form), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_X, Qt::AltModifier);
     auto *dialog = w.form.findChild<ValueTableDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());

@@ -1,4 +1,5 @@
 #include "formcontrols.h"
+#include "namedscreen.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -23,15 +24,6 @@ private slots:
 };
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // The areas of the paint events a control gets.
 class PaintAreas : public QObject
@@ -113,18 +105,18 @@ void tst_OverlayPaint::movingTipPaintsOnlyWhereItChanged()
         for (const char *a : {"10", "-20"}) {
             w.ok(QStringLiteral("800"), QString::fromLatin1(a));
             w.form.action(Command::Compare)->trigger();
-            button3(w.form)->click();
+            button(w.form, 3)->click();
         }
     }
     // 200 pieces of 6 degrees: the tip at r = 419, beyond every corner of the plot.
     w.ok(QStringLiteral("1e5120"), QStringLiteral("20"));
     w.ticks(200);
     if (presenting) {
-        QTest::keyClick(edit1(w.form), Qt::Key_F11);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_F11);
         QTRY_COMPARE(w.form.geometry(), on->geometry());
     }
-    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
-    QTest::keyClick(edit1(w.form), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
     const auto &shownKept = image1(w.form)->overlay().kept;
     QCOMPARE(shownKept ? shownKept->size() : 0, kept ? 2u : 0u);
     PaintAreas painted(*image1(w.form));

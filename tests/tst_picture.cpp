@@ -142,8 +142,8 @@ void tst_Picture::commandsFollowThePlot()
 
     SaveDialogAnswerer answerer({});
     auto tryBoth = [&] {
-        QTest::keyClick(edit1(w.form), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClick(edit1(w.form), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_S, Qt::ControlModifier);
     };
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
@@ -152,17 +152,17 @@ void tst_Picture::commandsFollowThePlot()
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     QVERIFY(copy->isEnabled() && save->isEnabled());
-    edit1(w.form)->setFocus();
+    edit(w.form, 1)->setFocus();
     tryBoth();
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     // Ctrl+C in a field still copies its text.
-    edit1(w.form)->selectAll();
-    QTest::keyClick(edit1(w.form), Qt::Key_C, Qt::ControlModifier);
+    edit(w.form, 1)->selectAll();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
 
-    QTest::mouseClick(button3(w.form), Qt::LeftButton);
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
     QTRY_VERIFY(answerer.closed());
@@ -264,11 +264,11 @@ void tst_Picture::fieldsKeepTheirMenuForTheMouse()
 
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    edit1(w.form)->setText(QStringLiteral("800"));
+    edit(w.form, 1)->setText(QStringLiteral("800"));
     MenuWatcher watcher;
     const QPoint at(5, 5);
-    QContextMenuEvent request(reason, at, edit1(w.form)->mapToGlobal(at));
-    QApplication::sendEvent(edit1(w.form), &request);
+    QContextMenuEvent request(reason, at, edit(w.form, 1)->mapToGlobal(at));
+    QApplication::sendEvent(edit(w.form, 1), &request);
     QTRY_VERIFY(watcher.seen);
     QStringList texts;
     for (const QString &item : watcher.seen->items)
@@ -284,7 +284,7 @@ void tst_Picture::copyPutsThePictureOnTheClipboard()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(140);
-    QTest::keyClick(button1(w.form), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(button(w.form, 1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(561, 577));
     QCOMPARE(rgb(copied), rgb(w.bitmap()));
@@ -307,7 +307,7 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
         QTRY_VERIFY(w.form.spiral().step >= stepWhenOpened + 3);
         now = w.bitmap().copy();
     });
-    QTest::keyClick(edit2(w.form), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_S, Qt::ControlModifier);
 
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
@@ -328,7 +328,7 @@ void tst_Picture::cancelledSaveWritesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("-5"), QStringLiteral("2.5"));
     SaveDialogAnswerer answerer({});
-    QTest::keyClick(edit2(w.form), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
@@ -402,7 +402,7 @@ void tst_Picture::animationIsTheCoresGif()
     const QString path = out.filePath(QStringLiteral("animace.gif"));
     BoxAnswerer boxes;
     SaveDialogAnswerer answerer(path);
-    QTest::keyClick(edit2(w.form), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_A, Qt::AltModifier);
     QCOMPARE(boxes.texts(), told);
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
@@ -466,7 +466,7 @@ void tst_Picture::descriptionFollowsARun()
         w.ticks(1);
         QCOMPARE(description(image1(w.form)), expected);
     }
-    QTest::mouseClick(button3(w.form), Qt::LeftButton);
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
     QCOMPARE(description(image1(w.form)), QStringLiteral("Obrázek je skrytý."));
 }
 

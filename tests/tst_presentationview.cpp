@@ -1,6 +1,7 @@
 #include "formcontrols.h"
 #include "formscale.h"
 #include "modalboxes.h"
+#include "namedscreen.h"
 #include "overlayshapes.h"
 #include "plotimage.h"
 #include "presentation.h"
@@ -39,15 +40,6 @@ private slots:
 };
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // The window on the named screen, away from its designed place and smaller than designed, and
 // the spiral of 800 and 20 drawn to its end.
@@ -375,8 +367,8 @@ void tst_PresentationView::leavesTheViewAsItWas()
     QCOMPARE(w.form.action(Command::Present)->text(), QStringLiteral("Promítat"));
     QTRY_COMPARE(w.bitmap(), exact);
 
-    edit1(w.form)->setFocus();
-    QTest::keyClick(edit1(w.form), Qt::Key_Escape);
+    edit(w.form, 1)->setFocus();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_Escape);
     QCoreApplication::processEvents();
     QVERIFY(!w.form.isFullScreen());
 }
@@ -388,14 +380,14 @@ void tst_PresentationView::everythingWorksInTheView()
     TestWindow w;
     QVERIFY(shownOn(w, screenNamed(QStringLiteral("xga"))));
     w.form.Button3Click();
-    QCOMPARE(QApplication::focusWidget(), edit1(w.form));
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     enter(w.form, QStringLiteral("Ctrl+Shift+F"));
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
 
-    QCOMPARE(QApplication::focusWidget(), edit1(w.form));
-    QTest::keyClicks(edit1(w.form), QStringLiteral("800"));
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
+    QTest::keyClicks(edit(w.form, 1), QStringLiteral("800"));
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Tab);
@@ -408,14 +400,14 @@ void tst_PresentationView::everythingWorksInTheView()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), button1(w.form));
+    QCOMPARE(QApplication::focusWidget(), button(w.form, 1));
     press(Qt::Key_Space);
     QCOMPARE(w.form.spiral().fi, 800.0);
     QVERIFY(image1(w.form)->isVisible());
     w.ticks(20);
 
     // OK again while the spiral grows: it goes on from where it is, to the new angle.
-    edit1(w.form)->setText(QStringLiteral("810"));
+    edit(w.form, 1)->setText(QStringLiteral("810"));
     press(Qt::Key_Space);
     QCOMPARE(w.form.spiral().fi, 810.0);
     QCOMPARE(w.form.spiral().step, 20.0);
@@ -425,7 +417,7 @@ void tst_PresentationView::everythingWorksInTheView()
     // End's question takes Esc for its No; the view stays.
     {
         BoxAnswerer answerer(Qt::Key_Escape);
-        button2(w.form)->setFocus(Qt::TabFocusReason);
+        button(w.form, 2)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
@@ -438,11 +430,11 @@ void tst_PresentationView::everythingWorksInTheView()
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
 
-    button3(w.form)->setFocus(Qt::TabFocusReason);
+    button(w.form, 3)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QCOMPARE(edit1(w.form)->text(), QString());
+    QCOMPARE(edit(w.form, 1)->text(), QString());
     QVERIFY(!image1(w.form)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), edit1(w.form));
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     QVERIFY(w.form.isFullScreen());
 
     // The plot's menu from the angle field, and its item that ends the view.
@@ -499,8 +491,8 @@ void tst_PresentationView::smallViewKeepsTheTextsLegible()
     QVERIFY(shownOn(w, screenNamed(QStringLiteral("svga"))));
     auto *line = w.form.findChild<QLabel *>(QStringLiteral("ReadoutLine"));
     QVERIFY(line);
-    QTest::keyClick(edit1(w.form), Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(edit1(w.form), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     w.form.action(Command::ShowSpacing)->trigger();
     QVERIFY(outsideReadout(image1(w.form)->overlay()).empty());
     QVERIFY(!line->isVisible());

@@ -1,4 +1,5 @@
 #include "formcontrols.h"
+#include "namedscreen.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -26,14 +27,6 @@ private slots:
 };
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
 
 // What the plot area shows on the screen, in device pixels.
 QImage shown(PlotImage &image)
