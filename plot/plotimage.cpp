@@ -232,8 +232,8 @@ void PlotImage::paintOverlay(QPainter &painter)
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
         // One to one, as the picture is.
         const QImage &layer = underLayer();
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(layer.size()) / layer.devicePixelRatio()),
-            layer);
+        painter.drawImage(
+            QRectF(QPointF(0, 0), QSizeF(layer.size()) / layer.devicePixelRatio()), layer);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     paintShapes(painter, over, m_shapes.end());
