@@ -169,17 +169,19 @@ QRegion PlotImage::shapeArea(const OverlayShape &shape) const
     case OverlayShape::Dot:
         add(QRectF(at, at), shape.radius + 2);
         break;
-    case OverlayShape::Text:
-    case OverlayShape::Box: {
-        // An unboxed text is centred in a box as wide as any label and twice its size high.
-        const TextBox box = shape.kind == OverlayShape::Box
-            ? TextBox{first.x, first.y, shape.points.back().x, shape.points.back().y}
-            : textBox(shape);
-        const qreal across = shape.kind == OverlayShape::Text && !shape.boxed ? shape.textSize : 0;
-        add(QRectF(QPointF(box.left, box.top - across), QPointF(box.right, box.bottom + across)),
-            2);
+    case OverlayShape::Text: {
+        // An unboxed text is set in the middle of a line twice its size high.
+        TextBox box = textBox(shape);
+        if (!shape.boxed) {
+            box.top = first.y - shape.textSize;
+            box.bottom = first.y + shape.textSize;
+        }
+        add(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)), 2);
         break;
     }
+    case OverlayShape::Box:
+        add(QRectF(at, QPointF(shape.points.back().x, shape.points.back().y)), 2);
+        break;
     case OverlayShape::Line: {
         // Only the part within the control shows: a far tip's radius is cut at its edge.
         const QSizeF plot = QSizeF(size()) / m_layoutScale;
