@@ -21,9 +21,9 @@ void BM_SpiralToItsEnd(benchmark::State &state)
         TForm1 form;
         form.show();
         form.session().press(speed);
-        form.Edit1->setText(QStringLiteral("800"));
-        form.Edit2->setText(QStringLiteral("20"));
-        form.Button1->click();
+        form.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("800"));
+        form.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("20"));
+        form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QElapsedTimer clock;
         clock.start();
         while (form.spiral().step < 134)

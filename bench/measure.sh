@@ -4,8 +4,11 @@
 #     step decision) and one whole tick (Google Benchmark), with the x87 unit's arithmetic (build/)
 #     and with the software arithmetic (build-soft/);
 #   - start-up to the first mapped window (median of 11 runs each);
-#   - peak memory, and CPU used over 30 s once a spiral of 800 degrees is complete, against the
-#     bare window idling with its 100 ms timer over the same 30 s.
+#   - peak memory, and CPU used over 60 s once a spiral of 800 degrees is complete, against the
+#     bare window idling with its 100 ms timer over the same 60 s;
+#   - the whole process's CPU in % of one core: while 800 and 20 are drawn, once the spiral is
+#     complete, and for 60 s each of a spiral without end (1e5120 and 20) beyond the plot, with the
+#     grid and the read-out hidden and shown.
 # Prints the figures, their ratios and the targets. Usage: bench/measure.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +24,7 @@ fi
 
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "within target" : "MISSED" }'; }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 peak_kb() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
 
 for bin in build build-soft; do
@@ -70,7 +73,9 @@ label_ratio=$(awk -v a="$spirala_start" -v b="$label_start" 'BEGIN { printf "%.2
 echo "spirala ${spirala_start} ms, bare window ${bare_start} ms: ratio ${start_ratio} (target <= 1.2): $(verdict "$start_ratio" 1.2)"
 echo "bare window with one label ${label_start} ms: spirala's ratio to it ${label_ratio}"
 
-echo "== peak memory and idle CPU, side by side"
+echo "== peak memory and CPU, side by side"
+seconds=60
+share() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.2f", n / (s * 1e9) * 100 }'; }
 "$bin"/shell/spirala 2>/dev/null &
 spirala=$!
 "$bin"/bench/barewindow 2>/dev/null &
@@ -85,14 +90,18 @@ xdotool type --delay 50 800
 xdotool key --delay 50 Tab Tab Tab
 xdotool type --delay 50 20
 xdotool key --delay 50 shift+Tab shift+Tab space
-sleep 15 # the 134 pieces of 800 degrees
+# The 134 pieces of 800 degrees take 13.4 s.
+drawing_cpu0=$(cpu_ns $spirala)
+sleep 13
+drawing_cpu=$(($(cpu_ns $spirala) - drawing_cpu0))
+sleep 2
 spirala_cpu0=$(cpu_ns $spirala)
 bare_cpu0=$(cpu_ns $bare)
-sleep 30
+sleep $seconds
 spirala_cpu=$(($(cpu_ns $spirala) - spirala_cpu0))
 bare_cpu=$(($(cpu_ns $bare) - bare_cpu0))
 cpu_ratio=$(awk -v a="$spirala_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", a / b }')
-echo "CPU over 30 s: spirala $((spirala_cpu / 1000000)) ms, bare window $((bare_cpu / 1000000)) ms:" \
+echo "CPU over $seconds s: spirala $((spirala_cpu / 1000000)) ms, bare window $((bare_cpu / 1000000)) ms:" \
     "ratio ${cpu_ratio} (target <= 1.2): $(verdict "$cpu_ratio" 1.2)"
 spirala_peak=$(peak_kb $spirala)
 bare_peak=$(peak_kb $bare)
@@ -102,3 +111,22 @@ extra_mb=$(mb $((spirala_peak - bare_peak)))
 echo "peak memory: spirala $(mb "$spirala_peak") MB, bare window $(mb "$bare_peak") MB:" \
     "+${extra_mb} MB (target <= +5 MB): $(verdict "$extra_mb" 5)"
 echo "bare window with one label $(mb "$label_peak") MB: spirala +$(mb $((spirala_peak - label_peak))) MB over it"
+
+# From OK, back to the angle; the tip of 1e5120 and 20 leaves the plot's farthest corner, r = 403,
+# after 193 pieces, 19.3 s.
+xdotool key --delay 50 shift+Tab
+xdotool type --delay 50 1e5120
+xdotool key --delay 50 Tab space
+sleep 25
+endless_cpu0=$(cpu_ns $spirala)
+sleep $seconds
+endless_cpu=$(($(cpu_ns $spirala) - endless_cpu0))
+xdotool key --delay 50 alt+m alt+o
+sleep 1
+overlay_cpu0=$(cpu_ns $spirala)
+sleep $seconds
+overlay_cpu=$(($(cpu_ns $spirala) - overlay_cpu0))
+echo "CPU of spirala, % of one core: drawing 800 and 20 $(share "$drawing_cpu" 13) % (13 s)," \
+    "complete $(share "$spirala_cpu" $seconds) %; without end, beyond the plot:" \
+    "$(share "$endless_cpu" $seconds) % with the grid and the read-out hidden," \
+    "$(share "$overlay_cpu" $seconds) % with them shown ($seconds s each)"

@@ -1,5 +1,7 @@
 #include "plotimage.h"
 
+#include "clipsegment.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -7,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,14 +86,22 @@ void PlotImage::updatePlot(const QRect &area)
 // The bitmap's device pixels go one to one onto the screen's. Where the screen's ratio is no
 // longer the bitmap's (the window has moved to another screen, or the screen's density has
 // changed), the picture is first drawn again at the screen's.
-void PlotImage::paintEvent(QPaintEvent *)
+void PlotImage::paintEvent(QPaintEvent *event)
 {
     emit aboutToPaint();
     if (!m_canvas)
         return;
     const QImage &image = m_canvas->image();
     QPainter painter(this);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
+    // Each part painted again, in whole device pixels, one to one.
+    const qreal ratio = devicePixelRatioF();
+    for (const QRect &area : event->region()) {
+        const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                                 .toAlignedRect()
+                                 .intersected(image.rect());
+        painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio),
+            image, pixels);
+    }
     paintOverlay(painter);
 }
 
@@ -105,16 +116,94 @@ void PlotImage::mousePressEvent(QMouseEvent *event)
     emit pressedAt({float(at.x()), float(at.y())});
 }
 
+// Where only shapes over the picture change, as the tip's radius, its dot and the read-out do on
+// every tick of a spiral beyond the plot, only where they were and are is painted again. Not over
+// a scaled layout, as in the presentation view: there Qt's antialiased lines come out a shade
+// different where only a part is painted, and the overlay is painted whole.
 void PlotImage::setOverlay(const PlotOverlay &overlay)
 {
     std::vector<OverlayShape> shapes = ::overlayShapes(overlay, m_advances);
     const auto under = overPicture(shapes) - shapes.begin();
-    m_underDrawn = m_underDrawn && overlay.thinnestLine == m_overlay.thinnestLine
+    const bool sameUnder = overlay.thinnestLine == m_overlay.thinnestLine
         && under == overPicture(m_shapes) - m_shapes.begin()
         && std::equal(shapes.begin(), shapes.begin() + under, m_shapes.begin());
+    m_underDrawn = m_underDrawn && sameUnder;
+    if (sameUnder && m_layoutScale == 1)
+        update(changedArea(m_shapes, shapes) + changedArea(shapes, m_shapes));
+    else
+        update();
     m_overlay = overlay;
     m_shapes = std::move(shapes);
-    update();
+}
+
+// The control's pixels covered by the shapes over the picture in `shapes` that `others` does not
+// hold as they are.
+QRegion PlotImage::changedArea(
+    const std::vector<OverlayShape> &shapes, const std::vector<OverlayShape> &others) const
+{
+    QRegion area;
+    const auto kept = overPicture(others);
+    for (auto shape = overPicture(shapes); shape != shapes.end(); ++shape) {
+        if (std::find(kept, others.end(), *shape) == others.end())
+            area += shapeArea(*shape);
+    }
+    return area;
+}
+
+// The control's pixels a shape may touch, antialiasing included: a line as a chain of short
+// pieces, so that a slanting one covers little besides, and only as far as the control reaches.
+QRegion PlotImage::shapeArea(const OverlayShape &shape) const
+{
+    QRegion area;
+    const auto add = [&](const QRectF &plotPixels, qreal margin) {
+        const QRectF box = plotPixels.adjusted(-margin, -margin, margin, margin);
+        area += QRectF(box.topLeft() * m_layoutScale, box.size() * m_layoutScale).toAlignedRect();
+    };
+    const PlotPoint first = shape.points.front();
+    const QPointF at(first.x, first.y);
+    const qreal stroke = std::max<qreal>(shape.width, thinnestLine());
+    switch (shape.kind) {
+    case OverlayShape::Circle:
+        add(QRectF(at, at), shape.radius + stroke / 2 + 2);
+        break;
+    case OverlayShape::Dot:
+        add(QRectF(at, at), shape.radius + 2);
+        break;
+    case OverlayShape::Text: {
+        // An unboxed text is set in the middle of a line twice its size high.
+        TextBox box = textBox(shape);
+        if (!shape.boxed) {
+            box.top = first.y - shape.textSize;
+            box.bottom = first.y + shape.textSize;
+        }
+        add(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)), 2);
+        break;
+    }
+    case OverlayShape::Box:
+        add(QRectF(at, QPointF(shape.points.back().x, shape.points.back().y)), 2);
+        break;
+    case OverlayShape::Line: {
+        // Only the part within the control shows: a far tip's radius is cut at its edge.
+        const QSizeF plot = QSizeF(size()) / m_layoutScale;
+        constexpr qreal Piece = 16;
+        for (std::size_t i = 1; i < shape.points.size(); ++i) {
+            const PlotPoint from = shape.points[i - 1];
+            const PlotPoint to = shape.points[i];
+            Segment piece{from.x, from.y, to.x, to.y};
+            if (!clipSegment(piece, 0, 0, plot.width(), plot.height()))
+                continue;
+            const QLineF line(piece.x0, piece.y0, piece.x1, piece.y1);
+            const int pieces = std::max(1, int(std::ceil(line.length() / Piece)));
+            for (int p = 0; p < pieces; ++p) {
+                add(QRectF(line.pointAt(qreal(p) / pieces), line.pointAt(qreal(p + 1) / pieces))
+                        .normalized(),
+                    stroke / 2 + 2);
+            }
+        }
+        break;
+    }
+    }
+    return area;
 }
 
 double PlotImage::Advances::measure(std::string_view text, double size)
@@ -143,7 +232,10 @@ void PlotImage::paintOverlay(QPainter &painter)
     const auto over = overPicture(m_shapes);
     if (over != m_shapes.begin()) {
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        painter.drawImage(QRectF(0, 0, width(), height()), underLayer());
+        // One to one, as the picture is.
+        const QImage &layer = underLayer();
+        painter.drawImage(
+            QRectF(QPointF(0, 0), QSizeF(layer.size()) / layer.devicePixelRatio()), layer);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     paintShapes(painter, over, m_shapes.end());
@@ -170,14 +262,19 @@ const QImage &PlotImage::underLayer()
     return m_under;
 }
 
+// The thinnest line the overlay asks for, in the plot's pixels.
+qreal PlotImage::thinnestLine() const
+{
+    return m_overlay.thinnestLine / (devicePixelRatioF() * m_layoutScale);
+}
+
 void PlotImage::paintShapes(QPainter &painter, std::vector<OverlayShape>::const_iterator first,
     std::vector<OverlayShape>::const_iterator last) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(m_layoutScale, m_layoutScale);
-    const qreal device = devicePixelRatioF() * m_layoutScale;
-    const qreal thinnest = m_overlay.thinnestLine / device;
+    const qreal thinnest = thinnestLine();
     for (auto shape = first; shape != last; ++shape)
         paintShape(painter, *shape, thinnest);
     painter.restore();

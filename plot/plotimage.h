@@ -68,6 +68,10 @@ protected:
 private:
     void updatePlot(const QRect &area);
     void paintOverlay(QPainter &painter);
+    QRegion changedArea(
+        const std::vector<OverlayShape> &shapes, const std::vector<OverlayShape> &others) const;
+    QRegion shapeArea(const OverlayShape &shape) const;
+    qreal thinnestLine() const;
     const QImage &underLayer();
     void paintShapes(QPainter &painter, std::vector<OverlayShape>::const_iterator first,
         std::vector<OverlayShape>::const_iterator last) const;

@@ -2,6 +2,7 @@
 
 #include "plotimage.h"
 #include "plotpicture.h"
+#include "presentationswitch.h"
 #include "texts.h"
 #include "valuetabledialog.h"
 #include "wholefile.h"
@@ -41,9 +42,11 @@ QString openingFolder(const QString &folder)
 
 } // namespace
 
-DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
+DesktopDevices::DesktopDevices(
+    QWidget &window, const PlotImage &image, PresentationSwitch &presentation)
     : m_window(window)
     , m_image(image)
+    , m_presentation(presentation)
 { }
 
 // A desktop program has no address to link to and no share sheet.
@@ -163,20 +166,11 @@ void DesktopDevices::saved(
         m_failed(command, *failure, QDir::toNativeSeparators(path).toStdString());
 }
 
-// The window full screen, which the window shows as the presentation view, and back: maximised
-// again if it was, and otherwise where the window system puts a window back from full screen, at
-// its place and size. From the event loop, once the command is over.
+// The window full screen and back, from the event loop once the command is over.
 void DesktopDevices::togglePresentation()
 {
     QMetaObject::invokeMethod(
-        &m_window,
-        [&window = m_window] {
-            if (!window.isFullScreen()) {
-                window.setWindowState(window.windowState() | Qt::WindowFullScreen);
-                return;
-            }
-            window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
-        },
+        &m_presentation, [&presentation = m_presentation] { presentation.toggle(); },
         Qt::QueuedConnection);
 }
 

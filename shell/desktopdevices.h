@@ -8,6 +8,7 @@
 #include <optional>
 
 class PlotImage;
+class PresentationSwitch;
 class QWidget;
 class ValueTableDialog;
 
@@ -17,7 +18,7 @@ class ValueTableDialog;
 class DesktopDevices final : public FrontEnd
 {
 public:
-    DesktopDevices(QWidget &window, const PlotImage &image);
+    DesktopDevices(QWidget &window, const PlotImage &image, PresentationSwitch &presentation);
 
     // Who hears of a failure, from the event loop: the window, which tells its session.
     using Failed
@@ -50,6 +51,7 @@ private:
 
     QWidget &m_window;
     const PlotImage &m_image;
+    PresentationSwitch &m_presentation;
     Failed m_failed;
     std::function<void(Command)> m_done;
     std::function<void(int)> m_tableStep;

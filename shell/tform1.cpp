@@ -11,6 +11,7 @@
 #include "plotactions.h"
 #include "plotimage.h"
 #include "presentation.h"
+#include "presentationswitch.h"
 #include "session.h"
 #include "texts.h"
 #include "windowfont.h"
@@ -35,54 +36,41 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace {
 
-void setUpControl(QLabel *label, const QString &text)
+// A designed control of its kind, with its text.
+QWidget *makeControl(ControlKind kind, const QString &text, QWidget *parent)
 {
-    label->setText(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void setUpControl(QGroupBox *box, const QString &text)
-{
-    box->setTitle(text);
-}
-
-void setUpControl(QLineEdit *edit, const QString &text)
-{
-    // The fields take any text, however long.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(text);
-}
-
-void setUpControl(QPushButton *button, const QString &text)
-{
-    button->setText(text);
-    // Return presses the focused button, as Space does. Outside a dialog no button is the
-    // window's default, so Return in a field still starts nothing.
-    button->setAutoDefault(true);
-}
-
-void setUpControl(PlotImage *, const QString &) { }
-
-// The kind of control the designed form says each of the window's members is.
-template<typename T>
-constexpr ControlKind kindOf()
-{
-    if constexpr (std::is_same_v<T, PlotImage>)
-        return ControlKind::Image;
-    else if constexpr (std::is_same_v<T, QLabel>)
-        return ControlKind::Label;
-    else if constexpr (std::is_same_v<T, QGroupBox>)
-        return ControlKind::GroupBox;
-    else if constexpr (std::is_same_v<T, QLineEdit>)
-        return ControlKind::Edit;
-    else
-        return ControlKind::Button;
+    switch (kind) {
+    case ControlKind::Image:
+        return new PlotImage(parent);
+    case ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        label->setText(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::Edit: {
+        auto *edit = new QLineEdit(parent);
+        // The fields take any text, however long.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(text);
+        return edit;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(text, parent);
+        // Return presses the focused button, as Space does. Outside a dialog no button is the
+        // window's default, so Return in a field still starts nothing.
+        button->setAutoDefault(true);
+        return button;
+    }
+    }
+    return nullptr;
 }
 
 // Screen readers meet the window as a frame named by its caption, with the controls within it.
@@ -113,8 +101,43 @@ TForm1::TForm1(QWidget *parent)
     // by themselves; every control's place and size grow with them.
     m_layoutScale = logicalDpiY() / qreal(DesignedDpi);
 
-    // The controls sit on a client widget of their designed extent; the scroll area shows scroll
-    // bars when the window is smaller than that.
+    makeControls();
+    makeSession();
+    // A precise timer keeps the time between ticks that the session's speed gives.
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer2"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    m_timer->start(m_session->timerInterval());
+    m_note = new NoteLabel(this);
+    makeReadoutLine();
+    makePresentationControls();
+    m_actions = new PlotActions(*this, *m_image, *m_session, [this](Command c) { press(c); });
+    connect(m_image, &PlotImage::pressedAt, this,
+        [this](PlotPoint at) { dispatch([=, this] { m_session->markAt(at); }); });
+    // Where the screen's ratio has changed, the picture is drawn again before it shows.
+    connect(m_image, &PlotImage::aboutToPaint, this, [this] {
+        m_session->followRatio();
+        showChanges();
+    });
+    showChanges();
+    connectCommands();
+    askOnLogOff();
+
+    // The designed outer size, centred on the whole virtual desktop.
+    m_placer = new WindowPlacer(*this, [](QMarginsF frame) {
+        return centredGeometry({WindowOuterWidth, WindowOuterHeight},
+            QGuiApplication::primaryScreen()->virtualGeometry(), frame);
+    });
+}
+
+TForm1::~TForm1() = default;
+
+// The designed controls, each named, placed and set up as the form's design has it, on a client
+// widget of their designed extent; the scroll area shows scroll bars when the window is smaller
+// than that. Then who names which field, what screen readers say, and the tab order.
+void TForm1::makeControls()
+{
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
@@ -127,56 +150,72 @@ TForm1::TForm1(QWidget *parent)
     m_client->setObjectName(QStringLiteral("Client"));
     m_scrollArea->setWidget(m_client);
 
-    Image1 = place<PlotImage>("Image1");
-    Label2 = place<QLabel>("Label2");
-    Label3 = place<QLabel>("Label3");
-    Label6 = place<QLabel>("Label6");
-    Label5 = place<QLabel>("Label5");
-    GroupBox1 = place<QGroupBox>("GroupBox1");
-    Label1 = place<QLabel>("Label1");
-    Label4 = place<QLabel>("Label4");
-    Edit1 = place<QLineEdit>("Edit1");
-    Button1 = place<QPushButton>("Button1");
-    Button3 = place<QPushButton>("Button3");
-    Edit2 = place<QLineEdit>("Edit2");
-    Button2 = place<QPushButton>("Button2");
+    const FormScale scale = designedScale(m_layoutScale);
+    for (const ControlDesign &design : formControls()) {
+        QWidget *parent = design.parent ? designedControl<QWidget>(design.parent) : m_client;
+        QWidget *control = makeControl(design.kind, QString::fromUtf8(design.text), parent);
+        control->setObjectName(QLatin1String(design.name));
+        if (design.color == FontColor::Red) {
+            QPalette red = control->palette();
+            red.setColor(QPalette::WindowText, Qt::red);
+            control->setPalette(red);
+        }
+        scaleControl(*control, design, scale);
+    }
+    m_image = designedControl<PlotImage>(plotDesign().name);
 
     for (const Buddy &buddy : formBuddies()) {
-        auto *label = m_client->findChild<QLabel *>(QLatin1String(buddy.label));
-        auto *field = m_client->findChild<QWidget *>(QLatin1String(buddy.field));
+        auto *label = designedControl<QLabel>(buddy.label);
+        auto *field = designedControl<QWidget>(buddy.field);
         label->setBuddy(field);
         field->setAccessibleName(label->text());
     }
     for (const ControlAccessibility &a : formAccessibility()) {
-        auto *control = m_client->findChild<QWidget *>(QLatin1String(a.name));
+        auto *control = designedControl<QWidget>(a.name);
         if (a.accessibleName)
             control->setAccessibleName(QString::fromUtf8(a.accessibleName));
         if (a.description)
             control->setAccessibleDescription(QString::fromUtf8(a.description));
     }
-
     const auto chain = formTabChain();
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-        setTabOrder(findChild<QWidget *>(QLatin1String(chain[i])),
-            findChild<QWidget *>(QLatin1String(chain[i + 1])));
-    Edit1->setFocus();
+        setTabOrder(designedControl<QWidget>(chain[i]), designedControl<QWidget>(chain[i + 1]));
+    // The first in the tab order, the angle field, has the focus as the window opens.
+    designedControl<QWidget>(chain.front())->setFocus();
+}
 
+// A designed control by its name, of the kind the window takes it as.
+template<typename T>
+T *TForm1::designedControl(const char *name) const
+{
+    T *control = m_client->findChild<T *>(QLatin1String(name));
+    if (!control)
+        qFatal("The form has no control %s of the kind the window takes it as", name);
+    return control;
+}
+
+// The session over the window's devices, and what the devices hear from the event loop handed to
+// it.
+void TForm1::makeSession()
+{
     m_fields = std::make_unique<FormFields>(*m_client);
-    m_devices = std::make_unique<DesktopDevices>(*this, *Image1);
+    m_presentationSwitch = new PresentationSwitch(*this, [this] { followWindowState(); });
+    m_devices = std::make_unique<DesktopDevices>(*this, *m_image, *m_presentationSwitch);
     m_session = std::make_unique<Session>(
-        *Image1, *m_fields, *m_devices, applicationTitle().toStdString());
+        *m_image, *m_fields, *m_devices, applicationTitle().toStdString());
     m_devices->onFailure(
         [this](Command command, const std::string &reason, const std::string &where) {
             dispatch([=, this] { m_session->failed(command, reason, where); });
         });
     m_devices->onDone(
         [this](Command command) { dispatch([=, this] { m_session->done(command); }); });
-    m_note = new NoteLabel(this);
-    const auto press
-        = [this](Command command) { dispatch([this, command] { m_session->press(command); }); };
     m_devices->onTableStep(
         [this](int step) { dispatch([=, this] { m_session->chooseTableStep(step); }); });
-    m_devices->onCopyTable([press] { press(Command::CopyTable); });
+    m_devices->onCopyTable([this] { press(Command::CopyTable); });
+}
+
+void TForm1::makeReadoutLine()
+{
     m_readoutLine = new QLabel(m_client);
     m_readoutLine->setObjectName(QStringLiteral("ReadoutLine"));
     m_readoutLine->setTextFormat(Qt::PlainText);
@@ -184,9 +223,13 @@ TForm1::TForm1(QWidget *parent)
     m_readoutLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_readoutLine->hide();
     placeReadoutLine(designedScale(m_layoutScale));
-    // The presentation view's own control and Esc end the view. The control stands over the form,
-    // and neither is there until the view is; the control takes no focus, so that Tab runs as
-    // designed in the view too.
+}
+
+// The presentation view's own control and Esc end the view. The control stands over the form, and
+// neither is there until the view is; the control takes no focus, so that Tab runs as designed in
+// the view too.
+void TForm1::makePresentationControls()
+{
     m_endPresentation = new QPushButton(
         QString::fromUtf8(EndPresentText.data(), qsizetype(EndPresentText.size())), this);
     m_endPresentation->setObjectName(QStringLiteral("EndPresentation"));
@@ -194,7 +237,7 @@ TForm1::TForm1(QWidget *parent)
     m_endPresentation->setToolTip(QStringLiteral("%1 (%2)").arg(m_endPresentation->text(),
         QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     m_endPresentation->hide();
-    connect(m_endPresentation, &QPushButton::clicked, this, [press] { press(Command::Present); });
+    connect(m_endPresentation, &QPushButton::clicked, this, [this] { press(Command::Present); });
     // A window's shortcut: an open box or menu keeps its own Esc.
     m_escapeEndsPresentation = new QAction(this);
     m_escapeEndsPresentation->setShortcut(Qt::Key_Escape);
@@ -202,23 +245,14 @@ TForm1::TForm1(QWidget *parent)
     m_escapeEndsPresentation->setEnabled(false);
     addAction(m_escapeEndsPresentation);
     connect(
-        m_escapeEndsPresentation, &QAction::triggered, this, [press] { press(Command::Present); });
-    m_actions = new PlotActions(*this, *Image1, *m_session, press);
-    connect(Image1, &PlotImage::pressedAt, this,
-        [this](PlotPoint at) { dispatch([=, this] { m_session->markAt(at); }); });
-    // Where the screen's ratio has changed, the picture is drawn again before it shows.
-    connect(Image1, &PlotImage::aboutToPaint, this, [this] {
-        m_session->followRatio();
-        showChanges();
-    });
-    showChanges();
+        m_escapeEndsPresentation, &QAction::triggered, this, [this] { press(Command::Present); });
+}
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+// Log-off and shut-down ask the same question, answered while the session manager waits; No
+// refuses them.
+void TForm1::askOnLogOff()
+{
 #ifndef QT_NO_SESSIONMANAGER
-    // Log-off and shut-down ask the same question, answered while the session manager waits; No
-    // refuses them.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction())
             return;
@@ -229,41 +263,39 @@ TForm1::TForm1(QWidget *parent)
             manager.cancel();
     });
 #endif
-
-    // The designed outer size, centred on the whole virtual desktop.
-    m_placer = new WindowPlacer(*this, [](QMarginsF frame) {
-        return centredGeometry({WindowOuterWidth, WindowOuterHeight},
-            QGuiApplication::primaryScreen()->virtualGeometry(), frame);
-    });
-
-    // A precise timer keeps the animation at 60 degrees a second.
-    Timer2 = new QTimer(this);
-    Timer2->setTimerType(Qt::PreciseTimer);
-    Timer2->setInterval(TimerIntervalMs);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    Timer2->start();
 }
 
-TForm1::~TForm1() = default;
-
-template<typename T>
-T *TForm1::place(const char *name)
+// Each designed button to its handler, by the command the command table gives it.
+void TForm1::connectCommands()
 {
-    const ControlDesign &layout = controlDesign(name);
-    if (layout.kind != kindOf<T>())
-        qFatal("%s is not designed as the kind of control the window holds it as", name);
-    QWidget *parent
-        = layout.parent ? m_client->findChild<QWidget *>(QLatin1String(layout.parent)) : m_client;
-    T *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    setUpControl(control, QString::fromUtf8(layout.text));
-    if (layout.color == FontColor::Red) {
-        QPalette red = control->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
-        control->setPalette(red);
+    for (const CommandRow &row : CommandTable) {
+        if (!row.control)
+            continue;
+        const Handler handler = handlerOf(row.command);
+        if (!handler)
+            qFatal("The window has no handler for the command of %s", row.control);
+        connect(designedControl<QPushButton>(row.control), &QPushButton::clicked, this, handler);
     }
-    scaleControl(*control, layout, designedScale(m_layoutScale));
-    return control;
+}
+
+// The handlers of the commands the form's buttons give, each named after its button.
+TForm1::Handler TForm1::handlerOf(Command command)
+{
+    switch (command) {
+    case Command::Ok:
+        return &TForm1::Button1Click;
+    case Command::NewInput:
+        return &TForm1::Button3Click;
+    case Command::End:
+        return &TForm1::Button2Click;
+    default:
+        return nullptr;
+    }
+}
+
+void TForm1::press(Command command)
+{
+    dispatch([this, command] { m_session->press(command); });
 }
 
 SpiralState &TForm1::spiral()
@@ -286,17 +318,17 @@ void TForm1::Timer2Timer()
 
 void TForm1::Button1Click()
 {
-    dispatch([this] { m_session->press(Command::Ok); });
+    press(Command::Ok);
 }
 
 void TForm1::Button3Click()
 {
-    dispatch([this] { m_session->press(Command::NewInput); });
+    press(Command::NewInput);
 }
 
 void TForm1::Button2Click()
 {
-    dispatch([this] { m_session->press(Command::End); });
+    press(Command::End);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -306,31 +338,29 @@ void TForm1::showEvent(QShowEvent *event)
 }
 
 // The presentation view is the window full screen, however it got there: by the view's command,
-// or by the window manager's own key, which may also end it.
+// or by the window manager's own key, which may also end it. While the window system answers the
+// view's request, the states it passes through on the way are not followed.
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isFullScreen() == m_presenting)
-        return;
-    // The size to return to, where the program asked for the view: Qt notes it then, whereas the
-    // window system's own full screen may have changed it first. A window maximised again is
-    // given its size by the window system.
-    if (isFullScreen() && !event->spontaneous())
-        m_sizeBeforePresentation = normalGeometry().size();
-    else if (isFullScreen() || windowState() != Qt::WindowNoState)
-        m_sizeBeforePresentation.reset();
-    followPresentation(isFullScreen());
+    if (event->type() == QEvent::WindowStateChange
+        && !(event->spontaneous() && m_presentationSwitch->waiting()))
+        followWindowState();
+}
+
+void TForm1::followWindowState()
+{
+    if (isFullScreen() != m_presenting)
+        followPresentation(isFullScreen());
 }
 
 // The view follows the screen the window fills; the designed form stays as it is in any window.
-// Back from the view, the window system's first size is corrected to the window's earlier one:
-// Qt's Wayland plugin takes its decorations off it a second time.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_presenting)
         layOut(size());
-    else if (const std::optional<QSize> earlier = std::exchange(m_sizeBeforePresentation, {}))
+    else if (const std::optional<QSize> earlier = m_presentationSwitch->takeSizeToRestore())
         resize(*earlier);
 }
 
@@ -385,12 +415,12 @@ void TForm1::showChanges()
     const unsigned changes = m_session->takeChanges();
     if (changes & Session::PlotChanged) {
         updateScrollExtent();
-        Image1->setAccessibleDescription(QString::fromStdString(m_session->description()));
+        m_image->setAccessibleDescription(QString::fromStdString(m_session->description()));
     }
     if (changes & Session::MenuChanged)
         m_actions->follow(*m_session);
     if (changes & Session::TimerChanged)
-        Timer2->setInterval(m_session->timerInterval());
+        m_timer->setInterval(m_session->timerInterval());
     if (changes & Session::OverlayChanged)
         showOverlay();
     if (changes & Session::NoteWaiting)
@@ -403,7 +433,7 @@ void TForm1::showChanges()
 void TForm1::showOverlay()
 {
     const PlotOverlay &overlay = m_session->overlay();
-    Image1->setOverlay(overlay);
+    m_image->setOverlay(overlay);
     const std::string outside = outsideReadout(overlay);
     m_readoutLine->setText(QString::fromStdString(outside));
     m_readoutLine->setVisible(!outside.empty());
@@ -447,7 +477,7 @@ void TForm1::layOut(QSize area)
     }
     m_client->setFont(font);
     for (const ControlDesign &design : formControls())
-        scaleControl(*m_client->findChild<QWidget *>(QLatin1String(design.name)), design, scale);
+        scaleControl(*designedControl<QWidget>(design.name), design, scale);
     m_endPresentation->setFont(font);
     m_endPresentation->setGeometry(scale.place(EndPresentationPlace));
     placeReadoutLine(scale);

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class DesktopDevices;
 class FormFields;
@@ -16,6 +15,7 @@ class NoteLabel;
 class PlotActions;
 class QAction;
 class PlotImage;
+class PresentationSwitch;
 class Session;
 class WindowPlacer;
 class QGroupBox;
@@ -27,7 +27,9 @@ class QTimer;
 
 // The program's one window: the equation, the input group, End, and the plot area. Every piece of
 // behaviour is one of its handlers, run by the event loop one at a time; each hands the user's
-// action to the program's session, shows the boxes the session asks for and what changed.
+// action to the program's session, shows the boxes the session asks for and what changed. Its
+// controls and its timer carry their designed names (Edit1, Button1, Timer2), by which they are
+// found.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -35,22 +37,6 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // The controls, by their designed names, in creation order.
-    PlotImage *Image1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label6;
-    QLabel *Label5;
-    QGroupBox *GroupBox1;
-    QLabel *Label1;
-    QLabel *Label4;
-    QLineEdit *Edit1;
-    QPushButton *Button1;
-    QPushButton *Button3;
-    QLineEdit *Edit2;
-    QPushButton *Button2;
-    QTimer *Timer2;
 
     // fi, a and step of the spiral being drawn; they live as long as the window, which is the run.
     SpiralState &spiral();
@@ -72,12 +58,22 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    using Handler = void (TForm1::*)();
+    void makeControls();
     template<typename T>
-    T *place(const char *name);
+    T *designedControl(const char *name) const;
+    void makeSession();
+    void makeReadoutLine();
+    void makePresentationControls();
+    void connectCommands();
+    void askOnLogOff();
+    static Handler handlerOf(Command command);
+    void press(Command command);
     void dispatch(const std::function<void()> &action);
     void showBoxes();
     void showChanges();
     void updateScrollExtent();
+    void followWindowState();
     void followPresentation(bool presenting);
     void layOut(QSize area);
     void placeReadoutLine(const FormScale &scale);
@@ -85,12 +81,13 @@ private:
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
+    PlotImage *m_image;
+    QTimer *m_timer;
     WindowPlacer *m_placer;
     qreal m_layoutScale = 1;
     // The presentation view: the window full screen, the form scaled to it, and what ends it.
     bool m_presenting = false;
-    // The size to return to from the view, until the window system gives the window its own.
-    std::optional<QSize> m_sizeBeforePresentation;
+    PresentationSwitch *m_presentationSwitch;
     QPushButton *m_endPresentation;
     QAction *m_escapeEndsPresentation;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formcontrols.h"
 #include "plotimage.h"
 #include "tform1.h"
 
@@ -16,20 +17,20 @@ struct TestWindow
     explicit TestWindow(bool timerRunning = false)
     {
         if (!timerRunning)
-            form.Timer2->stop();
+            timer2(form)->stop();
         form.show();
     }
     // Types the two fields and clicks OK.
     void ok(const QString &angle, const QString &coefficient)
     {
-        form.Edit1->setText(angle);
-        form.Edit2->setText(coefficient);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        edit(form, 1)->setText(angle);
+        edit(form, 2)->setText(coefficient);
+        QTest::mouseClick(button(form, 1), Qt::LeftButton);
     }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
             form.Timer2Timer();
     }
-    const QImage &bitmap() { return form.Image1->canvas().image(); }
+    const QImage &bitmap() { return image1(form)->canvas().image(); }
 };

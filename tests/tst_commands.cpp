@@ -1,6 +1,7 @@
 // OK and New input in the window: its controls reach the core's commands, a report shows as a box
 // of the window, the boxes wait while the animation goes on, and New input wipes the plot.
 #include "apptitle.h"
+#include "formcontrols.h"
 #include "inputcommands.h"
 #include "modalboxes.h"
 #include "okcases.h"
@@ -94,8 +95,8 @@ void tst_Commands::ok()
     QCOMPARE(w.form.spiral().step, c.before.step);
 
     // The plot shows from the start, with no picture until the axes are drawn.
-    QVERIFY(w.form.Image1->isVisible());
-    QCOMPARE(w.form.Image1->hasBitmap(), c.axes);
+    QVERIFY(image1(w.form)->isVisible());
+    QCOMPARE(image1(w.form)->hasBitmap(), c.axes);
     if (c.axes)
         QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), axesOnWhite());
 }
@@ -170,16 +171,16 @@ void tst_Commands::newInputWipesEverything()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
     w.ticks(50);
-    w.form.Button2->setFocus();
-    QTest::mouseClick(w.form.Button3, Qt::LeftButton);
+    button(w.form, 2)->setFocus();
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
 
-    QCOMPARE(w.form.Edit1->text(), QString());
-    QCOMPARE(w.form.Edit2->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), w.form.Edit1);
+    QCOMPARE(edit(w.form, 1)->text(), QString());
+    QCOMPARE(edit(w.form, 2)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     QCOMPARE(w.form.spiral().fi, 0.0);
     QCOMPARE(w.form.spiral().a, 0.0);
     QCOMPARE(w.form.spiral().step, 0.0);
-    QVERIFY(!w.form.Image1->isVisible());
+    QVERIFY(!image1(w.form)->isVisible());
     QImage allWhite(561, 577, QImage::Format_RGB32);
     allWhite.fill(white);
     QCOMPARE(w.bitmap().convertToFormat(QImage::Format_RGB32), allWhite);
@@ -214,19 +215,19 @@ void tst_Commands::replayDrawsTheLastSpiralAgain()
 {
     TestWindow w;
     QVERIFY(!w.form.action(Command::Replay)->isEnabled());
-    QVERIFY(w.form.Image1->actions().contains(w.form.action(Command::Replay)));
+    QVERIFY(image1(w.form)->actions().contains(w.form.action(Command::Replay)));
     w.ok("60", "20");
     w.ticks(20);
     const QImage drawn = w.bitmap().copy();
     w.ok("120", "-20");
     w.ticks(20);
-    w.form.Edit1->setText("999");
+    edit(w.form, 1)->setText("999");
     QVERIFY(w.form.action(Command::Replay)->isEnabled());
     w.form.action(Command::Replay)->trigger();
-    QCOMPARE(w.form.Edit1->text(), QStringLiteral("120"));
-    QCOMPARE(w.form.Edit2->text(), QStringLiteral("-20"));
+    QCOMPARE(edit(w.form, 1)->text(), QStringLiteral("120"));
+    QCOMPARE(edit(w.form, 2)->text(), QStringLiteral("-20"));
     QCOMPARE(w.form.spiral().step, 0.0);
-    QVERIFY(w.form.Image1->isVisible());
+    QVERIFY(image1(w.form)->isVisible());
     w.ticks(20);
     QCOMPARE(w.form.spiral().step, 20.0);
     // The same picture as 120 and -20 drawn on a fresh plot.
@@ -305,7 +306,7 @@ void tst_Commands::aWarningWaitsForTheOpenMessage()
                 coefficientMessage}));
     QCOMPARE(answerer.seen[1].icon, QMessageBox::Warning);
     QCOMPARE(mostOpen, qsizetype(1));
-    QVERIFY(w.form.Image1->hasBitmap());
+    QVERIFY(image1(w.form)->hasBitmap());
 }
 
 QTEST_MAIN(tst_Commands)

@@ -2,6 +2,7 @@
 // mark placed by a click and moved by its keys, the spacing of the turns, heard with the plot's
 // description, shown over the plot and never in a copied picture, and no text over another in the
 // window's own face.
+#include "formcontrols.h"
 #include "plotimage.h"
 #include "session.h"
 #include "testwindow.h"
@@ -38,11 +39,11 @@ bool shows(const QImage &image, QRgb colour)
 void keepFour(TestWindow &w)
 {
     for (const char *a : {"10", "20", "30", "-20"}) {
-        w.form.Button3->click();
+        button(w.form, 3)->click();
         w.ok("800", a);
         w.form.action(Command::Compare)->trigger();
     }
-    w.form.Button3->click();
+    button(w.form, 3)->click();
     w.ok("800", "25");
     w.ticks(134);
 }
@@ -77,15 +78,15 @@ void tst_Comparing::keptSpiralsShowOverThePlotOnly()
     keepFour(w);
     const QImage plain = rgb(w.bitmap());
     QVERIFY(w.form.action(Command::ClearCompared)->isEnabled());
-    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     w.form.action(Command::ShowSpacing)->trigger();
     QVERIFY(w.form.action(Command::ShowSpacing)->isChecked());
-    QCOMPARE(w.form.Image1->accessibleDescription(),
+    QCOMPARE(image1(w.form)->accessibleDescription(),
         QStringLiteral(
             "Spirála je hotová, nakreslená do 804°. vzdálenost závitů 2π · 25 = 157,1 px "
             "V porovnání: a = 10, φ = 800°; a = 20, φ = 800°; a = 30, φ = 800°; a = "
             "-20, φ = 800°."));
-    const QImage shown = rgb(w.form.Image1->grab().toImage());
+    const QImage shown = rgb(image1(w.form)->grab().toImage());
     for (const KeptLook &look : KeptLooks)
         QVERIFY2(shows(shown, look.colour), qPrintable(QString::number(look.colour, 16)));
     QVERIFY(!shows(plain, KeptLooks[0].colour));
@@ -97,8 +98,8 @@ void tst_Comparing::keptSpiralsShowOverThePlotOnly()
     QCOMPARE(rgb(QGuiApplication::clipboard()->image()), plain);
     // Gone from the plot as from the overlay, the grid still under the spiral.
     w.form.action(Command::ClearCompared)->trigger();
-    QVERIFY(!w.form.Image1->overlay().kept);
-    const QImage cleared = rgb(w.form.Image1->grab().toImage());
+    QVERIFY(!image1(w.form)->overlay().kept);
+    const QImage cleared = rgb(image1(w.form)->grab().toImage());
     for (const KeptLook &look : KeptLooks)
         QVERIFY2(!shows(cleared, look.colour), qPrintable(QString::number(look.colour, 16)));
     QVERIFY(shows(cleared, GridColour));
@@ -111,17 +112,17 @@ void tst_Comparing::aClickMarksTheNearestVertex()
     w.ok("800", "20");
     w.ticks(134);
     const PixelPoint at270 = SpiralPoint(45, 20, 280, 288);
-    QTest::mouseClick(w.form.Image1, Qt::LeftButton, {}, QPoint(at270.x + 1, at270.y - 1));
-    QVERIFY(w.form.Image1->overlay().mark);
-    QCOMPARE(w.form.Image1->overlay().mark->at, (PlotPoint{float(at270.x), float(at270.y)}));
+    QTest::mouseClick(image1(w.form), Qt::LeftButton, {}, QPoint(at270.x + 1, at270.y - 1));
+    QVERIFY(image1(w.form)->overlay().mark);
+    QCOMPARE(image1(w.form)->overlay().mark->at, (PlotPoint{float(at270.x), float(at270.y)}));
     QTRY_COMPARE(
         noteAfter(w), QStringLiteral("Značka: φ = 270° = 4,71 rad   r = 20 · 4,71 = 94,2 px"));
     // The right button opens the menu and marks nothing.
-    w.form.Button3->click();
+    button(w.form, 3)->click();
     w.ok("800", "20");
     w.ticks(134);
-    QTest::mousePress(w.form.Image1, Qt::RightButton, {}, QPoint(at270.x, at270.y));
-    QVERIFY(!w.form.Image1->overlay().mark);
+    QTest::mousePress(image1(w.form), Qt::RightButton, {}, QPoint(at270.x, at270.y));
+    QVERIFY(!image1(w.form)->overlay().mark);
 }
 
 void tst_Comparing::theKeysMoveTheMark_data()
@@ -146,10 +147,10 @@ void tst_Comparing::theKeysMoveTheMark()
     w.ok("800", "20");
     w.ticks(134);
     const PixelPoint at270 = SpiralPoint(45, 20, 280, 288);
-    QTest::mouseClick(w.form.Image1, Qt::LeftButton, {}, QPoint(at270.x, at270.y));
-    QTest::keyClick(w.form.Edit2, Qt::Key(key), Qt::AltModifier);
+    QTest::mouseClick(image1(w.form), Qt::LeftButton, {}, QPoint(at270.x, at270.y));
+    QTest::keyClick(edit(w.form, 2), Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(noteAfter(w), note);
-    QCOMPARE(w.form.Image1->overlay().mark->readout, note.mid(8).toStdString());
+    QCOMPARE(image1(w.form)->overlay().mark->readout, note.mid(8).toStdString());
 }
 
 void tst_Comparing::noTextLiesOverAnother_data()
@@ -172,7 +173,7 @@ void tst_Comparing::noTextLiesOverAnother()
 
     TestWindow w;
     keepFour(w);
-    w.form.Button3->click();
+    button(w.form, 3)->click();
     w.ok("800", coefficient);
     w.ticks(134);
     for (const Command command : {Command::ShowGrid, Command::ShowPosition, Command::ShowSpacing})
@@ -180,15 +181,15 @@ void tst_Comparing::noTextLiesOverAnother()
     w.form.action(Command::MarkOn)->trigger();
     for (int i = 134; i > mark; --i)
         w.form.action(Command::MarkBack)->trigger();
-    QVERIFY(w.form.Image1->overlay().mark);
-    QVERIFY(w.form.Image1->overlay().spacing);
+    QVERIFY(image1(w.form)->overlay().mark);
+    QVERIFY(image1(w.form)->overlay().spacing);
     std::vector<TextBox> boxes;
     QStringList texts;
-    for (const OverlayShape &shape : w.form.Image1->overlayShapes()) {
+    for (const OverlayShape &shape : image1(w.form)->overlayShapes()) {
         if (shape.kind == OverlayShape::Text) {
             const QString text = QString::fromStdString(shape.text);
             QCOMPARE(shape.advance,
-                float(QFontMetricsF(w.form.Image1->textFont(shape.textSize))
+                float(QFontMetricsF(image1(w.form)->textFont(shape.textSize))
                           .horizontalAdvance(text)));
             if (text.startsWith("a = ") && text.endsWith("800°"))
                 continue;
@@ -201,7 +202,7 @@ void tst_Comparing::noTextLiesOverAnother()
         }
     }
     // The read-out, the spacing's line, the mark's read-out and the legend, and labels beside them.
-    const PlotOverlay &overlay = w.form.Image1->overlay();
+    const PlotOverlay &overlay = image1(w.form)->overlay();
     for (const std::string &text : {overlay.readout, overlay.spacing->lines.front(),
              overlay.mark->readout, std::string("the legend")})
         QVERIFY2(texts.contains(QString::fromStdString(text)), text.c_str());

@@ -2,6 +2,7 @@
 // the application object sets it from the environment, and the program's numbers stay as they are
 // in it; the texts that Qt supplies (a field's context menu, the file dialog and its questions)
 // are Czech, while the program's two boxes keep their designed captions.
+#include "formcontrols.h"
 #include "modalboxes.h"
 #include "testwindow.h"
 #include "translations.h"
@@ -90,8 +91,8 @@ void tst_Czech::numbersInTheCzechLocale()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(140);
-    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
-    QCOMPARE(QString::fromStdString(w.form.Image1->overlay().readout),
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QString::fromStdString(image1(w.form)->overlay().readout),
         QStringLiteral("φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"));
 
     w.ok(QStringLiteral("12.5"), QStringLiteral("0.5"));
@@ -111,7 +112,7 @@ void tst_Czech::fieldContextMenu()
 {
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    w.form.Edit1->setText(QStringLiteral("800"));
+    edit(w.form, 1)->setText(QStringLiteral("800"));
     QStringList texts;
     WhenOpen menu([] { return QApplication::activePopupWidget(); },
         [&](QWidget &popup) {
@@ -119,8 +120,8 @@ void tst_Czech::fieldContextMenu()
             popup.close();
         });
     QContextMenuEvent request(
-        QContextMenuEvent::Mouse, QPoint(5, 5), w.form.Edit1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.form.Edit1, &request);
+        QContextMenuEvent::Mouse, QPoint(5, 5), edit(w.form, 1)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit(w.form, 1), &request);
     QTRY_COMPARE(menu.seen, 1);
     for (const char *czech : {"&Zpět", "&Vyjmout", "&Kopírovat", "&Vložit", "Vybrat vše"})
         QVERIFY2(texts.contains(QString::fromUtf8(czech)), qPrintable(texts.join(" | ")));

@@ -1,4 +1,5 @@
 #include "designedgeometry.h"
+#include "formcontrols.h"
 #include "formscale.h"
 #include "plotimage.h"
 #include "session.h"
@@ -62,17 +63,17 @@ void tst_FontDensity::controlsGrowWithTheFonts()
 void tst_FontDensity::textsFitTheirControls()
 {
     TForm1 form;
-    QVERIFY(form.Label2->geometry().right() < form.Image1->x());
-    QVERIFY(form.Label1->geometry().right() < form.GroupBox1->width());
+    QVERIFY(label(form, 2)->geometry().right() < image1(form)->x());
+    QVERIFY(label(form, 1)->geometry().right() < groupBox1(form)->width());
     for (const ControlDesign &design : formControls()) {
         if (design.kind != ControlKind::Label)
             continue;
         const auto *label = form.findChild<QLabel *>(QLatin1String(design.name));
         QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(), design.name);
     }
-    for (QPushButton *button : {form.Button1, form.Button3, form.Button2})
+    for (QPushButton *button : {button(form, 1), button(form, 3), button(form, 2)})
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-    for (QLineEdit *edit : {form.Edit1, form.Edit2})
+    for (QLineEdit *edit : {edit(form, 1), edit(form, 2)})
         QVERIFY(edit->fontMetrics().height() + 8 <= edit->height());
 }
 
@@ -80,7 +81,7 @@ void tst_FontDensity::textsFitTheirControls()
 void tst_FontDensity::plotKeepsItsPicture()
 {
     TestWindow w;
-    PlotImage &image = *w.form.Image1;
+    PlotImage &image = *image1(w.form);
     QCOMPARE(image.size(), QSize(1122, 1154));
     QCOMPARE(QSize(image.clientSize().width, image.clientSize().height), QSize(561, 577));
     const PlotArea &area = w.form.session().plot();
@@ -112,24 +113,24 @@ void tst_FontDensity::presentationViewAtTheFontsDensity()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
-    const QRect designed = w.form.Image1->geometry();
-    QTest::keyClick(w.form.Edit1, Qt::Key_F11);
+    const QRect designed = image1(w.form)->geometry();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_F11);
     QTRY_COMPARE(w.form.geometry().size(), QSize(2400, 1600));
     const FormScale scale = presentationScale(QSizeF(2400, 1600), 2);
     QCOMPARE(qRound(scale.plot * 100), 244);
     QCOMPARE(qRound(scale.text * 100), 122);
-    QCOMPARE(w.form.Image1->geometry(), scale.plotPlace());
-    QCOMPARE(QSize(w.form.Image1->clientSize().width, w.form.Image1->clientSize().height),
+    QCOMPARE(image1(w.form)->geometry(), scale.plotPlace());
+    QCOMPARE(QSize(image1(w.form)->clientSize().width, image1(w.form)->clientSize().height),
         QSize(561, 577));
-    QTRY_COMPARE(w.form.Image1->canvas().ratio(), scale.plot);
-    QCOMPARE(w.form.Label3->font().pointSizeF(), 14 * scale.text);
-    QCOMPARE(w.form.Label3->pos(), scale.place(controlDesign("Label3").geometry).topLeft());
+    QTRY_COMPARE(image1(w.form)->canvas().ratio(), scale.plot);
+    QCOMPARE(label(w.form, 3)->font().pointSizeF(), 14 * scale.text);
+    QCOMPARE(label(w.form, 3)->pos(), scale.place(controlDesign("Label3").geometry).topLeft());
 
-    QTest::keyClick(w.form.Edit1, Qt::Key_Escape);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_Escape);
     QTRY_VERIFY(!w.form.isFullScreen());
-    QCOMPARE(w.form.Image1->geometry(), designed);
-    QCOMPARE(w.form.Label3->font().pointSize(), 14);
-    QTRY_COMPARE(w.form.Image1->canvas().ratio(), 2.0);
+    QCOMPARE(image1(w.form)->geometry(), designed);
+    QCOMPARE(label(w.form, 3)->font().pointSize(), 14);
+    QTRY_COMPARE(image1(w.form)->canvas().ratio(), 2.0);
 }
 
 QTEST_MAIN(tst_FontDensity)

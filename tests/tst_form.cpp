@@ -1,5 +1,6 @@
 #include "apptitle.h"
 #include "designedgeometry.h"
+#include "formcontrols.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "tform1.h"
@@ -15,6 +16,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -141,9 +146,17 @@ void tst_Form::creationOrder()
     QCOMPARE(order,
         QStringList({"Image1", "Label2", "Label3", "Label6", "Label5", "GroupBox1", "Label1",
             "Label4", "Edit1", "Button1", "Button3", "Edit2", "Button2"}));
-    // Every control is also a member by the same name.
-    QCOMPARE(form.Edit2, control(form, QStringLiteral("Edit2")));
-    QCOMPARE(form.Image1, control(form, QStringLiteral("Image1")));
+    // Each is the class of its designed kind, found so by its name.
+    const std::pair<ControlKind, const char *> classes[] = {{ControlKind::Image, "PlotImage"},
+        {ControlKind::Label, "QLabel"}, {ControlKind::GroupBox, "QGroupBox"},
+        {ControlKind::Edit, "QLineEdit"}, {ControlKind::Button, "QPushButton"}};
+    for (const ControlDesign &design : formControls()) {
+        const auto kind = std::find_if(std::begin(classes), std::end(classes),
+            [&](const auto &c) { return c.first == design.kind; });
+        QVERIFY(kind != std::end(classes));
+        QCOMPARE(
+            control(form, QLatin1String(design.name))->metaObject()->className(), kind->second);
+    }
 }
 
 void tst_Form::labelsShowAllTheirText()
@@ -161,8 +174,8 @@ void tst_Form::fontStandsInForMsSansSerif()
     TForm1 form;
     const QStringList acceptable
         = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo"};
-    for (QWidget *w : {static_cast<QWidget *>(form.Label5), static_cast<QWidget *>(form.Edit1),
-             static_cast<QWidget *>(form.Button2)}) {
+    for (QWidget *w : {static_cast<QWidget *>(label(form, 5)),
+             static_cast<QWidget *>(edit(form, 1)), static_cast<QWidget *>(button(form, 2))}) {
         const QString family = QFontInfo(w->font()).family();
         QVERIFY2(acceptable.contains(family), qPrintable(family));
     }
@@ -183,8 +196,8 @@ void tst_Form::window()
     // The offscreen platform draws a frame of its own; window and frame keep the outer size.
     QVERIFY(form.frameGeometry() != form.geometry());
     QTRY_COMPARE(form.frameGeometry(), QRect(0, 65, 800, 670));
-    QVERIFY(form.Image1->isVisibleTo(&form));
-    QVERIFY(!form.Image1->hasBitmap());
+    QVERIFY(image1(form)->isVisibleTo(&form));
+    QVERIFY(!image1(form)->hasBitmap());
     QCOMPARE(
         form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
@@ -194,7 +207,7 @@ void tst_Form::tabChain()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setFocus();
+    edit(form, 1)->setFocus();
     const QStringList forward = {"Button1", "Button3", "Edit2", "Button2", "Edit1"};
     for (const QString &next : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -212,7 +225,7 @@ void tst_Form::firstActivationFocusesAngleField()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
 }
 
 void tst_Form::enteringFieldSelectsItsText()
@@ -220,32 +233,32 @@ void tst_Form::enteringFieldSelectsItsText()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit2->setText(QStringLiteral("20"));
-    form.Button3->setFocus();
-    QTest::keyClick(form.Button3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Edit2);
-    QCOMPARE(form.Edit2->selectedText(), QStringLiteral("20"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    button(form, 3)->setFocus();
+    QTest::keyClick(button(form, 3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit(form, 2));
+    QCOMPARE(edit(form, 2)->selectedText(), QStringLiteral("20"));
 }
 
 void tst_Form::enterAndEscInFieldsStartNothing()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     BoxAnswerer answerer;
-    form.Edit1->setText(QStringLiteral("800"));
-    form.Edit2->setText(QStringLiteral("20"));
-    for (QLineEdit *edit : {form.Edit1, form.Edit2}) {
+    edit(form, 1)->setText(QStringLiteral("800"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    for (QLineEdit *edit : {edit(form, 1), edit(form, 2)}) {
         edit->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(edit, key);
     }
     QTest::qWait(50);
     QCOMPARE(form.spiral().fi, 0.0);
-    QVERIFY(!form.Image1->hasBitmap());
+    QVERIFY(!image1(form)->hasBitmap());
     QVERIFY(answerer.seen.isEmpty());
-    QCOMPARE(form.Edit1->text(), QStringLiteral("800"));
+    QCOMPARE(edit(form, 1)->text(), QStringLiteral("800"));
     QVERIFY(form.isVisible());
     for (QPushButton *button : form.findChildren<QPushButton *>())
         QVERIFY(!button->isDefault());
@@ -264,24 +277,24 @@ void tst_Form::returnPressesTheFocusedButton()
     QFETCH(Qt::Key, key);
 
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setText(QStringLiteral("60"));
-    form.Edit2->setText(QStringLiteral("20"));
-    form.Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button1, key);
+    edit(form, 1)->setText(QStringLiteral("60"));
+    edit(form, 2)->setText(QStringLiteral("20"));
+    button(form, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 1), key);
     QCOMPARE(form.spiral().fi, 60.0);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 
-    form.Button3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button3, key);
-    QCOMPARE(form.Edit2->text(), QString());
+    button(form, 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 3), key);
+    QCOMPARE(edit(form, 2)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
 
     BoxAnswerer answerer(Qt::Key_Escape);
-    form.Button2->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.Button2, key);
+    button(form, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(form, 2), key);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
     QVERIFY(form.isVisible());
@@ -290,11 +303,11 @@ void tst_Form::returnPressesTheFocusedButton()
 void tst_Form::plotAreaShowsWindowBeforeFirstOk()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
-    const QPoint inside = form.Image1->mapTo(&form, QPoint(280, 288));
+    const QPoint inside = image1(form)->mapTo(&form, QPoint(280, 288));
     QCOMPARE(shot.pixelColor(inside), form.palette().color(QPalette::Window));
     QVERIFY(shot.pixelColor(inside) != QColor(Qt::white));
 }
@@ -325,7 +338,7 @@ void tst_Form::scrollBars()
     QFETCH(bool, vertical);
 
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (!plotVisible)
@@ -336,8 +349,8 @@ void tst_Form::scrollBars()
     QCOMPARE(scrollArea(form)->verticalScrollBar()->isVisible(), vertical);
 
     // Showing the plot again brings the wide extent back.
-    form.Edit1->setText(QStringLiteral("-1"));
-    form.Edit2->setText(QStringLiteral("1"));
+    edit(form, 1)->setText(QStringLiteral("-1"));
+    edit(form, 2)->setText(QStringLiteral("1"));
     form.Button1Click();
     QApplication::processEvents();
     QCOMPARE(scrollArea(form)->horizontalScrollBar()->isVisible(), size.width() < 977);
@@ -363,12 +376,12 @@ void tst_Form::enlargingLeavesControlsInPlace()
 void tst_Form::timerDrivesTheTick()
 {
     TForm1 form;
-    QVERIFY(form.Timer2->isActive());
-    QCOMPARE(form.Timer2->interval(), 100);
-    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
+    QVERIFY(timer2(form)->isActive());
+    QCOMPARE(timer2(form)->interval(), 100);
+    QCOMPARE(timer2(form)->timerType(), Qt::PreciseTimer);
     form.spiral() = {60, 20, 0};
     QTRY_COMPARE_WITH_TIMEOUT(form.spiral().step, 10.0, 5000);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 }
 
 void tst_Form::quit_data()
@@ -395,7 +408,7 @@ void tst_Form::quit()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     BoxAnswerer answerer(key);
     if (viaEndButton)
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(button(form, 2), Qt::LeftButton);
     else
         form.close();
     QTRY_COMPARE(answerer.seen.size(), 1);
@@ -408,7 +421,7 @@ void tst_Form::quit()
     QCOMPARE(box.escapeButton, QStringLiteral("&No"));
     QTRY_COMPARE(form.isVisible(), !closes);
     if (!closes)
-        QVERIFY(form.Timer2->isActive());
+        QVERIFY(timer2(form)->isActive());
 }
 
 void tst_Form::oneQuestionForManyCloseRequests_data()
@@ -460,7 +473,7 @@ void tst_Form::animationGoesOnWhileQuitIsAsked()
         QTRY_VERIFY(form.spiral().step >= stepWhenAsked + 3);
         stepWhenAnswered = form.spiral().step;
     });
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(button(form, 2), Qt::LeftButton);
     QTRY_COMPARE(answerer.seen.size(), 1);
     QVERIFY(stepWhenAnswered >= stepWhenAsked + 3);
     QVERIFY(form.isVisible());
@@ -495,7 +508,7 @@ void tst_Form::accessibleNames()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->text(QAccessible::Description).size() > 10);
-    if (w == form.Image1)
+    if (w == image1(form))
         QCOMPARE(accessible->role(), QAccessible::Graphic);
 }
 
@@ -507,7 +520,7 @@ void tst_Form::windowIsAFrameNamedByItsCaption()
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Archimédova spirála"));
-    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(form.Button1);
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button(form, 1));
     QAccessibleInterface *ancestor = ok->parent();
     while (ancestor && ancestor->object() != &form)
         ancestor = ancestor->parent();
@@ -517,11 +530,11 @@ void tst_Form::windowIsAFrameNamedByItsCaption()
 void tst_Form::keyboardOnlyOkAndNewInput()
 {
     TForm1 form;
-    form.Timer2->stop();
+    timer2(form)->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.Label1->buddy(), form.Edit1);
-    QCOMPARE(form.Label4->buddy(), form.Edit2);
+    QCOMPARE(label(form, 1)->buddy(), edit(form, 1));
+    QCOMPARE(label(form, 4)->buddy(), edit(form, 2));
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -536,15 +549,15 @@ void tst_Form::keyboardOnlyOkAndNewInput()
     press(Qt::Key_Space);
     QCOMPARE(form.spiral().fi, 60.0);
     QCOMPARE(form.spiral().a, 20.0);
-    QVERIFY(form.Image1->hasBitmap());
+    QVERIFY(image1(form)->hasBitmap());
 
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Button3);
+    QCOMPARE(QApplication::focusWidget(), button(form, 3));
     press(Qt::Key_Space);
-    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(edit(form, 1)->text(), QString());
     QCOMPARE(form.spiral().fi, 0.0);
-    QVERIFY(!form.Image1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QVERIFY(!image1(form)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit(form, 1));
 }
 
 void tst_Form::iconIs32x32With16Colours()

@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "inputcommands.h"
 #include "modalboxes.h"
 #include "plotimage.h"
@@ -57,8 +58,8 @@ void tst_Hostile::fieldsTakeAnyLength()
 {
     TForm1 form;
     const QString text(100000, QLatin1Char('7'));
-    form.Edit2->setText(text);
-    QCOMPARE(form.Edit2->text().size(), text.size());
+    edit(form, 2)->setText(text);
+    QCOMPARE(edit(form, 2)->text().size(), text.size());
 }
 
 void tst_Hostile::hostileInput_data()

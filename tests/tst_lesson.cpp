@@ -1,6 +1,7 @@
 // The lesson's controls in the window: pause and on, one step, the speed, the tip's position and
 // the polar grid, from the plot's menu and by their keys; the picture after a pause as after a run
 // never paused, and what shows over the plot never in a copied picture.
+#include "formcontrols.h"
 #include "modalboxes.h"
 #include "plotimage.h"
 #include "session.h"
@@ -28,7 +29,7 @@ QImage rgb(const QImage &image)
 QStringList menuItems(TForm1 &form)
 {
     QStringList items;
-    for (QAction *action : form.Image1->actions()) {
+    for (QAction *action : image1(form)->actions()) {
         if (action->isSeparator())
             continue;
         items << action->text()
@@ -92,7 +93,7 @@ void tst_Lesson::pauseHoldsThePictureAndGoesOnAsIfNeverPaused()
     unpaused.ok("800", "20");
     w.ticks(20);
     QVERIFY(w.form.action(Command::Pause)->isEnabled());
-    QTest::keyClick(w.form.Edit1, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(w.form.action(Command::Pause)->text(), QStringLiteral("Pokračovat"));
     const QImage paused = w.bitmap().copy();
     w.ticks(30);
@@ -115,7 +116,7 @@ void tst_Lesson::stepAddsOnePiece()
     w.form.action(Command::Pause)->trigger();
     QVERIFY(w.form.action(Command::Step)->isEnabled());
     const QImage before = w.bitmap().copy();
-    QTest::keyClick(w.form.Edit2, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_K, Qt::AltModifier);
     QCOMPARE(w.form.spiral().step, 6.0);
     QVERIFY(w.bitmap() != before);
     // The piece from the tip at 5 to the tip at 6.
@@ -145,14 +146,14 @@ void tst_Lesson::speedsAskForTheirIntervals()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     for (int i = 0; i < presses; ++i)
-        QTest::keyClick(w.form.Edit1, Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(w.form.Timer2->interval(), interval);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(timer2(w.form)->interval(), interval);
     // The submenu checks the speed in force, and chooses one.
     const QList<QAction *> speeds = w.form.action(Command::Speed)->menu()->actions();
     const int chosen[] = {1, 2, 3, 0, 1};
     QVERIFY(speeds[chosen[presses]]->isChecked());
     speeds[0]->trigger();
-    QCOMPARE(w.form.Timer2->interval(), 200);
+    QCOMPARE(timer2(w.form)->interval(), 200);
 }
 
 void tst_Lesson::silentCommandsLeaveANote_data()
@@ -178,7 +179,7 @@ void tst_Lesson::silentCommandsLeaveANote()
     auto *label = w.form.findChild<QLabel *>(QStringLiteral("Note"));
     QVERIFY(label);
     QVERIFY(!label->isVisible());
-    QTest::keyClick(w.form.Edit1, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key(key), Qt::AltModifier);
     QTRY_VERIFY(label->isVisible());
     QCOMPARE(label->text(), note);
     QVERIFY(label->geometry().bottom() < w.form.height());
@@ -193,17 +194,17 @@ void tst_Lesson::positionAndGridShowOverThePlotOnly()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
     w.ticks(140);
-    const QImage plain = w.form.Image1->grab().toImage();
-    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    const QImage plain = image1(w.form)->grab().toImage();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     QVERIFY(w.form.action(Command::ShowPosition)->isChecked());
     QVERIFY(w.form.action(Command::ShowGrid)->isChecked());
-    QVERIFY(w.form.Image1->overlay().position);
-    QVERIFY(w.form.Image1->overlay().grid);
-    QCOMPARE(w.form.Image1->accessibleDescription(),
+    QVERIFY(image1(w.form)->overlay().position);
+    QVERIFY(image1(w.form)->overlay().grid);
+    QCOMPARE(image1(w.form)->accessibleDescription(),
         QStringLiteral("Spirála je hotová, nakreslená do 804°. φ = 804° = 14,03 rad   r = 20 · "
                        "14,03 = 280,6 px"));
-    const QImage shown = w.form.Image1->grab().toImage();
+    const QImage shown = image1(w.form)->grab().toImage();
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -223,18 +224,18 @@ void tst_Lesson::gridInRadians()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok("800", "20");
-    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
-    QTest::keyClick(w.form.Edit1, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_G, Qt::AltModifier);
     QVERIFY(w.form.action(Command::ShowRadians)->isChecked());
     QStringList labels;
-    for (const OverlayLabel &label : w.form.Image1->overlay().labels)
+    for (const OverlayLabel &label : image1(w.form)->overlay().labels)
         labels << QString::fromStdString(label.text);
     QVERIFY2(labels.contains("π/2") && labels.contains("11π/6") && labels.contains("0"),
         qPrintable(labels.join(' ')));
     QVERIFY(!labels.contains("90°"));
-    QTest::keyClick(w.form.Edit1, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_G, Qt::AltModifier);
     QVERIFY(!w.form.action(Command::ShowRadians)->isChecked());
-    QCOMPARE(w.form.Image1->overlay().labels.back().text, "330°");
+    QCOMPARE(image1(w.form)->overlay().labels.back().text, "330°");
 }
 
 // The table the core designed, its rows under their columns' names, named for screen readers by
@@ -247,7 +248,7 @@ void tst_Lesson::valueTableShowsTheCoresRows()
     QVERIFY(!w.form.action(Command::ValueTable)->isEnabled());
     w.ok("800", "20");
     w.ticks(20);
-    QTest::keyClick(w.form.Edit1, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_X, Qt::AltModifier);
     auto *dialog = w.form.findChild<ValueTableDialog *>();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
@@ -271,7 +272,7 @@ void tst_Lesson::valueTableShowsTheCoresRows()
 
     // The spiral goes on to its end while the table is open; another step shows it anew, up to
     // where the spiral is then.
-    w.form.Timer2->start(1);
+    timer2(w.form)->start(1);
     QTRY_COMPARE(w.form.spiral().step, 134.0);
     QVERIFY(dialog->isVisible());
     QCOMPARE(rows->rowCount(), 5);

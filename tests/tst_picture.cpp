@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "gifcheck.h"
 #include "modalboxes.h"
 #include "plotimage.h"
@@ -141,8 +142,8 @@ void tst_Picture::commandsFollowThePlot()
 
     SaveDialogAnswerer answerer({});
     auto tryBoth = [&] {
-        QTest::keyClick(w.form.Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClick(w.form.Edit1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(edit(w.form, 1), Qt::Key_S, Qt::ControlModifier);
     };
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
@@ -151,24 +152,24 @@ void tst_Picture::commandsFollowThePlot()
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     QVERIFY(copy->isEnabled() && save->isEnabled());
-    w.form.Edit1->setFocus();
+    edit(w.form, 1)->setFocus();
     tryBoth();
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
     // Ctrl+C in a field still copies its text.
-    w.form.Edit1->selectAll();
-    QTest::keyClick(w.form.Edit1, Qt::Key_C, Qt::ControlModifier);
+    edit(w.form, 1)->selectAll();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
 
-    QTest::mouseClick(w.form.Button3, Qt::LeftButton);
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
     QVERIFY(!copy->isEnabled() && !save->isEnabled());
     tryBoth();
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
     // The tab order is as designed: the plot takes no focus.
-    QCOMPARE(w.form.Image1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(image1(w.form)->focusPolicy(), Qt::NoFocus);
 }
 
 // The session's menu, in its order, with the presentation view at its end: the picture's
@@ -182,8 +183,8 @@ void tst_Picture::contextMenuOffersItsCommands()
         MenuWatcher watcher;
         const QPoint at(100, 100);
         QContextMenuEvent event(
-            QContextMenuEvent::Mouse, at, w.form.Image1->mapToGlobal(at), Qt::NoModifier);
-        QApplication::sendEvent(w.form.Image1, &event);
+            QContextMenuEvent::Mouse, at, image1(w.form)->mapToGlobal(at), Qt::NoModifier);
+        QApplication::sendEvent(image1(w.form), &event);
         return watcher.seen.value_or(SeenMenu{});
     };
     SeenMenu menu = openMenu();
@@ -226,7 +227,7 @@ void tst_Picture::menuKeysOpenThePlotsMenu()
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     auto *focused = w.form.findChild<QWidget *>(control);
-    const QPoint plotCorner = w.form.Image1->mapToGlobal(QPoint(16, 16));
+    const QPoint plotCorner = image1(w.form)->mapToGlobal(QPoint(16, 16));
     for (bool hidden : {false, true}) {
         if (hidden)
             w.form.Button3Click();
@@ -237,7 +238,7 @@ void tst_Picture::menuKeysOpenThePlotsMenu()
         QVERIFY2(watcher.seen->items.contains(QStringLiteral("Promítat")),
             qPrintable(watcher.seen->items.join(" | ")));
         QCOMPARE(watcher.seen->at, plotCorner);
-        QCOMPARE(w.form.Image1->isVisible(), !hidden);
+        QCOMPARE(image1(w.form)->isVisible(), !hidden);
     }
 }
 
@@ -263,11 +264,11 @@ void tst_Picture::fieldsKeepTheirMenuForTheMouse()
 
     TestWindow w;
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    w.form.Edit1->setText(QStringLiteral("800"));
+    edit(w.form, 1)->setText(QStringLiteral("800"));
     MenuWatcher watcher;
     const QPoint at(5, 5);
-    QContextMenuEvent request(reason, at, w.form.Edit1->mapToGlobal(at));
-    QApplication::sendEvent(w.form.Edit1, &request);
+    QContextMenuEvent request(reason, at, edit(w.form, 1)->mapToGlobal(at));
+    QApplication::sendEvent(edit(w.form, 1), &request);
     QTRY_VERIFY(watcher.seen);
     QStringList texts;
     for (const QString &item : watcher.seen->items)
@@ -283,7 +284,7 @@ void tst_Picture::copyPutsThePictureOnTheClipboard()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(140);
-    QTest::keyClick(w.form.Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(button(w.form, 1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(561, 577));
     QCOMPARE(rgb(copied), rgb(w.bitmap()));
@@ -306,7 +307,7 @@ void tst_Picture::saveWritesThePictureAtTheMomentOfSaving()
         QTRY_VERIFY(w.form.spiral().step >= stepWhenOpened + 3);
         now = w.bitmap().copy();
     });
-    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_S, Qt::ControlModifier);
 
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
@@ -327,7 +328,7 @@ void tst_Picture::cancelledSaveWritesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.ok(QStringLiteral("-5"), QStringLiteral("2.5"));
     SaveDialogAnswerer answerer({});
-    QTest::keyClick(w.form.Edit2, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
     QCOMPARE(answerer.offered, QStringLiteral("spirala--5-2.5.png"));
@@ -401,7 +402,7 @@ void tst_Picture::animationIsTheCoresGif()
     const QString path = out.filePath(QStringLiteral("animace.gif"));
     BoxAnswerer boxes;
     SaveDialogAnswerer answerer(path);
-    QTest::keyClick(w.form.Edit2, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 2), Qt::Key_A, Qt::AltModifier);
     QCOMPARE(boxes.texts(), told);
     QTRY_VERIFY(answerer.closed());
     QCOMPARE(answerer.seen, 1);
@@ -457,16 +458,16 @@ void tst_Picture::descriptionFollowsARun()
     QFETCH(QStringList, afterEachTick);
 
     TestWindow w;
-    QCOMPARE(description(w.form.Image1), QStringLiteral("Prázdná plocha pro obrázek spirály."));
+    QCOMPARE(description(image1(w.form)), QStringLiteral("Prázdná plocha pro obrázek spirály."));
     w.ok(angle, QStringLiteral("20"));
     QCOMPARE(
-        description(w.form.Image1), QStringLiteral("Žluté osy, spirála zatím není nakreslena."));
+        description(image1(w.form)), QStringLiteral("Žluté osy, spirála zatím není nakreslena."));
     for (const QString &expected : afterEachTick) {
         w.ticks(1);
-        QCOMPARE(description(w.form.Image1), expected);
+        QCOMPARE(description(image1(w.form)), expected);
     }
-    QTest::mouseClick(w.form.Button3, Qt::LeftButton);
-    QCOMPARE(description(w.form.Image1), QStringLiteral("Obrázek je skrytý."));
+    QTest::mouseClick(button(w.form, 3), Qt::LeftButton);
+    QCOMPARE(description(image1(w.form)), QStringLiteral("Obrázek je skrytý."));
 }
 
 QTEST_MAIN(tst_Picture)

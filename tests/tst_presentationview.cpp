@@ -1,5 +1,7 @@
+#include "formcontrols.h"
 #include "formscale.h"
 #include "modalboxes.h"
+#include "namedscreen.h"
 #include "overlayshapes.h"
 #include "plotimage.h"
 #include "presentation.h"
@@ -38,15 +40,6 @@ private slots:
 };
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // The window on the named screen, away from its designed place and smaller than designed, and
 // the spiral of 800 and 20 drawn to its end.
@@ -106,8 +99,8 @@ void give(TForm1 &form, const QString &way, const QString &itemText)
         MenuChooser chooser(itemText);
         const QPoint at(200, 200);
         QContextMenuEvent click(
-            QContextMenuEvent::Mouse, at, form.Image1->mapToGlobal(at), Qt::NoModifier);
-        QApplication::sendEvent(form.Image1, &click);
+            QContextMenuEvent::Mouse, at, image1(form)->mapToGlobal(at), Qt::NoModifier);
+        QApplication::sendEvent(image1(form), &click);
         QVERIFY(chooser.chosen);
     } else if (way == QLatin1String("button")) {
         auto *button = form.findChild<QPushButton *>(QStringLiteral("EndPresentation"));
@@ -223,9 +216,9 @@ void tst_PresentationView::entersTheView()
 
     const QSize size = on->geometry().size();
     const FormScale scale = presentationScale(size);
-    const QRect plot = w.form.Image1->geometry();
+    const QRect plot = image1(w.form)->geometry();
     QCOMPARE(plot, scale.plotPlace());
-    QCOMPARE(w.form.Image1->mapTo(&w.form, QPoint(0, 0)), plot.topLeft());
+    QCOMPARE(image1(w.form)->mapTo(&w.form, QPoint(0, 0)), plot.topLeft());
     const bool upright = size.height() > size.width();
     QVERIFY(upright ? plot.width() >= 0.8 * size.width() : plot.height() >= 0.8 * size.height());
 
@@ -234,7 +227,7 @@ void tst_PresentationView::entersTheView()
         const QString name = control->objectName();
         const QRect placed(control->mapTo(&w.form, QPoint(0, 0)), control->size());
         QVERIFY2(w.form.rect().contains(placed), qPrintable(name));
-        if (control == w.form.Image1)
+        if (control == image1(w.form))
             continue;
         if (!design.parent)
             QVERIFY2(!placed.intersects(plot), qPrintable(name));
@@ -278,7 +271,7 @@ void tst_PresentationView::entersTheView()
     QCOMPARE(end->font().pointSizeF(), WindowPointSize * scale.text);
 
     // The picture drawn again at the plot's scale, its 561 x 577 pixels as sharp as the screen's.
-    const PlotImage &image = *w.form.Image1;
+    const PlotImage &image = *image1(w.form);
     QTRY_COMPARE(image.canvas().ratio(), scale.plot);
     QCOMPARE(image.ratio(), scale.plot);
     QCOMPARE(QSize(image.clientSize().width, image.clientSize().height), QSize(561, 577));
@@ -313,12 +306,12 @@ void tst_PresentationView::keptDrawingIsDrawnSharp()
     QVERIFY(QTest::qWaitForWindowActive(&inView.form));
     QTRY_COMPARE(inView.form.screen(), xga);
     enter(inView.form, QStringLiteral("F11"));
-    QTRY_COMPARE(inView.form.Image1->ratio(), before.form.Image1->ratio());
+    QTRY_COMPARE(image1(inView.form)->ratio(), image1(before.form)->ratio());
     inView.ok(QStringLiteral("800"), QStringLiteral("20"));
     inView.ticks(140);
 
-    QTRY_COMPARE(before.form.Image1->canvas().ratio(), inView.form.Image1->canvas().ratio());
-    QVERIFY(before.form.Image1->canvas().ratio() > 1);
+    QTRY_COMPARE(image1(before.form)->canvas().ratio(), image1(inView.form)->canvas().ratio());
+    QVERIFY(image1(before.form)->canvas().ratio() > 1);
     QCOMPARE(before.bitmap(), inView.bitmap());
 }
 
@@ -374,8 +367,8 @@ void tst_PresentationView::leavesTheViewAsItWas()
     QCOMPARE(w.form.action(Command::Present)->text(), QStringLiteral("Promítat"));
     QTRY_COMPARE(w.bitmap(), exact);
 
-    w.form.Edit1->setFocus();
-    QTest::keyClick(w.form.Edit1, Qt::Key_Escape);
+    edit(w.form, 1)->setFocus();
+    QTest::keyClick(edit(w.form, 1), Qt::Key_Escape);
     QCoreApplication::processEvents();
     QVERIFY(!w.form.isFullScreen());
 }
@@ -387,14 +380,14 @@ void tst_PresentationView::everythingWorksInTheView()
     TestWindow w;
     QVERIFY(shownOn(w, screenNamed(QStringLiteral("xga"))));
     w.form.Button3Click();
-    QCOMPARE(QApplication::focusWidget(), w.form.Edit1);
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     enter(w.form, QStringLiteral("Ctrl+Shift+F"));
     auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
 
-    QCOMPARE(QApplication::focusWidget(), w.form.Edit1);
-    QTest::keyClicks(w.form.Edit1, QStringLiteral("800"));
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
+    QTest::keyClicks(edit(w.form, 1), QStringLiteral("800"));
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Tab);
@@ -407,14 +400,14 @@ void tst_PresentationView::everythingWorksInTheView()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.form.Button1);
+    QCOMPARE(QApplication::focusWidget(), button(w.form, 1));
     press(Qt::Key_Space);
     QCOMPARE(w.form.spiral().fi, 800.0);
-    QVERIFY(w.form.Image1->isVisible());
+    QVERIFY(image1(w.form)->isVisible());
     w.ticks(20);
 
     // OK again while the spiral grows: it goes on from where it is, to the new angle.
-    w.form.Edit1->setText(QStringLiteral("810"));
+    edit(w.form, 1)->setText(QStringLiteral("810"));
     press(Qt::Key_Space);
     QCOMPARE(w.form.spiral().fi, 810.0);
     QCOMPARE(w.form.spiral().step, 20.0);
@@ -424,7 +417,7 @@ void tst_PresentationView::everythingWorksInTheView()
     // End's question takes Esc for its No; the view stays.
     {
         BoxAnswerer answerer(Qt::Key_Escape);
-        w.form.Button2->setFocus(Qt::TabFocusReason);
+        button(w.form, 2)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QTRY_COMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("Opravdu chcete skončit?"));
@@ -437,11 +430,11 @@ void tst_PresentationView::everythingWorksInTheView()
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
 
-    w.form.Button3->setFocus(Qt::TabFocusReason);
+    button(w.form, 3)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QCOMPARE(w.form.Edit1->text(), QString());
-    QVERIFY(!w.form.Image1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.form.Edit1);
+    QCOMPARE(edit(w.form, 1)->text(), QString());
+    QVERIFY(!image1(w.form)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit(w.form, 1));
     QVERIFY(w.form.isFullScreen());
 
     // The plot's menu from the angle field, and its item that ends the view.
@@ -468,7 +461,7 @@ void tst_PresentationView::windowSystemStartsAndEndsTheView()
     QTRY_VERIFY(w.form.isFullScreen());
     QTRY_COMPARE(w.form.action(Command::Present)->text(), QStringLiteral("Ukončit promítání"));
     QVERIFY(end->isVisible());
-    QTRY_COMPARE(w.form.Image1->canvas().ratio(), presentationScale(QSizeF(1366, 768)).plot);
+    QTRY_COMPARE(image1(w.form)->canvas().ratio(), presentationScale(QSizeF(1366, 768)).plot);
 
     w.form.windowHandle()->setWindowStates(Qt::WindowNoState);
     QTRY_VERIFY(!w.form.isFullScreen());
@@ -498,25 +491,25 @@ void tst_PresentationView::smallViewKeepsTheTextsLegible()
     QVERIFY(shownOn(w, screenNamed(QStringLiteral("svga"))));
     auto *line = w.form.findChild<QLabel *>(QStringLiteral("ReadoutLine"));
     QVERIFY(line);
-    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_M, Qt::AltModifier);
     w.form.action(Command::ShowSpacing)->trigger();
-    QVERIFY(outsideReadout(w.form.Image1->overlay()).empty());
+    QVERIFY(outsideReadout(image1(w.form)->overlay()).empty());
     QVERIFY(!line->isVisible());
     enter(w.form, QStringLiteral("Ctrl+Shift+F"));
-    const qreal scale = w.form.Image1->width() / 561.0;
+    const qreal scale = image1(w.form)->width() / 561.0;
     QVERIFY2(scale < 0.9, qPrintable(QString::number(scale)));
-    QTRY_VERIFY(!outsideReadout(w.form.Image1->overlay()).empty());
+    QTRY_VERIFY(!outsideReadout(image1(w.form)->overlay()).empty());
     QVERIFY(line->isVisible());
     // The read-out's line, and the spacing's under it.
-    const PlotOverlay &overlay = w.form.Image1->overlay();
+    const PlotOverlay &overlay = image1(w.form)->overlay();
     QCOMPARE(line->text().toStdString(), overlay.readout + "\n" + overlay.spacing->lines.front());
     QVERIFY(line->font().pixelSize() >= 12);
     const QRect shown(line->mapTo(&w.form, QPoint()), line->size());
     QVERIFY(w.form.rect().contains(shown));
-    QVERIFY(!shown.intersects(w.form.Image1->geometry()));
+    QVERIFY(!shown.intersects(image1(w.form)->geometry()));
     QVERIFY(line->sizeHint().height() <= line->height());
-    for (const OverlayShape &shape : w.form.Image1->overlayShapes()) {
+    for (const OverlayShape &shape : image1(w.form)->overlayShapes()) {
         QVERIFY(!shape.boxed
             || (shape.text != overlay.readout && shape.text != overlay.spacing->lines.front()));
         if (shape.kind == OverlayShape::Text)
@@ -525,6 +518,6 @@ void tst_PresentationView::smallViewKeepsTheTextsLegible()
     // Back in the window, the read-out is over the plot again.
     give(w.form, QStringLiteral("Esc"), {});
     QTRY_VERIFY(!w.form.isFullScreen());
-    QTRY_VERIFY(outsideReadout(w.form.Image1->overlay()).empty());
+    QTRY_VERIFY(outsideReadout(image1(w.form)->overlay()).empty());
     QVERIFY(!line->isVisible());
 }

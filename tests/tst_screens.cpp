@@ -1,3 +1,5 @@
+#include "formcontrols.h"
+#include "namedscreen.h"
 #include "plotimage.h"
 #include "testwindow.h"
 
@@ -25,14 +27,6 @@ private slots:
 };
 
 namespace {
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
 
 // What the plot area shows on the screen, in device pixels.
 QImage shown(PlotImage &image)
@@ -91,12 +85,12 @@ void tst_Screens::windowFitsTheDenseScreen()
     auto inView = [&](QWidget *control) {
         return view.contains(control->mapTo(area->viewport(), control->rect().bottomRight()));
     };
-    QVERIFY(!inView(w.form.Label6));
+    QVERIFY(!inView(label(w.form, 6)));
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QVERIFY(inView(w.form.Label6));
-    QVERIFY(!inView(w.form.Image1));
+    QVERIFY(inView(label(w.form, 6)));
+    QVERIFY(!inView(image1(w.form)));
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    QVERIFY(inView(w.form.Image1));
+    QVERIFY(inView(image1(w.form)));
 }
 
 // Drawn at ratio 2 on the dense screen, the picture is drawn again at ratio 1 when the window
@@ -107,7 +101,7 @@ void tst_Screens::plotFollowsTheScreen()
     TestWindow moved;
     QVERIFY(shownOn(moved, QStringLiteral("dense")));
     drawTheSpiral(moved);
-    PlotImage &image = *moved.form.Image1;
+    PlotImage &image = *image1(moved.form);
     QCOMPARE(image.canvas().ratio(), 2.0);
     QCOMPARE(image.canvas().image().size(), QSize(1122, 1154));
     QCOMPARE(shown(image), moved.bitmap());
@@ -115,7 +109,7 @@ void tst_Screens::plotFollowsTheScreen()
     TestWindow plain;
     QVERIFY(shownOn(plain, QStringLiteral("plain")));
     drawTheSpiral(plain);
-    QCOMPARE(plain.form.Image1->canvas().ratio(), 1.0);
+    QCOMPARE(image1(plain.form)->canvas().ratio(), 1.0);
 
     moved.form.windowHandle()->setScreen(screenNamed(QStringLiteral("plain")));
     QTRY_COMPARE(image.canvas().ratio(), 1.0);

@@ -283,8 +283,8 @@ export class Program {
             this.share, more));
     }
 
+    // At the plot's place, whether the plot shows or not.
     openMenuAtPlot() {
-        if (this.plot.classList.contains("hidden")) return;
         const box = this.plot.getBoundingClientRect();
         this.menu.open(box.left + 16, box.top + 16);
     }

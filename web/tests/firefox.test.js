@@ -1,9 +1,9 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
-// picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No
-// and Yes, the keyboard, the layout of a phone, the presentation view, the mark and the texts over
-// the plot, the plot on a screen of 150 % and a link that starts a spiral, and the link's box with
-// its QR code, buttons and keys.
+// picture at 100 %, a change of ratio, OK's messages, the overflow error, New input and the plot's
+// menu after it, End with No and Yes, the keyboard, the layout of a phone, the presentation view,
+// the mark and the texts over the plot, the plot on a screen of 150 % and a link that starts a
+// spiral, and the link's box with its QR code, buttons and keys.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPagePath, testPageUrl } from "./browsers.js";
@@ -158,6 +158,14 @@ describe("Firefox ESR", { skip }, () => {
         assert.equal(await description(page), "Obrázek je skrytý.");
         assert.deepEqual(await page.evaluate(() => [document.getElementById("Edit1").value,
             document.getElementById("Edit2").value, document.activeElement.id]), ["", "", "Edit1"]);
+        // Shift+F10 opens the plot's menu all the same.
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("F10");
+        await page.keyboard.up("Shift");
+        await page.waitForSelector(aria("menu", "Obrázek"));
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$("[role=menu]"), null);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
         await page.close();
     });
 

@@ -343,6 +343,26 @@ describe("screen readers", () => {
             await context.close();
         });
     }
+
+    it("open the plot's menu after New input too, from either field, OK or End", async () => {
+        const { context, page } = await openProgram(browser);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        const c = controls(page);
+        await c.newInput.click();
+        for (const [name, control] of [["Edit1", c.angle], ["Edit2", c.coefficient],
+            ["Button1", c.ok], ["Button2", c.end]]) {
+            for (const key of ["Shift+F10", "ContextMenu"]) {
+                await control.focus();
+                await page.keyboard.press(key);
+                await page.getByRole("menu", { name: "Obrázek" }).waitFor();
+                await page.keyboard.press("Escape");
+                assert.equal(await page.getByRole("menu").count(), 0);
+                assert.equal(await page.evaluate(() => document.activeElement.id), name);
+            }
+        }
+        await context.close();
+    });
 });
 
 // A browser that cannot inflate the core it carries is as old as one without WebAssembly.
