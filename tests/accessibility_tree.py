@@ -103,9 +103,7 @@ def check_table(app, frame):
 
 def main():
     app = None
-    # The program registers once its window is up, which on a machine busy with other tests can
-    # take several seconds.
-    for _ in range(300):
+    for _ in range(100):
         app = application()
         if app is not None:
             break
