@@ -30,6 +30,8 @@ enum class Command : std::uint8_t {
     SpeedQuadruple,
     ShowPosition,
     ShowGrid,
+    Worksheet,
+    SaveWorksheet,
 };
 
 // How a command shows in the plot's menu: an item that acts, one that is on or off, one whose
@@ -45,9 +47,10 @@ enum class Availability : std::uint8_t { Always, PictureShown, AfterOk, Pausable
 enum class ShownState : std::uint8_t { None, Paused, Presenting, ShowingPosition, ShowingGrid };
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
-// an address of its own to link to (the page's), the system's share sheet, or a view of the whole
-// form over the whole screen.
-enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen };
+// an address of its own to link to (the page's), the system's share sheet, a view of the whole
+// form over the whole screen, a print dialog that prints the core's drawings, or a writer of PDF
+// files of its own.
+enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen, Printing, PdfFile };
 
 // Every fact of one command. Keys are portable key-sequence text ("Alt+C"), empty where there is
 // none; they work wherever the front end takes keys, with the menu closed too. The further keys are
@@ -101,6 +104,8 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    25},
     {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},             "Alt+O",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,    0},
     {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},             "Alt+M",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,    0},
+    {Command::Worksheet,      "worksheet",      MenuKind::Action,  WorksheetText,      {},             {},             "Ctrl+P",       WorksheetPrintFailure, {},           nullptr,   Availability::PictureShown, ShownState::None,            Needs::Printing,   0},
+    {Command::SaveWorksheet,  "saveWorksheet",  MenuKind::Action,  SaveWorksheetText,  {},             {},             {},             WorksheetSaveFailure, {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::PdfFile,    0},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands.h"
+#include "drawing.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,12 @@ public:
     // at all.
     virtual void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
         = 0;
+    // The print dialog with the worksheet, titled `title`, which prints it onto A4 paper or into a
+    // PDF file.
+    virtual void printWorksheet(const Drawing &, const std::string &) { }
+    // Asks where to save the worksheet as PDF, offering `fileName`, and saves it there, whole or
+    // not at all.
+    virtual void saveWorksheet(const std::string &, const Drawing &, const std::string &) { }
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
     // The address of the program's page with this fragment after its "#".

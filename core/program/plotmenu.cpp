@@ -15,6 +15,9 @@ const std::optional<Command> layout[] = {
     Command::CopyLink,
     Command::Replay,
     std::nullopt,
+    Command::Worksheet,
+    Command::SaveWorksheet,
+    std::nullopt,
     Command::Present,
 };
 

@@ -127,6 +127,13 @@ void Session::run(Command command)
     case Command::ShowGrid:
         m_showGrid = !m_showGrid;
         break;
+    case Command::Worksheet:
+        m_frontEnd.printWorksheet(worksheet(), worksheetTitle());
+        break;
+    case Command::SaveWorksheet:
+        m_frontEnd.saveWorksheet(
+            plotFileName(m_spiral, WorksheetSuffix), worksheet(), worksheetTitle());
+        break;
     }
 }
 
@@ -346,6 +353,25 @@ PlotOverlay Session::overlay() const
         = plotOverlay(m_spiral, m_plot.clientSize(), shows && m_showGrid, shows && m_showPosition);
     overlay.thinnestLine = m_presenting ? 2 : 0;
     return overlay;
+}
+
+// The picture as drawn is the kept drawing's operations, which hold it whole unless it grew too
+// long to keep.
+Drawing Session::worksheet() const
+{
+    WorksheetContent content;
+    content.size = m_plot.clientSize();
+    content.shown = m_status.pictureAvailable();
+    if (content.shown) {
+        content.state = m_spiral;
+        content.picture = m_plot.keptDrawing().operations();
+    }
+    return ::worksheet(content);
+}
+
+std::string Session::worksheetTitle() const
+{
+    return fillIn(WorksheetDocumentTitle, {czechNumber(m_spiral.fi), czechNumber(m_spiral.a)});
 }
 
 void Session::setPresenting(bool presenting)

@@ -11,6 +11,7 @@
 #include "plotstatus.h"
 #include "spiral.h"
 #include "spiralanimation.h"
+#include "worksheet.h"
 
 #include <functional>
 #include <optional>
@@ -89,6 +90,8 @@ public:
     int timerInterval() const { return speeds()[std::size_t(m_speed)].intervalMs; }
     // What shows over the plot, never in its picture: the polar grid, the tip's position.
     PlotOverlay overlay() const;
+    // The worksheet of the spiral the plot shows, and of none where it shows none.
+    Drawing worksheet() const;
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }
@@ -126,6 +129,7 @@ private:
     void warn(std::string text);
     void note(std::string text);
     void saveAnimation();
+    std::string worksheetTitle() const;
     void pauseOrContinue();
     void chooseSpeed(int speed);
     bool drawing() const;
