@@ -18,7 +18,7 @@ source scripts/setup.sh
 ensure_arm64_architecture
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
+    file poppler-utils clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi \
     "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}" \
     "${SPIRALA_WINDOWS_PACKAGES[@]}"
 ensure_locales

@@ -2,6 +2,7 @@
 
 #include "plotimage.h"
 #include "plotpicture.h"
+#include "printedpage.h"
 #include "texts.h"
 #include "wholefile.h"
 
@@ -10,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -48,7 +51,7 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
 // A desktop program has no address to link to and no share sheet.
 bool DesktopDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing || needs == Needs::FullScreen;
+    return needs != Needs::Address && needs != Needs::ShareSheet;
 }
 
 // Qt tells nothing of a clipboard that the system does not take.
@@ -95,6 +98,46 @@ void DesktopDevices::saveAnimation(
                 saved(Command::SaveAnimation,
                     writeWholeFile(path, {reinterpret_cast<const char *>(gif.data()), gif.size()}),
                     path);
+        },
+        Qt::QueuedConnection);
+}
+
+// The system's print dialog, from the event loop once the command is over, as the Save dialog
+// opens: it prints to a printer, or into a PDF file, which the dialog offers where no printer is.
+void DesktopDevices::printWorksheet(const Drawing &worksheet, const std::string &title)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, worksheet, title] {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setDocName(QString::fromStdString(title));
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            QPrintDialog dialog(&printer, &m_window);
+            dialog.setOption(QAbstractPrintDialog::PrintToFile);
+            dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            if (!printPage(printer, worksheet) && m_failed)
+                m_failed(Command::Worksheet, std::string(PrinterRefusedReason), {});
+        },
+        Qt::QueuedConnection);
+}
+
+void DesktopDevices::saveWorksheet(
+    const std::string &fileName, const Drawing &worksheet, const std::string &title)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName, worksheet, title] {
+            const QString path = askWhereToSave(
+                WorksheetDialogTitle, WorksheetFileType, WorksheetSuffix, fileName);
+            if (path.isEmpty())
+                return;
+            const QByteArray pdf = pageAsPdf(worksheet, QString::fromStdString(title));
+            saved(Command::SaveWorksheet,
+                pdf.isEmpty() ? std::string(PdfFailedReason) : writeWholeFile(path, pdf), path);
         },
         Qt::QueuedConnection);
 }
