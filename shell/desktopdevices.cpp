@@ -4,6 +4,7 @@
 #include "plotpicture.h"
 #include "printedpage.h"
 #include "texts.h"
+#include "valuetabledialog.h"
 #include "wholefile.h"
 
 #include <QClipboard>
@@ -65,6 +66,38 @@ void DesktopDevices::copyPicture()
                 m_done(Command::CopyPicture);
         },
         Qt::QueuedConnection);
+}
+
+void DesktopDevices::copyTable(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this] {
+            if (m_done)
+                m_done(Command::CopyTable);
+        },
+        Qt::QueuedConnection);
+}
+
+// The table is shown anew at once where it is open; it opens from the event loop, once the command
+// is over, as the Save dialog does.
+void DesktopDevices::showTable(const ValueTable &table)
+{
+    if (!m_table) {
+        m_table = new ValueTableDialog(&m_window);
+        QObject::connect(m_table, &ValueTableDialog::stepChosen, &m_window, [this](int step) {
+            if (m_tableStep)
+                m_tableStep(step);
+        });
+        QObject::connect(m_table, &ValueTableDialog::copyAsked, &m_window, [this] {
+            if (m_copyTable)
+                m_copyTable();
+        });
+    }
+    m_table->setTable(table);
+    if (!m_table->isVisible())
+        QMetaObject::invokeMethod(m_table, &QDialog::open, Qt::QueuedConnection);
 }
 
 // The dialog opens from the event loop, once the command is over, so that the session's call has

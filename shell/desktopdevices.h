@@ -9,10 +9,11 @@
 
 class PlotImage;
 class QWidget;
+class ValueTableDialog;
 
-// What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the window over the whole screen and back, the keyboard focus, and closing the window
-// at the end.
+// What the window does for its session: the picture and the table of values on the clipboard, the
+// Save dialog and the file it writes, the table's dialog, the window over the whole screen and
+// back, the keyboard focus, and closing the window at the end.
 class DesktopDevices final : public FrontEnd
 {
 public:
@@ -24,6 +25,11 @@ public:
     void onFailure(Failed failed) { m_failed = std::move(failed); }
     // Who hears, from the event loop, that a command's work is done.
     void onDone(std::function<void(Command)> done) { m_done = std::move(done); }
+    // Who hears the table's choice of a step between its rows, and its copy command.
+    void onTableStep(std::function<void(int)> chosen) { m_tableStep = std::move(chosen); }
+    void onCopyTable(std::function<void()> copy) { m_copyTable = std::move(copy); }
+    // The table of values, once it has been shown.
+    ValueTableDialog *table() const { return m_table; }
 
     bool has(Needs needs) const override;
     void copyPicture() override;
@@ -32,6 +38,8 @@ public:
     void printWorksheet(const Drawing &worksheet, const std::string &title) override;
     void saveWorksheet(
         const std::string &fileName, const Drawing &worksheet, const std::string &title) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &text) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
@@ -47,6 +55,9 @@ private:
     const PlotImage &m_image;
     Failed m_failed;
     std::function<void(Command)> m_done;
+    std::function<void(int)> m_tableStep;
+    std::function<void()> m_copyTable;
+    ValueTableDialog *m_table = nullptr;
     // Where the last picture was saved; empty until one is.
     QString m_folder;
 };

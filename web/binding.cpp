@@ -133,12 +133,18 @@ EMSCRIPTEN_KEEPALIVE void spirala_done(int command)
         session.done(Command(command));
 }
 
-// The plot shows `deviceWidth` x `deviceHeight` device pixels now: the picture is drawn again for
-// it.
-EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight)
+// The plot shows `deviceWidth` x `deviceHeight` device pixels now, `cssWidth` CSS pixels wide: the
+// picture is drawn again for it, and what shows over it sized for it.
+EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight, double cssWidth)
 {
-    pageDevice().shownAt(deviceWidth, deviceHeight);
+    pageDevice().shownAt(deviceWidth, deviceHeight, cssWidth);
     session.followRatio();
+}
+
+// The table's step between rows, by its number among the table's steps.
+EMSCRIPTEN_KEEPALIVE void spirala_choose_table_step(int step)
+{
+    session.chooseTableStep(step);
 }
 
 // The box to show now, as JSON; empty where none waits or one is open.

@@ -4,6 +4,7 @@
 #include "plotoverlay.h"
 #include "sanstext.h"
 #include "texts.h"
+#include "valuetable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@ constexpr float PlotTop = 47;
 constexpr float ColumnLeft = 133;
 constexpr float LegendLine = 5.5f;
 constexpr float RowHeight = 6.5f;
+constexpr float CellPadding = 2;
 constexpr float TaskLine = 5;
 constexpr float AnswerLine = 8;
 constexpr int AnswerLines = 3;
@@ -299,16 +301,16 @@ private:
     {
         const WorksheetTable &t = m_content.table;
         float y = top + 3.5f;
-        add(text(ColumnLeft, y, std::string(WorksheetTableHeading), HeadingPt, true));
+        add(text(ColumnLeft, y, std::string(ValueTableText), HeadingPt, true));
         y += 2.5f;
-        const float width = (Right - ColumnLeft) / float(t.columns.size());
         const std::size_t rows = std::min<std::size_t>(t.rows.size(), WorksheetTableRows);
+        const std::vector<float> edges = columnEdges(t, rows);
         const float bottom = y + RowHeight * float(rows + 1);
         add(rectangle(ColumnLeft, y, Right, y + RowHeight, HeaderFill));
         const auto cells = [&](const std::vector<std::string> &texts, float rowTop, bool bold) {
-            for (std::size_t c = 0; c < texts.size() && c < t.columns.size(); ++c)
-                add(text(ColumnLeft + width * (float(c) + 0.5f), rowTop + RowHeight - 2, texts[c],
-                    SmallPt, bold, DrawingShape::Middle));
+            for (std::size_t c = 0; c < texts.size() && c + 1 < edges.size(); ++c)
+                add(text((edges[c] + edges[c + 1]) / 2, rowTop + RowHeight - 2, texts[c], SmallPt,
+                    bold, DrawingShape::Middle));
         };
         cells(t.columns, y, true);
         for (std::size_t r = 0; r < rows; ++r) {
@@ -321,11 +323,32 @@ private:
             const float at = y + RowHeight * float(r);
             add(line({{ColumnLeft, at}, {Right, at}}, ThinWidth, RuleInk));
         }
-        for (std::size_t c = 0; c <= t.columns.size(); ++c) {
-            const float at = ColumnLeft + width * float(c);
+        for (const float at : edges)
             add(line({{at, y}, {at, bottom}}, ThinWidth, RuleInk));
-        }
         return bottom;
+    }
+
+    // The columns' edges across the column beside the plot: each column as wide as its widest
+    // text and a little more, and what is left of the width shared among them alike.
+    static std::vector<float> columnEdges(const WorksheetTable &t, std::size_t rows)
+    {
+        std::vector<float> widths;
+        for (std::size_t c = 0; c < t.columns.size(); ++c) {
+            float widest = widthOf(t.columns[c], SmallPt, true);
+            for (std::size_t r = 0; r < rows; ++r) {
+                if (c < t.rows[r].size())
+                    widest = std::max(widest, widthOf(t.rows[r][c], SmallPt));
+            }
+            widths.push_back(widest + CellPadding);
+        }
+        float total = 0;
+        for (const float w : widths)
+            total += w;
+        const float share = (Right - ColumnLeft - total) / float(widths.size());
+        std::vector<float> edges = {ColumnLeft};
+        for (const float w : widths)
+            edges.push_back(edges.back() + w + share);
+        return edges;
     }
 
     // Each task's number and text, with lines to write the answer on.
@@ -358,6 +381,25 @@ private:
 };
 
 } // namespace
+
+WorksheetTable worksheetTable(const SpiralState &state)
+{
+    const int last = int(std::size(TableSteps)) - 1;
+    int step = 0;
+    ValueTable values = valueTable(state, step);
+    while (step < last && values.rows.size() > std::size_t(WorksheetTableRows))
+        values = valueTable(state, ++step);
+    WorksheetTable table;
+    constexpr std::size_t Columns = 3;
+    table.columns.assign(values.columns.begin(), values.columns.begin() + Columns);
+    for (std::vector<std::string> &row : values.rows) {
+        row.resize(Columns);
+        table.rows.push_back(std::move(row));
+        if (table.rows.size() == std::size_t(WorksheetTableRows))
+            break;
+    }
+    return table;
+}
 
 WorksheetPlotPlace worksheetPlotPlace()
 {

@@ -37,6 +37,11 @@ struct WorksheetTable
     std::vector<std::vector<std::string>> rows;
 };
 
+// The table of the spiral drawn so far that the worksheet prints: φ in degrees and radians and r,
+// a row at the smallest step between rows of the value table's that leaves at most
+// WorksheetTableRows of them, or the first of its rows at its largest step.
+WorksheetTable worksheetTable(const SpiralState &state);
+
 // What a worksheet shows: the plot of `size` with the picture's operations as drawn so far (the
 // axes and the spiral), the spiral's values, the kept spirals to compare it with, the table.
 struct WorksheetContent

@@ -17,7 +17,9 @@ export async function loadCore(createCore, page) {
             m._spirala_failed(command);
         },
         done: (command) => m._spirala_done(command),
-        plotShown: (deviceWidth, deviceHeight) => m._spirala_plot_shown(deviceWidth, deviceHeight),
+        plotShown: (deviceWidth, deviceHeight, cssWidth) =>
+            m._spirala_plot_shown(deviceWidth, deviceHeight, cssWidth),
+        chooseTableStep: (step) => m._spirala_choose_table_step(step),
         takeBox: () => {
             const box = text(m._spirala_take_box());
             return box ? JSON.parse(box) : null;

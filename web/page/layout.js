@@ -7,7 +7,7 @@ import { PlotSizeObserver } from "./plotsize.js";
 // layout for the window as it is, and reports the plot's size in device pixels as the browser lays
 // it out.
 export class Layout extends EventTarget {
-    // plotShown(deviceWidth, deviceHeight): the plot shows at another size in device pixels, on
+    // plotShown(deviceWidth, deviceHeight, cssWidth): the plot shows at another size, on
     // the first layout, in another layout or window size, with the browser's zoom or on another
     // screen. presentation(width, height): the view's layout over a window of that size, each of
     // the style sheet's values by its name. A "presentationchange" event says that the

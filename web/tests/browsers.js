@@ -32,6 +32,14 @@ export async function launchChromium(args = []) {
         args: [...chromiumArgs, ...args] });
 }
 
+// A Chromium whose profile, in the folder `profile`, is kept as a user's is rather than a fresh
+// private one: what a page keeps offline stays in it, and a page can be installed from it.
+export async function launchChromiumWithProfile(profile, options = {}) {
+    const { chromium } = await import("playwright-core");
+    return chromium.launchPersistentContext(profile,
+        { executablePath: chromiumPath, headless: true, args: chromiumArgs, ...options });
+}
+
 export function haveFirefox() {
     return existsSync(firefoxPath);
 }

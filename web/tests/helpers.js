@@ -65,15 +65,18 @@ export function canvasColours(page) {
     });
 }
 
-// Notes from now on what the page tells a screen reader, politely; told(page) gives the notes. The
-// same for a page of either browser's driver.
+// Notes from now on what the page tells a screen reader, politely, in any of its live regions (a
+// dialog's too); told(page) gives the notes. The same for a page of either browser's driver.
 export async function listenToAnnouncements(page) {
     await page.evaluate(() => {
-        const region = document.querySelector("[aria-live=polite]");
         globalThis.told = [];
-        new MutationObserver(() => {
-            if (region.textContent) globalThis.told.push(region.textContent);
-        }).observe(region, { childList: true, characterData: true, subtree: true });
+        new MutationObserver((records) => {
+            const regions = new Set(records.map(({ target }) =>
+                (target.closest ? target : target.parentElement)?.closest("[aria-live=polite]")));
+            for (const region of regions) {
+                if (region?.textContent) globalThis.told.push(region.textContent);
+            }
+        }).observe(document.body, { childList: true, characterData: true, subtree: true });
     });
 }
 
@@ -87,11 +90,13 @@ export const coefficientMessage =
 
 // A fresh page of the program, once it is ready: the test build unless `url` names another. With
 // `clock`, the page's timers run on a clock the test can move on at will (page.clock), which until
-// then keeps the time as it goes.
-export async function openProgram(browser, { url = testPageUrl, clock = false, ...options } = {}) {
+// then keeps the time as it goes; `initScript` runs in the page before the page's own.
+export async function openProgram(browser,
+    { url = testPageUrl, clock = false, initScript = null, ...options } = {}) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
         deviceScaleFactor: 1, acceptDownloads: true, ...options });
     const page = await context.newPage();
+    if (initScript) await page.addInitScript(initScript);
     if (clock) {
         await page.clock.install();
         await page.clock.resume();

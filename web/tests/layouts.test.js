@@ -9,6 +9,7 @@ import {
     controls, corePresentation, dark, devices, enter, laidOut, nativeVertices, openProgram, pixels,
     waitForDescription, waitUntilReady,
 } from "./helpers.js";
+import { forgetOverlayTexts, noteOverlayTexts, overlayTexts } from "./overlaytexts.js";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -419,6 +420,37 @@ describe("after End", () => {
     }
 });
 
+// With the tip's position and the grid shown, every text over the plot shows at 12 CSS px at
+// least; where the plot shows smaller than designed, the read-out is a line of the page's after the
+// plot (below it, or beside it under the controls) rather than over it.
+async function checkTextsOverThePlot(page, shown) {
+    await page.keyboard.press("Alt+O");
+    await forgetOverlayTexts(page);
+    await page.keyboard.press("Alt+M");
+    const texts = await overlayTexts(page);
+    assert.ok(texts.length > 10, JSON.stringify(texts));
+    for (const t of texts) assert.ok(t.size >= 12 - 1e-3, `${t.text}: ${t.size} px`);
+    const readout = "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px";
+    const line = page.locator("#ReadoutLine");
+    if (shown.plot.width >= 561) {
+        assert.ok(texts.some((t) => t.text === readout), JSON.stringify(texts));
+        assert.equal(await line.isVisible(), false);
+        return;
+    }
+    assert.ok(!texts.some((t) => t.text.startsWith("φ")), JSON.stringify(texts));
+    assert.equal(await line.textContent(), readout);
+    assert.equal(await line.getAttribute("aria-hidden"), "true");
+    const box = await line.boundingBox();
+    const size = await line.evaluate((e) => parseFloat(getComputedStyle(e).fontSize));
+    assert.ok(size >= 14, `${size} px`);
+    // Both where they are now, as the page may have scrolled since it was laid out.
+    const plot = await controls(page).plot.boundingBox();
+    const apart = box.y >= plot.y + plot.height - 1 || box.x + box.width <= plot.x + 1;
+    assert.ok(apart, `${JSON.stringify(box)} and the plot ${JSON.stringify(plot)}`);
+    const { width } = page.viewportSize();
+    assert.ok(box.x >= 0 && box.x + box.width <= width, JSON.stringify(box));
+}
+
 describe("where the screen is touched", () => {
     const rows = [
         ["phone portrait", devices.phonePortrait, "below"],
@@ -432,7 +464,8 @@ describe("where the screen is touched", () => {
     for (const [name, device, arrangement] of rows) {
         it(`${name}: finger-sized controls, readable text, the plot as large as the screen allows`,
             async () => {
-                const { context, page } = await openProgram(browser, device);
+                const { context, page } = await openProgram(browser,
+                    { ...device, initScript: noteOverlayTexts });
                 const shown = await laidOut(page);
                 assert.equal(shown.layout, "touch");
                 assert.equal(shown.arrangement, arrangement);
@@ -468,6 +501,7 @@ describe("where the screen is touched", () => {
                 assert.ok(Math.abs((await bitmap(page)).ratio
                     - device.deviceScaleFactor * shown.plot.width / 561) < 0.01);
                 await checkVertices(page);
+                await checkTextsOverThePlot(page, shown);
                 await context.close();
             });
     }
