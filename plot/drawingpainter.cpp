@@ -1,5 +1,7 @@
 #include "drawingpainter.h"
 
+#include "sanstext.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +36,7 @@ QPen penOf(const DrawingShape &shape)
 
 QFont textFont(bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromUtf8(SansFace.data(), qsizetype(SansFace.size())));
     font.setPixelSize(TextUnits);
     font.setBold(bold);
     font.setKerning(false);

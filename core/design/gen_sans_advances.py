@@ -79,23 +79,34 @@ def advances(style):
     return units, result
 
 
+FIRST, LAST = 0x20, 0x17F
+
+
 def main():
     units, regular = advances("Regular")
     bold_units, bold = advances("Bold")
     assert units == bold_units
+    run = range(FIRST, LAST + 1)
+    assert all((c in regular) == (c in bold) for c in run)
     out = sys.stdout
     out.write("#pragma once\n\n")
     out.write("// Written by gen_sans_advances.py from Debian's fonts-liberation2: the advance of each\n")
-    out.write("// character in Liberation Sans, regular and bold, in units of the em (SansUnitsPerEm).\n")
-    out.write("// Sorted by the character, for a binary search.\n\n")
+    out.write("// character in Liberation Sans, regular and bold, in units of the em (SansUnitsPerEm):\n")
+    out.write(f"// those from U+{FIRST:04X} to U+{LAST:04X} in turn (0 for the control characters, which have\n")
+    out.write("// none), then a few further ones, sorted.\n\n")
     out.write("#include <cstdint>\n\n")
-    out.write(f"inline constexpr int SansUnitsPerEm = {units};\n\n")
-    out.write("struct SansAdvance\n{\n    char32_t character;\n")
-    out.write("    std::uint16_t regular;\n    std::uint16_t bold;\n};\n\n")
-    out.write("inline constexpr SansAdvance SansAdvances[] = {\n")
-    for code in sorted(regular):
-        if code in bold:
-            out.write(f"    {{0x{code:04X}, {regular[code]}, {bold[code]}}},\n")
+    out.write(f"inline constexpr int SansUnitsPerEm = {units};\n")
+    out.write(f"inline constexpr char32_t SansFirst = 0x{FIRST:X};\n\n")
+    out.write("struct SansAdvance\n{\n    std::uint16_t regular;\n    std::uint16_t bold;\n};\n\n")
+    out.write("inline constexpr SansAdvance SansRun[] = {\n")
+    for c in run:
+        out.write(f"    {{{regular.get(c, 0)}, {bold.get(c, 0)}}}, // U+{c:04X}\n")
+    out.write("};\n\n")
+    out.write("struct SansFurther\n{\n    char32_t character;\n    SansAdvance advance;\n};\n\n")
+    out.write("inline constexpr SansFurther SansFurthers[] = {\n")
+    for c in sorted(regular):
+        if c > LAST and c in bold:
+            out.write(f"    {{0x{c:04X}, {{{regular[c]}, {bold[c]}}}}},\n")
     out.write("};\n")
 
 

@@ -13,11 +13,16 @@ constexpr double Unknown = 1706.0 / SansUnitsPerEm;
 
 double advanceOf(char32_t c, bool bold)
 {
-    const auto found = std::lower_bound(std::begin(SansAdvances), std::end(SansAdvances), c,
-        [](const SansAdvance &entry, char32_t code) { return entry.character < code; });
-    if (found == std::end(SansAdvances) || found->character != c)
-        return Unknown;
-    return double(bold ? found->bold : found->regular) / SansUnitsPerEm;
+    const auto units = [bold](const SansAdvance &a) {
+        return double(bold ? a.bold : a.regular) / SansUnitsPerEm;
+    };
+    if (c >= SansFirst && c - SansFirst < std::size(SansRun))
+        return SansRun[c - SansFirst].regular ? units(SansRun[c - SansFirst]) : Unknown;
+    for (const SansFurther &further : SansFurthers) {
+        if (further.character == c)
+            return units(further.advance);
+    }
+    return Unknown;
 }
 
 } // namespace

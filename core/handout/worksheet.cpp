@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "numbertext.h"
+#include "plotarea.h"
 #include "plotoverlay.h"
 #include "sanstext.h"
 #include "texts.h"
@@ -409,4 +410,17 @@ WorksheetPlotPlace worksheetPlotPlace()
 Drawing worksheet(const WorksheetContent &content)
 {
     return Page(content).lay();
+}
+
+Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown)
+{
+    WorksheetContent content;
+    content.size = plot.clientSize();
+    content.shown = shown;
+    if (shown) {
+        content.state = state;
+        content.picture = plot.keptDrawing().operations();
+        content.table = worksheetTable(state);
+    }
+    return worksheet(content);
 }

@@ -64,8 +64,15 @@ struct WorksheetPlotPlace
 };
 WorksheetPlotPlace worksheetPlotPlace();
 
+class PlotArea;
+
 // The worksheet's page: the title and lines for a pupil's name, class and date; the equation with
 // the spiral's values; the plot at its scale with the polar grid, the kept spirals and the picture
 // in the print palette; the legend and the table of values beside it; three tasks with room for
 // the answers.
 Drawing worksheet(const WorksheetContent &content);
+
+// The worksheet of the spiral `state` drawn on `plot` as it is drawn now, or of none where `shown`
+// is false. The picture as drawn is the plot's kept drawing, which holds it whole unless it grew
+// too long to keep.
+Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown);

@@ -387,19 +387,9 @@ PlotOverlay Session::overlay() const
     return overlay;
 }
 
-// The picture as drawn is the kept drawing's operations, which hold it whole unless it grew too
-// long to keep.
 Drawing Session::worksheet() const
 {
-    WorksheetContent content;
-    content.size = m_plot.clientSize();
-    content.shown = m_status.pictureAvailable();
-    if (content.shown) {
-        content.state = m_spiral;
-        content.picture = m_plot.keptDrawing().operations();
-        content.table = worksheetTable(m_spiral);
-    }
-    return ::worksheet(content);
+    return plotWorksheet(m_spiral, m_plot, m_status.pictureAvailable());
 }
 
 std::string Session::worksheetTitle() const
