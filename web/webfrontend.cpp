@@ -39,6 +39,12 @@ void WebFrontEnd::copyTable(const std::string &text)
     page_copy_table(text.data(), int(text.size()));
 }
 
+void WebFrontEnd::printWorksheet(const Drawing &worksheet, const std::string &title)
+{
+    const std::string json = drawingJson(worksheet);
+    page_print_worksheet(json.data(), int(json.size()), title.data(), int(title.size()));
+}
+
 void WebFrontEnd::togglePresentation()
 {
     page_toggle_presentation();

@@ -7,6 +7,7 @@ import { PlotCanvas } from "./plotcanvas.js";
 import { Sharing } from "./sharing.js";
 import { TouchTyping } from "./touchtyping.js";
 import { ValueTableDialog } from "./valuetable.js";
+import { PrintedWorksheet } from "./worksheet.js";
 
 // The program's window on the page, as a set of devices for the core's session: the page hands
 // every action and tick of the timer to the core, shows the boxes the core asks for one at a time,
@@ -41,6 +42,7 @@ export class Program {
             (step) => this.act(() => core.chooseTableStep(step)),
             () => this.act(() => core.press(design.commands.copyTable)));
         this.readoutLine = document.getElementById("ReadoutLine");
+        this.worksheet = new PrintedWorksheet(core, signal);
         Object.assign(page, this.devices());
 
         for (const control of design.controls) {
@@ -104,6 +106,7 @@ export class Program {
             copyLink: (fragment) => sharing.copyLink(fragment),
             showTable: (table) => this.valueTable.show(table),
             copyTable: (text) => sharing.copyTable(text),
+            printWorksheet: (json, title) => this.worksheet.print(json, title),
             // The view tells the core when it changes, which it must not do from within the core's
             // call: once the call is over.
             togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),

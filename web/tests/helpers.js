@@ -46,6 +46,12 @@ export function nativePicture(angle, coefficient) {
     return { width, height, pixels: [...Buffer.from(pixels, "base64")] };
 }
 
+// The core's worksheet of the spiral of those texts, complete: where it prints the plot, in
+// millimetres, its scale, and every text it prints.
+export function coreWorksheet(angle, coefficient) {
+    return coreTable("worksheet", angle, coefficient);
+}
+
 // The native build's verdict on a GIF file against the core's animation of those texts.
 export function nativeAnimationCheck(file, angle, coefficient) {
     return coreTable("animation", file, angle, coefficient);

@@ -337,7 +337,7 @@ describe("screen readers", () => {
                     "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Tabulka hodnotAlt+X",
                     "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
-                    "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
+                    "Přehrát znovuAlt+N", "Pracovní list…", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(
                 "aria-keyshortcuts"), "Alt+R");
             assert.match(await page.evaluate(() => document.activeElement.getAttribute("role")),
