@@ -293,7 +293,7 @@ private:
 
     static std::string legendEntry(const SpiralState &state)
     {
-        return fillIn(WorksheetLegendEntry, {czechNumber(state.a), czechDegrees(state.fi)});
+        return fillIn(SpiralCaption, {czechNumber(state.a), czechDegrees(state.fi)});
     }
 
     // The table's heading, its columns' names on a shaded row and its rows, every other one with

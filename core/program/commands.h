@@ -35,6 +35,7 @@ enum class Command : std::uint8_t {
     CopyTable,
     Worksheet,
     SaveWorksheet,
+    SaveShownPicture,
 };
 
 // How a command shows in the plot's menu: an item that acts, one that is on or off, one whose
@@ -58,14 +59,15 @@ enum class ShownState : std::uint8_t {
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
 // an address of its own to link to (the page's), the system's share sheet, a view of the whole
-// form over the whole screen, a window that shows a table, a print dialog that prints the core's
-// drawings, or a writer of PDF files of its own.
+// form over the whole screen, a window that shows a table, a painter of the core's drawings into
+// an image, a print dialog that prints them, or a writer of PDF files of its own.
 enum class Needs : std::uint8_t {
     Nothing,
     Address,
     ShareSheet,
     FullScreen,
     TableWindow,
+    Drawings,
     Printing,
     PdfFile,
 };
@@ -127,6 +129,7 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::CopyTable,      "copyTable",      MenuKind::None,    CopyTableText,      {},             {},             {},             CopyTableFailure,     TableCopied,   nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
     {Command::Worksheet,      "worksheet",      MenuKind::Action,  WorksheetText,      {},             {},             "Ctrl+P",       WorksheetPrintFailure, {},           nullptr,   Availability::PictureShown, ShownState::None,            Needs::Printing,    0},
     {Command::SaveWorksheet,  "saveWorksheet",  MenuKind::Action,  SaveWorksheetText,  {},             {},             {},             WorksheetSaveFailure, {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::PdfFile,     0},
+    {Command::SaveShownPicture, "saveShownPicture", MenuKind::Action,  SaveShownPictureText, {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Drawings,    0},
 };
 // clang-format on
 

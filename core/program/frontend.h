@@ -28,6 +28,9 @@ public:
     // at all.
     virtual void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
         = 0;
+    // Asks where to save the picture as the plot shows it, offering `fileName`, and saves the
+    // drawing, painted into an image of its size, there as PNG, whole or not at all.
+    virtual void saveShownPicture(const std::string &, const Drawing &) { }
     // The print dialog with the worksheet, titled `title`, which prints it onto A4 paper or into a
     // PDF file.
     virtual void printWorksheet(const Drawing &, const std::string &) { }

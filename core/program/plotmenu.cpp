@@ -13,6 +13,7 @@ const std::optional<Command> layout[] = {
     std::nullopt,
     Command::CopyPicture,
     Command::SavePicture,
+    Command::SaveShownPicture,
     Command::SaveAnimation,
     Command::CopyLink,
     Command::Replay,

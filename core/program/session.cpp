@@ -127,6 +127,9 @@ void Session::run(Command command)
     case Command::ShowGrid:
         m_showGrid = !m_showGrid;
         break;
+    case Command::SaveShownPicture:
+        m_frontEnd.saveShownPicture(shownFileName(m_spiral, PictureSuffix), shownPicture());
+        break;
     case Command::Worksheet:
         m_frontEnd.printWorksheet(worksheet(), worksheetTitle());
         break;
@@ -390,6 +393,11 @@ PlotOverlay Session::overlay() const
 Drawing Session::worksheet() const
 {
     return plotWorksheet(m_spiral, m_plot, m_status.pictureAvailable());
+}
+
+Drawing Session::shownPicture() const
+{
+    return ::shownPicture(m_spiral, m_plot, {m_showPosition, m_showRadians});
 }
 
 std::string Session::worksheetTitle() const

@@ -9,6 +9,7 @@
 #include "plotmenu.h"
 #include "plotoverlay.h"
 #include "plotstatus.h"
+#include "shownpicture.h"
 #include "spiral.h"
 #include "spiralanimation.h"
 #include "worksheet.h"
@@ -97,6 +98,8 @@ public:
     PlotOverlay overlay() const;
     // The worksheet of the spiral the plot shows, and of none where it shows none.
     Drawing worksheet() const;
+    // The picture as the plot shows it, with the grid, at twice its size, and its caption.
+    Drawing shownPicture() const;
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }

@@ -1,0 +1,148 @@
+#include "shownpicture.h"
+
+#include "numbertext.h"
+#include "overlayshapes.h"
+#include "plotarea.h"
+#include "sanstext.h"
+#include "texts.h"
+
+namespace {
+
+constexpr float Scale = ShownPictureScale;
+constexpr std::uint32_t BandColour = 0xF2F2F2;
+constexpr std::uint32_t CaptionColour = 0x000000;
+// A baseline lies about 0.35 of the size below the middle of a sans-serif face's capitals and
+// digits.
+constexpr float MiddleToBaseline = 0.35f;
+
+PlotPoint scaled(PlotPoint p)
+{
+    return {p.x * Scale, p.y * Scale};
+}
+
+DrawingShape filled(DrawingShape::Kind kind, std::uint32_t colour)
+{
+    DrawingShape shape;
+    shape.kind = kind;
+    shape.colour = colour;
+    shape.filled = true;
+    return shape;
+}
+
+DrawingShape text(PlotPoint at, const std::string &utf8, float size, std::uint32_t colour,
+    DrawingShape::Anchor anchor)
+{
+    DrawingShape shape;
+    shape.kind = DrawingShape::Text;
+    shape.colour = colour;
+    shape.points = {at};
+    shape.text = utf8;
+    shape.textSize = size;
+    shape.anchor = anchor;
+    return shape;
+}
+
+// The picture's operations in the shapes plotShape gives them, at the image's resolution.
+void addPicture(Drawing &drawing, const PlotArea &plot)
+{
+    for (const PlotOperation &op : plot.keptDrawing().operations()) {
+        const PlotShape s = plotShape(op);
+        DrawingShape shape;
+        shape.clipped = true;
+        shape.colour = s.colour;
+        shape.points = {scaled(s.from), scaled(s.to)};
+        if (s.kind == PlotShape::Rectangle) {
+            shape.kind = DrawingShape::Rectangle;
+            shape.filled = true;
+        } else {
+            shape.kind = DrawingShape::Line;
+            shape.width = s.width * Scale;
+            shape.roundEnds = s.kind == PlotShape::RoundLine;
+        }
+        drawing.shapes.push_back(std::move(shape));
+    }
+}
+
+// The overlay's shapes as the front ends paint them over the plot, at the image's resolution; a
+// boxed text's box as wide as the face sets the text.
+void addOverlay(Drawing &drawing, const PlotOverlay &overlay)
+{
+    for (const OverlayShape &o : overlayShapes(overlay)) {
+        DrawingShape shape;
+        shape.clipped = true;
+        shape.darken = o.underPicture;
+        shape.colour = o.colour;
+        shape.width = o.width * Scale;
+        shape.radius = o.radius * Scale;
+        shape.points.clear();
+        for (const PlotPoint &p : o.points)
+            shape.points.push_back(scaled(p));
+        const float size = o.textSize * Scale;
+        switch (o.kind) {
+        case OverlayShape::Circle:
+            shape.kind = DrawingShape::Circle;
+            break;
+        case OverlayShape::Line:
+            shape.kind = DrawingShape::Line;
+            break;
+        case OverlayShape::Dot:
+            shape.kind = DrawingShape::Circle;
+            shape.filled = true;
+            break;
+        case OverlayShape::Text:
+            if (o.boxed) {
+                const PlotPoint corner = shape.points.front();
+                const float padding = o.boxPadding * Scale;
+                const float height = BoxLineHeight * size;
+                DrawingShape box = filled(DrawingShape::Rectangle, o.boxColour);
+                box.clipped = true;
+                box.opacity = o.boxOpacity;
+                box.points = {corner,
+                    {corner.x + float(sansAdvance(o.text)) * size + 2 * padding,
+                        corner.y + height}};
+                drawing.shapes.push_back(std::move(box));
+                shape = text({corner.x + padding, corner.y + height / 2 + MiddleToBaseline * size},
+                    o.text, size, o.colour, DrawingShape::Start);
+            } else {
+                const PlotPoint middle = shape.points.front();
+                shape = text({middle.x, middle.y + MiddleToBaseline * size}, o.text, size, o.colour,
+                    DrawingShape::Middle);
+                shape.darken = o.underPicture;
+            }
+            shape.clipped = true;
+            break;
+        }
+        drawing.shapes.push_back(std::move(shape));
+    }
+}
+
+} // namespace
+
+std::string shownCaption(const SpiralState &state)
+{
+    return fillIn(SpiralCaption, {czechNumber(state.a), czechDegrees(state.step * StepDegrees)});
+}
+
+Drawing shownPicture(const SpiralState &state, const PlotArea &plot, ShownOverlay shown)
+{
+    const PixelSize size = plot.clientSize();
+    const PlotOverlay overlay = plotOverlay(state, size, true, shown.position, {shown.radians, 1});
+    Drawing drawing;
+    drawing.width = float(size.width) * Scale;
+    const float pictureHeight = float(size.height) * Scale;
+    drawing.height = pictureHeight + CaptionBand;
+    drawing.clip[2] = drawing.width;
+    drawing.clip[3] = pictureHeight;
+    DrawingShape white = filled(DrawingShape::Rectangle, clWhite);
+    white.points = {{0, 0}, {drawing.width, pictureHeight}};
+    drawing.shapes.push_back(std::move(white));
+    addPicture(drawing, plot);
+    addOverlay(drawing, overlay);
+    DrawingShape band = filled(DrawingShape::Rectangle, BandColour);
+    band.points = {{0, pictureHeight}, {drawing.width, drawing.height}};
+    drawing.shapes.push_back(std::move(band));
+    drawing.shapes.push_back(
+        text({drawing.width / 2, pictureHeight + CaptionBand / 2 + MiddleToBaseline * CaptionSize},
+            shownCaption(state), CaptionSize, CaptionColour, DrawingShape::Middle));
+    return drawing;
+}
