@@ -100,10 +100,11 @@ void paintDrawing(QPainter &painter, const Drawing &drawing)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF clip(
         QPointF(drawing.clip[0], drawing.clip[1]), QPointF(drawing.clip[2], drawing.clip[3]));
+    painter.setClipRect(clip);
     for (const DrawingShape &shape : drawing.shapes) {
         if (shape.points.empty())
             continue;
-        painter.setClipRect(clip, shape.clipped ? Qt::ReplaceClip : Qt::NoClip);
+        painter.setClipping(shape.clipped);
         painter.setOpacity(shape.opacity);
         painter.setCompositionMode(
             shape.darken ? QPainter::CompositionMode_Darken : QPainter::CompositionMode_SourceOver);

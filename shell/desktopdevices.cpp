@@ -3,6 +3,7 @@
 #include "plotimage.h"
 #include "plotpicture.h"
 #include "printedpage.h"
+#include "shownpicture.h"
 #include "texts.h"
 #include "valuetabledialog.h"
 #include "wholefile.h"
@@ -114,6 +115,23 @@ void DesktopDevices::savePicture(const std::string &fileName)
                 return;
             const QByteArray png = pictureAsPng(plotPicture(m_image.canvas()));
             saved(Command::SavePicture,
+                png.isEmpty() ? std::string(EmptyPicture) : writeWholeFile(path, png), path);
+        },
+        Qt::QueuedConnection);
+}
+
+// The picture as the plot shows it is the one when the command was given: it is composed then.
+void DesktopDevices::saveShownPicture(const std::string &fileName, const Drawing &picture)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName, picture] {
+            const QString path
+                = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
+            if (path.isEmpty())
+                return;
+            const QByteArray png = pictureAsPng(drawingPicture(picture, ShownPictureScale));
+            saved(Command::SaveShownPicture,
                 png.isEmpty() ? std::string(EmptyPicture) : writeWholeFile(path, png), path);
         },
         Qt::QueuedConnection);

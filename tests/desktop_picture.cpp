@@ -1,0 +1,30 @@
+// The picture as the plot shows it, with the grid, as the desktop paints the core's composition of
+// it, for the page's tests to hold the page's picture against:
+//   spirala_desktop_picture <angle> <coefficient> <position: 0 or 1> <PNG file>
+// of the spiral of those texts replayed until complete, the tip's position shown or not.
+#include "gifcheck.h"
+#include "plotpicture.h"
+#include "shownpicture.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (argc != 5) {
+        std::fprintf(
+            stderr, "usage: %s <angle> <coefficient> <position: 0 or 1> <PNG file>\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Replay replay({argv[1], argv[2]});
+    while (piecesRemain(replay.state))
+        replay.tick();
+    const Drawing picture
+        = shownPicture(replay.state, replay.area, {std::strcmp(argv[3], "1") == 0, false});
+    return drawingPicture(picture, ShownPictureScale).save(QString::fromLocal8Bit(argv[4])) ? 0 : 1;
+}
