@@ -61,6 +61,10 @@ EM_JS(void, page_show_table, (const char *json, int length), {
 EM_JS(void, page_copy_table, (const char *text, int length), {
     Module.page.copyTable(UTF8ToString(text, length));
 });
+EM_JS(void, page_save_shown_picture, (const char *fileName, int length, const char *json,
+    int jsonLength), {
+    Module.page.saveShownPicture(UTF8ToString(fileName, length), UTF8ToString(json, jsonLength));
+});
 EM_JS(void, page_print_worksheet, (const char *json, int length, const char *title,
     int titleLength), {
     Module.page.printWorksheet(UTF8ToString(json, length), UTF8ToString(title, titleLength));

@@ -43,6 +43,8 @@ void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
 void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
 void page_copy_link(const char *fragment, int length);
+// The picture as the plot shows it, a drawing as JSON, painted and saved as `fileName`.
+void page_save_shown_picture(const char *fileName, int length, const char *json, int jsonLength);
 // The browser's print dialog with the worksheet, a drawing as JSON, titled `title`.
 void page_print_worksheet(const char *json, int length, const char *title, int titleLength);
 // The table of values as tableJson() writes it: shown, or shown anew where it is open.

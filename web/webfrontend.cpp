@@ -39,6 +39,12 @@ void WebFrontEnd::copyTable(const std::string &text)
     page_copy_table(text.data(), int(text.size()));
 }
 
+void WebFrontEnd::saveShownPicture(const std::string &fileName, const Drawing &picture)
+{
+    const std::string json = drawingJson(picture);
+    page_save_shown_picture(fileName.data(), int(fileName.size()), json.data(), int(json.size()));
+}
+
 void WebFrontEnd::printWorksheet(const Drawing &worksheet, const std::string &title)
 {
     const std::string json = drawingJson(worksheet);

@@ -14,6 +14,7 @@ public:
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void sharePicture(const std::string &fileName) override;
     void copyLink(const std::string &fragment) override;
+    void saveShownPicture(const std::string &fileName, const Drawing &picture) override;
     void printWorksheet(const Drawing &worksheet, const std::string &title) override;
     void showTable(const ValueTable &table) override;
     void copyTable(const std::string &text) override;

@@ -1,7 +1,7 @@
 import { svg } from "./dom.js";
 
 // A drawing the core composed whole, painted as it is: as SVG for print, where its texts stay
-// text and its lines sharp at any resolution.
+// text and its lines sharp at any resolution, or onto a canvas of its size.
 
 let clips = 0;
 
@@ -59,4 +59,69 @@ export function drawingSvg(drawing, unit) {
         root.append(node);
     }
     return root;
+}
+
+function trace(c, shape) {
+    const [[x, y]] = shape.points;
+    c.beginPath();
+    if (shape.kind === "rectangle") {
+        const [, [right, bottom]] = shape.points;
+        c.rect(x, y, right - x, bottom - y);
+    } else if (shape.kind === "circle") {
+        c.arc(x, y, shape.radius, 0, 2 * Math.PI);
+    } else {
+        c.moveTo(x, y);
+        for (const [px, py] of shape.points.slice(1)) c.lineTo(px, py);
+    }
+}
+
+function paintShape(c, shape, face) {
+    c.fillStyle = c.strokeStyle = shape.colour;
+    if (shape.kind === "text") {
+        c.font = `${shape.bold ? "bold " : ""}${shape.size}px "${face}", Arial, Helvetica, sans-serif`;
+        c.textAlign = shape.anchor === "middle" ? "center" : shape.anchor;
+        c.textBaseline = "alphabetic";
+        c.fillText(shape.text, ...shape.points[0]);
+        return;
+    }
+    trace(c, shape);
+    if (shape.filled) {
+        c.fill();
+        return;
+    }
+    c.lineWidth = shape.width;
+    c.lineCap = shape.flat ? "butt" : "round";
+    c.lineJoin = shape.flat ? "miter" : "round";
+    c.setLineDash(shape.dashes ?? []);
+    c.stroke();
+}
+
+// Onto a canvas context whose units are the drawing's.
+export function paintDrawing(c, drawing) {
+    const [left, top, right, bottom] = drawing.clip;
+    if ("fontKerning" in c) c.fontKerning = "none";
+    for (const shape of drawing.shapes) {
+        c.save();
+        if (shape.clipped) {
+            c.beginPath();
+            c.rect(left, top, right - left, bottom - top);
+            c.clip();
+        }
+        c.globalAlpha = shape.opacity ?? 1;
+        c.globalCompositeOperation = shape.darken ? "darken" : "source-over";
+        paintShape(c, shape, drawing.face);
+        c.restore();
+    }
+}
+
+// The drawing on a canvas of its size, white where it paints nothing, as a PNG.
+export function drawingPng(drawing) {
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.ceil(drawing.width);
+    canvas.height = Math.ceil(drawing.height);
+    const c = canvas.getContext("2d");
+    c.fillStyle = "#ffffff";
+    c.fillRect(0, 0, canvas.width, canvas.height);
+    paintDrawing(c, drawing);
+    return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
 }

@@ -107,6 +107,7 @@ export class Program {
             showTable: (table) => this.valueTable.show(table),
             copyTable: (text) => sharing.copyTable(text),
             printWorksheet: (json, title) => this.worksheet.print(json, title),
+            saveShownPicture: (name, json) => sharing.saveShownPicture(name, json),
             // The view tells the core when it changes, which it must not do from within the core's
             // call: once the call is over.
             togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),

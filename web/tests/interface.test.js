@@ -336,7 +336,8 @@ describe("screen readers", () => {
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
                     "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Tabulka hodnotAlt+X",
                     "Kopírovat obrázekAlt+C",
-                    "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
+                    "Uložit obrázek jako…Alt+U", "Uložit obrázek s mřížkou…", "Uložit animaci…Alt+A",
+                    "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "Pracovní list…", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(
                 "aria-keyshortcuts"), "Alt+R");
