@@ -46,6 +46,7 @@ echo "== the web edition in Chromium and Firefox ESR"
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_TEST_HTML="$PWD/build-wasm/web/spirala-test.html" \
     SPIRALA_CORE_TABLES="$PWD/build-ci/tests/spirala_core_tables" \
+    SPIRALA_DESKTOP_PICTURE="$PWD/build-ci/tests/spirala_desktop_picture" \
     node --test --test-concurrency=1 web/tests/*.test.js
 
 echo "== arm64: cross-built, its tests under qemu-aarch64, its pictures against the native program's, and its package"

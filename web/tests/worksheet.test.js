@@ -38,7 +38,7 @@ async function drawn(angle, coefficient, reached) {
 }
 
 describe("the worksheet", () => {
-    it("Pracovní list… opens the print dialog with the worksheet, titled for its spiral", async () => {
+    it("Pracovní list… opens the print dialog with the worksheet, titled for it", async () => {
         const { context, page } = await drawn("800", "20", "804°");
         await page.evaluate(() => {
             globalThis.printedTitles = [];
@@ -74,7 +74,8 @@ describe("the worksheet", () => {
         const { context, page } = await openProgram(browser);
         const text = pdfText(await printedPdf(page));
         assert.ok(text.includes("r=a·φ"), text);
-        assert.ok(text.includes(withoutSpaces("Najděte a, pro které by spirála po 720°")), text);
+        assert.ok(text.includes(withoutSpaces("Najděte a, pro které by spirála po 720°")),
+            text);
         assert.ok(!text.includes("Zadejtea"), text);
         await context.close();
     });
@@ -86,7 +87,8 @@ describe("the worksheet", () => {
                 const rendering = renderedPdf(await printedPdf(page), dpi);
                 const { plot: [left, top], mmPerPixel } = coreWorksheet("800", coefficient);
                 const perMm = dpi / 25.4;
-                const at = ([x, y]) => [(left + x * mmPerPixel) * perMm, (top + y * mmPerPixel) * perMm];
+                const at = ([x, y]) =>
+                    [(left + x * mmPerPixel) * perMm, (top + y * mmPerPixel) * perMm];
                 const missed = nativeVertices(Number(coefficient), 0, 134)
                     .filter(([x, y]) => x >= 0 && y >= 0 && x <= 561 && y <= 577)
                     .filter((vertex) => rendering.darkestNear(...at(vertex), 1) >= 96);
