@@ -78,7 +78,8 @@ function trace(c, shape) {
 function paintShape(c, shape, face) {
     c.fillStyle = c.strokeStyle = shape.colour;
     if (shape.kind === "text") {
-        c.font = `${shape.bold ? "bold " : ""}${shape.size}px "${face}", Arial, Helvetica, sans-serif`;
+        const weight = shape.bold ? "bold " : "";
+        c.font = `${weight}${shape.size}px "${face}", Arial, Helvetica, sans-serif`;
         c.textAlign = shape.anchor === "middle" ? "center" : shape.anchor;
         c.textBaseline = "alphabetic";
         c.fillText(shape.text, ...shape.points[0]);
