@@ -20,7 +20,9 @@ from html import escape
 
 from form_markup import form_markup
 
-SIZE_BUDGET = 250_000  # bytes
+# The worksheet, the picture as shown and the drawing they are painted from took the page from 222
+# to 255 KB.
+SIZE_BUDGET = 260_000  # bytes
 
 
 def source_hash(text):
