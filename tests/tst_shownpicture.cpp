@@ -1,3 +1,4 @@
+#include "comparedspiral.h"
 #include "gifcheck.h"
 #include "modalboxes.h"
 #include "plotpicture.h"
@@ -12,15 +13,39 @@
 
 namespace {
 
-// The core's composition of the spiral of those texts, complete, painted as the desktop paints it.
-QImage composed(const OkTexts &texts, bool position)
+// The core's composition of the spiral of those texts, complete, with the spiral of 800 and `kept`
+// kept for comparison where there is one.
+Drawing composition(const OkTexts &texts, bool position, const std::string &kept = {})
 {
     Replay replay(texts);
     while (piecesRemain(replay.state))
         replay.tick();
-    return drawingPicture(
-        shownPicture(replay.state, replay.area, {position, false}), ShownPictureScale)
+    PlotOverlay overlay = shownOverlay(replay.state, replay.area.clientSize(), position, false);
+    if (!kept.empty())
+        overlay.kept = std::make_shared<const std::vector<KeptSpiral>>(
+            1, *comparedSpiral({"800", kept}, replay.area.clientSize()));
+    return shownPicture(replay.state, replay.area, overlay);
+}
+
+// The composition painted as the desktop paints it.
+QImage composed(const OkTexts &texts, bool position, const std::string &kept = {})
+{
+    return drawingPicture(composition(texts, position, kept), ShownPictureScale)
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether a pixel within `reach` of (x, y) is near the colour.
+bool colourNear(const QImage &image, int x, int y, int reach, QRgb colour)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QRgb p = image.pixel(x + dx, y + dy);
+            if (qAbs(qRed(p) - qRed(colour)) + qAbs(qGreen(p) - qGreen(colour))
+                    + qAbs(qBlue(p) - qBlue(colour))
+                < 40)
+                return true;
+        }
+    return false;
 }
 
 bool dark(QRgb rgb)
@@ -59,6 +84,7 @@ private slots:
     void savedPictureIsTheCoresComposition_data();
     void savedPictureIsTheCoresComposition();
     void pictureShowsTheSpiralTheGridAndTheCaption();
+    void keptSpiralsShowWithTheirLegend();
 
 private:
     QImage saved(TestWindow &w, QString *offered = nullptr);
@@ -147,6 +173,49 @@ void tst_ShownPicture::pictureShowsTheSpiralTheGridAndTheCaption()
     const int band = 1154;
     QVERIFY(darkIn(plain, QRect(461, band + 20, 200, 40)) > 300);
     QCOMPARE(darkIn(plain, QRect(0, band, 300, int(CaptionBand))), 0);
+}
+
+// A kept spiral shows in its colour at twice each vertex's plot pixel, under the black one, its
+// legend's entry among the texts; the exact picture saved beside it holds neither.
+void tst_ShownPicture::keptSpiralsShowWithTheirLegend()
+{
+    TestWindow w;
+    w.ok(QStringLiteral("800"), QStringLiteral("10"));
+    w.form.action(Command::Compare)->trigger();
+    w.form.Button3->click();
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    w.ticks(140);
+    const QImage picture = saved(w).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture, composed({"800", "20"}, false, "10"));
+    const QRgb blue = KeptLooks[0].colour;
+    int shown = 0;
+    for (int n = 0; n <= 134; ++n) {
+        const PixelPoint v = SpiralPoint(n, 10, 280, 288);
+        // Where the black spiral lies over it, it is hidden.
+        if (colourNear(picture, 2 * v.x, 2 * v.y, 3, 0x000000))
+            continue;
+        QVERIFY2(colourNear(picture, 2 * v.x, 2 * v.y, 1, blue), qPrintable(QString::number(n)));
+        ++shown;
+    }
+    QVERIFY2(shown > 100, qPrintable(QString::number(shown)));
+    QStringList texts;
+    for (const DrawingShape &shape : composition({"800", "20"}, false, "10").shapes) {
+        if (shape.kind == DrawingShape::Text)
+            texts << QString::fromStdString(shape.text);
+    }
+    QVERIFY2(texts.contains(QStringLiteral("a = 10, φ = 800°")), qPrintable(texts.join('|')));
+    QVERIFY(!colourNear(composed({"800", "20"}, false), 2 * 140, 2 * 288, 2, blue));
+
+    const QString exact = m_out.filePath(QStringLiteral("exact.png"));
+    SaveDialogAnswerer answerer(exact);
+    w.form.action(Command::SavePicture)->trigger();
+    QTRY_VERIFY(answerer.closed());
+    const QImage plain = QImage(exact).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(plain.size(), QSize(561, 577));
+    for (int n = 0; n <= 134; ++n) {
+        const PixelPoint v = SpiralPoint(n, 10, 280, 288);
+        QVERIFY(!colourNear(plain, v.x, v.y, 1, blue));
+    }
 }
 
 QTEST_MAIN(tst_ShownPicture)

@@ -76,10 +76,12 @@ private slots:
     void savedPdfHoldsTheTexts();
     void verticesLieWhereTheScalePutsThem_data();
     void verticesLieWhereTheScalePutsThem();
+    void keptSpiralsPrintWithTheirLegend();
     void printDialogPrintsTheSamePage();
 
 private:
-    QString savedWorksheet(const QString &angle, const QString &coefficient);
+    QString savedWorksheet(
+        const QString &angle, const QString &coefficient, const QStringList &kept = {});
     QTemporaryDir m_home;
     QTemporaryDir m_out;
     int m_saved = 0;
@@ -93,11 +95,17 @@ void tst_Worksheet::initTestCase()
 }
 
 // The worksheet's path, saved through the Save dialog after OK with these texts and the spiral
-// drawn to its end.
-QString tst_Worksheet::savedWorksheet(const QString &angle, const QString &coefficient)
+// drawn to its end, the spirals of 800 and each of `kept` kept for comparison before.
+QString tst_Worksheet::savedWorksheet(
+    const QString &angle, const QString &coefficient, const QStringList &kept)
 {
     TestWindow w;
     BoxAnswerer boxes(Qt::Key_Return);
+    for (const QString &a : kept) {
+        w.ok(QStringLiteral("800"), a);
+        w.form.action(Command::Compare)->trigger();
+        w.form.Button3->click();
+    }
     w.ok(angle, coefficient);
     w.ticks(140);
     const QString path = m_out.filePath(QStringLiteral("list-%1.pdf").arg(++m_saved));
@@ -196,6 +204,34 @@ void tst_Worksheet::verticesLieWhereTheScalePutsThem()
         const QPointF beyond = onRendering({309 + 4, 9 + 4}, dpi);
         QVERIFY(darkestNear(page, beyond.x(), beyond.y(), 0) > 200);
     }
+}
+
+// The kept spirals print in grey under the black one, each vertex of the solid one where the scale
+// puts it, and the legend names each spiral as the plot's legend does.
+void tst_Worksheet::keptSpiralsPrintWithTheirLegend()
+{
+    const QString pdf = savedWorksheet("800", "20", {"10", "-20"});
+    const int dpi = 200;
+    const QImage page = rendered(pdf, dpi);
+    int grey = 0;
+    for (int n = 0; n <= 134; ++n) {
+        const QPointF at = onRendering(SpiralPoint(n, 10, 280, 288), dpi);
+        const int darkest = darkestNear(page, at.x(), at.y(), 1);
+        QVERIFY2(darkest < 160,
+            qPrintable(QStringLiteral("vertex %1 at (%2, %3)").arg(n).arg(at.x()).arg(at.y())));
+        grey += darkest > 48;
+    }
+    // Away from the black spiral, which crosses it only here and there.
+    QVERIFY2(grey > 100, qPrintable(QString::number(grey)));
+    const QString text
+        = words(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    for (const char *entry : {"a = 20, φ = 800°", "a = 10, φ = 800°", "a = -20, φ = 800°"})
+        QVERIFY2(text.contains(QString::fromUtf8(entry)), qPrintable(text));
+    // Without them, no grey where the solid one runs.
+    const QImage alone = rendered(savedWorksheet("800", "20"), dpi);
+    // At 222°, clear of the axes and the rays of the grid.
+    const QPointF at = onRendering(SpiralPoint(37, 10, 280, 288), dpi);
+    QVERIFY(darkestNear(alone, at.x(), at.y(), 1) > 160);
 }
 
 // The print dialog offers to print into a PDF file, and what it prints is the page saved as PDF.

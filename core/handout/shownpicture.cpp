@@ -15,6 +15,15 @@ constexpr std::uint32_t CaptionColour = 0x000000;
 // digits.
 constexpr float MiddleToBaseline = 0.35f;
 
+// The texts over the picture as the face the front ends paint them in sets them.
+class SansAdvances final : public TextAdvances
+{
+    double measure(std::string_view utf8, double size) override
+    {
+        return sansAdvance(utf8) * size;
+    }
+};
+
 PlotPoint scaled(PlotPoint p)
 {
     return {p.x * Scale, p.y * Scale};
@@ -63,11 +72,11 @@ void addPicture(Drawing &drawing, const PlotArea &plot)
     }
 }
 
-// The overlay's shapes as the front ends paint them over the plot, at the image's resolution; a
-// boxed text's box as wide as the face sets the text.
+// The overlay's shapes as the front ends paint them over the plot, at the image's resolution.
 void addOverlay(Drawing &drawing, const PlotOverlay &overlay)
 {
-    for (const OverlayShape &o : overlayShapes(overlay)) {
+    SansAdvances advances;
+    for (const OverlayShape &o : overlayShapes(overlay, advances)) {
         DrawingShape shape;
         shape.clipped = true;
         shape.darken = o.underPicture;
@@ -84,10 +93,19 @@ void addOverlay(Drawing &drawing, const PlotOverlay &overlay)
             break;
         case OverlayShape::Line:
             shape.kind = DrawingShape::Line;
+            for (const float length : o.dashes)
+                shape.dashes.push_back(length * Scale);
+            shape.roundEnds = o.dashes.empty();
             break;
         case OverlayShape::Dot:
             shape.kind = DrawingShape::Circle;
             shape.filled = true;
+            break;
+        case OverlayShape::Box:
+            shape = filled(DrawingShape::Rectangle, o.boxColour);
+            shape.clipped = true;
+            shape.opacity = o.boxOpacity;
+            shape.points = {scaled(o.points.front()), scaled(o.points.back())};
             break;
         case OverlayShape::Text:
             if (o.boxed) {
@@ -98,8 +116,7 @@ void addOverlay(Drawing &drawing, const PlotOverlay &overlay)
                 box.clipped = true;
                 box.opacity = o.boxOpacity;
                 box.points = {corner,
-                    {corner.x + float(sansAdvance(o.text)) * size + 2 * padding,
-                        corner.y + height}};
+                    {corner.x + o.advance * Scale + 2 * padding, corner.y + height}};
                 drawing.shapes.push_back(std::move(box));
                 shape = text({corner.x + padding, corner.y + height / 2 + MiddleToBaseline * size},
                     o.text, size, o.colour, DrawingShape::Start);
@@ -123,10 +140,14 @@ std::string shownCaption(const SpiralState &state)
     return fillIn(SpiralCaption, {czechNumber(state.a), czechDegrees(state.step * StepDegrees)});
 }
 
-Drawing shownPicture(const SpiralState &state, const PlotArea &plot, ShownOverlay shown)
+PlotOverlay shownOverlay(const SpiralState &state, PixelSize size, bool position, bool radians)
+{
+    return plotOverlay(state, size, true, position, {radians, 1});
+}
+
+Drawing shownPicture(const SpiralState &state, const PlotArea &plot, const PlotOverlay &overlay)
 {
     const PixelSize size = plot.clientSize();
-    const PlotOverlay overlay = plotOverlay(state, size, true, shown.position, {shown.radians, 1});
     Drawing drawing;
     drawing.width = float(size.width) * Scale;
     const float pictureHeight = float(size.height) * Scale;

@@ -16,15 +16,14 @@ inline constexpr int ShownPictureScale = 2;
 inline constexpr float CaptionBand = 80;
 inline constexpr float CaptionSize = 32;
 
-// What shows over the picture besides the grid: the tip's position, the grid's angles in radians.
-struct ShownOverlay
-{
-    bool position = false;
-    bool radians = false;
-};
+// The overlay of the spiral `state` on a plot of `size` as the picture shows it: the grid always,
+// the tip's position and the angles in radians where they show, laid out for the plot's designed
+// size. The kept spirals, the mark and the spacing of the turns go into it where they show.
+PlotOverlay shownOverlay(const SpiralState &state, PixelSize size, bool position, bool radians);
 
-// Of the spiral `state` drawn on `plot`, with its overlay laid out for the plot's designed size.
-Drawing shownPicture(const SpiralState &state, const PlotArea &plot, ShownOverlay shown);
+// Of the spiral `state` drawn on `plot`, with `overlay` over it (of shownOverlay), its texts set by
+// the program's sans-serif face's own advances.
+Drawing shownPicture(const SpiralState &state, const PlotArea &plot, const PlotOverlay &overlay);
 
 // The caption: "a = 20, φ = 804°".
 std::string shownCaption(const SpiralState &state);

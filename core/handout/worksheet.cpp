@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "comparedspiral.h"
 #include "numbertext.h"
 #include "plotarea.h"
 #include "plotoverlay.h"
@@ -207,9 +208,9 @@ private:
             addInPlot(text(at.x, at.y + 0.35f * mm(GridLabelPt), label.text, GridLabelPt, false,
                 DrawingShape::Middle, GridLabelInk));
         }
-        for (const WorksheetSpiral &kept : m_content.kept)
+        for (const KeptSpiral &kept : m_content.kept)
             for (const std::vector<PlotPoint> &points : kept.lines)
-                addInPlot(keptLine(points, kept.dashes));
+                addInPlot(keptLine(points, dashesOf(KeptLooks[kept.look])));
         picture();
         add(rectangle(
             m_plot.left(), m_plot.top(), m_plot.right(), m_plot.bottom(), RuleInk, ThinWidth));
@@ -283,17 +284,10 @@ private:
             add(text(ColumnLeft + 11, y, label, SmallPt));
         };
         DrawingShape drawn = line({}, 2 * MmPerPlotPixel, Ink);
-        entry(drawn, legendEntry(m_content.state));
-        for (const WorksheetSpiral &kept : m_content.kept) {
-            DrawingShape sample = keptLine({}, kept.dashes);
-            entry(sample, kept.legend);
-        }
+        entry(drawn, comparedLegend(m_content.state.fi, m_content.state.a));
+        for (const KeptSpiral &kept : m_content.kept)
+            entry(keptLine({}, dashesOf(KeptLooks[kept.look])), kept.legend);
         return y;
-    }
-
-    static std::string legendEntry(const SpiralState &state)
-    {
-        return fillIn(SpiralCaption, {czechNumber(state.a), czechDegrees(state.fi)});
     }
 
     // The table's heading, its columns' names on a shaded row and its rows, every other one with
@@ -412,7 +406,8 @@ Drawing worksheet(const WorksheetContent &content)
     return Page(content).lay();
 }
 
-Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown)
+Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown,
+    const std::vector<KeptSpiral> &kept)
 {
     WorksheetContent content;
     content.size = plot.clientSize();
@@ -421,6 +416,7 @@ Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown
         content.state = state;
         content.picture = plot.keptDrawing().operations();
         content.table = worksheetTable(state);
+        content.kept = kept;
     }
     return worksheet(content);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing.h"
+#include "keptspiral.h"
 #include "plotoperation.h"
 #include "spiral.h"
 
@@ -19,15 +20,6 @@ inline constexpr int WorksheetPixelsPerCm = 50;
 inline constexpr float MmPerPlotPixel = 10.0f / WorksheetPixelsPerCm;
 // The table holds at most this many rows, which leaves room for a full legend above it.
 inline constexpr int WorksheetTableRows = 10;
-
-// A spiral in the legend: its entry, the lines it is drawn in (in plot pixels) and the dashes of
-// its line style (in plot pixels, none for a solid line).
-struct WorksheetSpiral
-{
-    std::string legend; // UTF-8
-    std::vector<std::vector<PlotPoint>> lines;
-    std::vector<float> dashes;
-};
 
 // The table of values: its columns' names and its rows, each row's texts in the columns' order.
 // Every other row, from the second on, is printed with its first value only, for pupils to fill in.
@@ -51,7 +43,8 @@ struct WorksheetContent
     bool shown = false;
     SpiralState state;
     std::vector<PlotOperation> picture;
-    std::vector<WorksheetSpiral> kept;
+    // Each in grey, in its look's line style.
+    std::vector<KeptSpiral> kept;
     WorksheetTable table;
 };
 
@@ -72,7 +65,8 @@ class PlotArea;
 // the answers.
 Drawing worksheet(const WorksheetContent &content);
 
-// The worksheet of the spiral `state` drawn on `plot` as it is drawn now, or of none where `shown`
-// is false. The picture as drawn is the plot's kept drawing, which holds it whole unless it grew
-// too long to keep.
-Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown);
+// The worksheet of the spiral `state` drawn on `plot` as it is drawn now, with the spirals `kept`
+// for comparison, or of none where `shown` is false. The picture as drawn is the plot's kept
+// drawing, which holds it whole unless it grew too long to keep.
+Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown,
+    const std::vector<KeptSpiral> &kept = {});
