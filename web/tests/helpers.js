@@ -158,6 +158,13 @@ export async function enter(page, angle, coefficient) {
     await c.ok.click();
 }
 
+// An item of the plot's menu, opened by a right click on the plot.
+export async function choose(page, name) {
+    await controls(page).plot.click({ button: "right", position: { x: 10, y: 10 } });
+    await page.getByRole("menu").getByRole(/^Ukazovat/.test(name) ? "menuitemcheckbox" : "menuitem",
+        { name: new RegExp(`^${name}`) }).click();
+}
+
 // What the core has painted since the plot was last wiped, as the test build notes it: lines and
 // fills as [kind, width, colour, x0, y0, x1, y1].
 export function drawing(page) {

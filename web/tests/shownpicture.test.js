@@ -7,7 +7,9 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
-import { controls, enter, nativeVertices, openProgram, waitForDescription } from "./helpers.js";
+import {
+    choose, controls, enter, nativeVertices, openProgram, waitForDescription,
+} from "./helpers.js";
 
 // The desktop's painting of the core's composition: SPIRALA_DESKTOP_PICTURE, or the tool in the
 // build folder of ./test.sh.
@@ -98,5 +100,48 @@ describe("Uložit obrázek s mřížkou…", () => {
         }
         const caption = [shown, desktop].map((p) => darkIn(p, 300, 1154, 522, 80));
         assert.ok(Math.abs(caption[0] - caption[1]) < caption[1] / 5, `${caption}`);
+    });
+
+    it("shows a kept spiral in its colour and its legend, as the desktop paints them", async () => {
+        const { context, page } = await openProgram(browser);
+        await page.keyboard.press("Alt+R");
+        await page.keyboard.press("Alt+R");
+        await enter(page, "800", "10");
+        await choose(page, "Přidat do porovnání");
+        await controls(page).newInput.click();
+        await enter(page, "800", "20");
+        await waitForDescription(page,
+            "Spirála je hotová, nakreslená do 804°. V porovnání: a = 10, φ = 800°.");
+        const [download] = await Promise.all([page.waitForEvent("download"),
+            choose(page, "Uložit obrázek s mřížkou…")]);
+        const file = join(folder, "kept.png");
+        await download.saveAs(file);
+        await context.close();
+
+        const shown = decoded(file);
+        const reference = join(folder, "desktop-kept.png");
+        execFileSync(desktopPicture, ["800", "20", "0", reference, "800", "10"]);
+        const desktop = decoded(reference);
+        // Blue (0x0072B2) at twice each vertex's plot pixel, where the black spiral leaves it.
+        const near = (picture, x, y, [r0, g0, b0]) => {
+            for (let dy = -1; dy <= 1; ++dy) {
+                for (let dx = -1; dx <= 1; ++dx) {
+                    const [r, g, b] = picture.at(x + dx, y + dy);
+                    if (Math.abs(r - r0) + Math.abs(g - g0) + Math.abs(b - b0) < 40) return true;
+                }
+            }
+            return false;
+        };
+        for (const picture of [shown, desktop]) {
+            const clear = nativeVertices(10, 0, 134).filter(([x, y]) => ![-2, 0, 2].some(
+                (d) => near(picture, 2 * x + d, 2 * y, [0, 0, 0])
+                    || near(picture, 2 * x, 2 * y + d, [0, 0, 0])));
+            assert.ok(clear.length > 100, `${clear.length}`);
+            assert.deepEqual(clear.filter(([x, y]) => !near(picture, 2 * x, 2 * y, [0, 0x72, 0xB2])),
+                []);
+        }
+        let total = 0;
+        for (let i = 0; i < shown.rgb.length; ++i) total += Math.abs(shown.rgb[i] - desktop.rgb[i]);
+        assert.ok(total / shown.rgb.length < 1, `mean difference ${total / shown.rgb.length}`);
     });
 });

@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
 import {
-    controls, coreWorksheet, enter, nativeVertices, openProgram, waitForDescription,
+    choose, controls, coreWorksheet, enter, nativeVertices, openProgram, waitForDescription,
 } from "./helpers.js";
 import { pdfInfo, pdfText, renderedPdf, withoutSpaces } from "./pdf.js";
 
@@ -99,4 +99,35 @@ describe("the worksheet", () => {
                 await context.close();
             });
     }
+
+    it("prints the kept spirals in grey in their line styles, with the legend's entries",
+        async () => {
+            const { context, page } = await openProgram(browser);
+            await page.keyboard.press("Alt+R");
+            await page.keyboard.press("Alt+R");
+            for (const a of ["10", "-20"]) {
+                await enter(page, "800", a);
+                await choose(page, "Přidat do porovnání");
+                await controls(page).newInput.click();
+            }
+            await enter(page, "800", "20");
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 804°. V porovnání: "
+                + "a = 10, φ = 800°; a = -20, φ = 800°.");
+            const file = await printedPdf(page);
+            await context.close();
+            const text = pdfText(file);
+            for (const entry of ["a = 20, φ = 800°", "a = 10, φ = 800°", "a = -20, φ = 800°"]) {
+                assert.ok(text.includes(withoutSpaces(entry)), entry);
+            }
+            const dpi = 200;
+            const rendering = renderedPdf(file, dpi);
+            const { plot: [left, top], mmPerPixel } = coreWorksheet("800", "20");
+            const perMm = dpi / 25.4;
+            const at = ([x, y]) => [(left + x * mmPerPixel) * perMm, (top + y * mmPerPixel) * perMm];
+            // The solid line of a = 10 through each of its vertices, grey where the black spiral
+            // does not cross it.
+            const darkest = nativeVertices(10, 0, 134).map((v) => rendering.darkestNear(...at(v), 1));
+            assert.deepEqual(darkest.filter((grey) => grey >= 160), []);
+            assert.ok(darkest.filter((grey) => grey > 48).length > 100, `${darkest}`);
+        });
 });
