@@ -195,9 +195,9 @@ void tst_Picture::contextMenuOffersItsCommands()
             "Uložit obrázek s mřížkou…", "Uložit animaci…", "Přehrát znovu", "", "Pracovní list…",
             "Uložit pracovní list jako PDF…", "", "Promítat"}));
     QCOMPARE(menu.enabled,
-        QList<bool>({false, false, true, true, true, true, true, true, false, false, true, false,
-            false, true, false, false, false, false, false, false, true, false, false, true,
-            true}));
+        QList<bool>(
+            {false, false, true, true, true, true, true, true, false, false, true, false, false,
+                true, false, false, false, false, false, false, true, false, false, true, true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     menu = openMenu();

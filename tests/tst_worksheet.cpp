@@ -223,8 +223,7 @@ void tst_Worksheet::keptSpiralsPrintWithTheirLegend()
     }
     // Away from the black spiral, which crosses it only here and there.
     QVERIFY2(grey > 100, qPrintable(QString::number(grey)));
-    const QString text
-        = words(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const QString text = words(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     for (const char *entry : {"a = 20, φ = 800°", "a = 10, φ = 800°", "a = -20, φ = 800°"})
         QVERIFY2(text.contains(QString::fromUtf8(entry)), qPrintable(text));
     // Without them, no grey where the solid one runs.

@@ -18,10 +18,7 @@ constexpr float MiddleToBaseline = 0.35f;
 // The texts over the picture as the face the front ends paint them in sets them.
 class SansAdvances final : public TextAdvances
 {
-    double measure(std::string_view utf8, double size) override
-    {
-        return sansAdvance(utf8) * size;
-    }
+    double measure(std::string_view utf8, double size) override { return sansAdvance(utf8) * size; }
 };
 
 PlotPoint scaled(PlotPoint p)
@@ -115,8 +112,8 @@ void addOverlay(Drawing &drawing, const PlotOverlay &overlay)
                 DrawingShape box = filled(DrawingShape::Rectangle, o.boxColour);
                 box.clipped = true;
                 box.opacity = o.boxOpacity;
-                box.points = {corner,
-                    {corner.x + o.advance * Scale + 2 * padding, corner.y + height}};
+                box.points
+                    = {corner, {corner.x + o.advance * Scale + 2 * padding, corner.y + height}};
                 drawing.shapes.push_back(std::move(box));
                 shape = text({corner.x + padding, corner.y + height / 2 + MiddleToBaseline * size},
                     o.text, size, o.colour, DrawingShape::Start);

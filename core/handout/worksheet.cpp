@@ -406,8 +406,8 @@ Drawing worksheet(const WorksheetContent &content)
     return Page(content).lay();
 }
 
-Drawing plotWorksheet(const SpiralState &state, const PlotArea &plot, bool shown,
-    const std::vector<KeptSpiral> &kept)
+Drawing plotWorksheet(
+    const SpiralState &state, const PlotArea &plot, bool shown, const std::vector<KeptSpiral> &kept)
 {
     WorksheetContent content;
     content.size = plot.clientSize();
