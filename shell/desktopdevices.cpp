@@ -137,6 +137,18 @@ void DesktopDevices::saveShownPicture(const std::string &fileName, const Drawing
         Qt::QueuedConnection);
 }
 
+std::vector<std::uint32_t> DesktopDevices::paintedPixels(const Drawing &drawing)
+{
+    const QImage picture = drawingPicture(drawing, 1);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + picture.width());
+    }
+    return pixels;
+}
+
 void DesktopDevices::saveAnimation(
     const std::string &fileName, const std::vector<std::uint8_t> &gif)
 {

@@ -36,6 +36,7 @@ public:
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void saveShownPicture(const std::string &fileName, const Drawing &picture) override;
+    std::vector<std::uint32_t> paintedPixels(const Drawing &drawing) override;
     void printWorksheet(const Drawing &worksheet, const std::string &title) override;
     void saveWorksheet(
         const std::string &fileName, const Drawing &worksheet, const std::string &title) override;

@@ -192,18 +192,19 @@ void tst_Picture::contextMenuOffersItsCommands()
             "Úhly v radiánech", "Ukazovat vzdálenost závitů", "", "Značka o dílek zpět",
             "Značka o dílek dál", "", "Přidat do porovnání", "Smazat porovnání", "",
             "Tabulka hodnot", "Kopírovat obrázek", "Uložit obrázek jako…",
-            "Uložit obrázek s mřížkou…", "Uložit animaci…", "Přehrát znovu", "", "Pracovní list…",
-            "Uložit pracovní list jako PDF…", "", "Promítat"}));
+            "Uložit obrázek s mřížkou…", "Uložit animaci…", "Uložit animaci s mřížkou…",
+            "Přehrát znovu", "", "Pracovní list…", "Uložit pracovní list jako PDF…", "",
+            "Promítat"}));
     QCOMPARE(menu.enabled,
-        QList<bool>(
-            {false, false, true, true, true, true, true, true, false, false, true, false, false,
-                true, false, false, false, false, false, false, true, false, false, true, true}));
+        QList<bool>({false, false, true, true, true, true, true, true, false, false, true, false,
+            false, true, false, false, false, false, false, false, false, true, false, false, true,
+            true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     menu = openMenu();
     QCOMPARE(menu.enabled,
         QList<bool>({true, false, true, true, true, true, true, true, false, false, true, true,
-            false, true, true, true, true, true, true, true, true, true, true, true, true}));
+            false, true, true, true, true, true, true, true, true, true, true, true, true, true}));
 }
 
 void tst_Picture::menuKeysOpenThePlotsMenu_data()

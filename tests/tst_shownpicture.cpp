@@ -5,9 +5,11 @@
 #include "savedialog.h"
 #include "shownpicture.h"
 #include "spiral.h"
+#include "spiralanimation.h"
 #include "testwindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +87,7 @@ private slots:
     void savedPictureIsTheCoresComposition();
     void pictureShowsTheSpiralTheGridAndTheCaption();
     void keptSpiralsShowWithTheirLegend();
+    void animationAsShownHasTheDesignedTicks();
 
 private:
     QImage saved(TestWindow &w, QString *offered = nullptr);
@@ -216,6 +219,79 @@ void tst_ShownPicture::keptSpiralsShowWithTheirLegend()
         const PixelPoint v = SpiralPoint(n, 10, 280, 288);
         QVERIFY(!colourNear(plain, v.x, v.y, 1, blue));
     }
+}
+
+// The frames of a GIF laid one over the other up to `last`, in RGB.
+QImage composedFrames(const DecodedGif &gif, std::size_t last)
+{
+    QImage image(gif.size.width, gif.size.height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (std::size_t f = 0; f <= last; ++f) {
+        const GifFrame &frame = gif.frames[f];
+        std::size_t i = 0;
+        for (int y = frame.area.top; y < frame.area.bottom; ++y)
+            for (int x = frame.area.left; x < frame.area.right; ++x) {
+                const std::uint8_t index = frame.pixels[i++];
+                if (index != frame.transparent)
+                    image.setPixel(x, y, gif.palette[index]);
+            }
+    }
+    return image;
+}
+
+// Uložit animaci s mřížkou… saves the spiral growing as the plot shows it: a frame for each of the
+// designed animation's, with its delays; the grid, the kept spiral and the caption from the first
+// frame on, the spiral drawn tick by tick, and at the end each vertex where its plot pixel is.
+void tst_ShownPicture::animationAsShownHasTheDesignedTicks()
+{
+    TestWindow w;
+    BoxAnswerer boxes(Qt::Key_Return);
+    w.ok(QStringLiteral("800"), QStringLiteral("10"));
+    w.form.action(Command::Compare)->trigger();
+    w.form.Button3->click();
+    w.ok(QStringLiteral("800"), QStringLiteral("20"));
+    const QString path = m_out.filePath(QStringLiteral("shown.gif"));
+    SaveDialogAnswerer answerer(path);
+    QAction *save = w.form.action(Command::SaveShownAnimation);
+    QVERIFY(save && save->isEnabled());
+    save->trigger();
+    QTRY_VERIFY(answerer.closed());
+    QCOMPARE(answerer.offered, QStringLiteral("spirala-800-20-mrizka.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::optional<DecodedGif> gif
+        = decodeGif(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    QVERIFY(gif);
+    QCOMPARE(gif->size.width, 561);
+    QCOMPARE(gif->size.height, 577 + int(CaptionBand) / 2);
+    QVERIFY(gif->loopsForever);
+    const std::optional<DecodedGif> designed = decodeGif(spiralAnimation({"800", "20"}).gif);
+    QCOMPARE(gif->frames.size(), designed->frames.size());
+    for (std::size_t f = 0; f < gif->frames.size(); ++f)
+        QCOMPARE(gif->frames[f].delay, designed->frames[f].delay);
+
+    const QImage first = composedFrames(*gif, 0);
+    const QImage last = composedFrames(*gif, gif->frames.size() - 1);
+    const QRgb blue = KeptLooks[0].colour;
+    const QRgb black = 0x000000;
+    int kept = 0;
+    for (int n = 0; n <= 134; ++n) {
+        const PixelPoint v = SpiralPoint(n, 10, 280, 288);
+        if (!colourNear(first, v.x, v.y, 2, black)) {
+            QVERIFY2(colourNear(first, v.x, v.y, 1, blue), qPrintable(QString::number(n)));
+            ++kept;
+        }
+        const PixelPoint drawn = SpiralPoint(n, 20, 280, 288);
+        if (drawn.x < 561 && drawn.y < 577)
+            QVERIFY2(colourNear(last, drawn.x, drawn.y, 1, black), qPrintable(QString::number(n)));
+    }
+    QVERIFY2(kept > 100, qPrintable(QString::number(kept)));
+    // Not yet drawn after OK; the caption's band dark with text from the first frame on.
+    const PixelPoint late = SpiralPoint(120, 20, 280, 288);
+    QVERIFY(!colourNear(first, late.x, late.y, 1, black));
+    for (const QImage &frame : {first, last})
+        QVERIFY(darkIn(frame, QRect(230, 577, 100, 40)) > 50);
 }
 
 QTEST_MAIN(tst_ShownPicture)

@@ -21,8 +21,8 @@ from html import escape
 from form_markup import form_markup
 
 # The worksheet, the picture as shown and the drawing they are painted from took the page from 222
-# to 255 KB.
-SIZE_BUDGET = 260_000  # bytes
+# to 255 KB, the animation as shown to 261 KB (the test build's page to 263 KB).
+SIZE_BUDGET = 264_000  # bytes
 
 
 def source_hash(text):

@@ -68,6 +68,9 @@ EM_JS(void, page_save_shown_picture, (const char *fileName, int length, const ch
     int jsonLength), {
     Module.page.saveShownPicture(UTF8ToString(fileName, length), UTF8ToString(json, jsonLength));
 });
+EM_JS(void, page_paint_drawing, (const char *json, int length, std::uint32_t *pixels, int count), {
+    Module.page.paintDrawing(UTF8ToString(json, length), new Uint32Array(HEAPU8.buffer, pixels, count));
+});
 EM_JS(void, page_print_worksheet, (const char *json, int length, const char *title,
     int titleLength), {
     Module.page.printWorksheet(UTF8ToString(json, length), UTF8ToString(title, titleLength));

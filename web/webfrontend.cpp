@@ -3,6 +3,8 @@
 #include "boxjson.h"
 #include "pagecalls.h"
 
+#include <cmath>
+
 void WebFrontEnd::copyPicture()
 {
     page_copy_picture();
@@ -43,6 +45,15 @@ void WebFrontEnd::saveShownPicture(const std::string &fileName, const Drawing &p
 {
     const std::string json = drawingJson(picture);
     page_save_shown_picture(fileName.data(), int(fileName.size()), json.data(), int(json.size()));
+}
+
+std::vector<std::uint32_t> WebFrontEnd::paintedPixels(const Drawing &drawing)
+{
+    const std::string json = drawingJson(drawing);
+    std::vector<std::uint32_t> pixels(
+        std::size_t(std::ceil(drawing.width)) * std::size_t(std::ceil(drawing.height)));
+    page_paint_drawing(json.data(), int(json.size()), pixels.data(), int(pixels.size()));
+    return pixels;
 }
 
 void WebFrontEnd::printWorksheet(const Drawing &worksheet, const std::string &title)

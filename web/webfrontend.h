@@ -15,6 +15,7 @@ public:
     void sharePicture(const std::string &fileName) override;
     void copyLink(const std::string &fragment) override;
     void saveShownPicture(const std::string &fileName, const Drawing &picture) override;
+    std::vector<std::uint32_t> paintedPixels(const Drawing &drawing) override;
     void printWorksheet(const Drawing &worksheet, const std::string &title) override;
     void showTable(const ValueTable &table) override;
     void copyTable(const std::string &text) override;

@@ -12,7 +12,7 @@ class PlotArea;
 // the angle drawn. The core composes it whole, in the image's pixels, and a front end only paints
 // it into an image of its size.
 inline constexpr int ShownPictureScale = 2;
-// The caption's band under the picture, in the image's pixels, and its text's size.
+// The caption's band under the picture, in the image's pixels at that scale, and its text's size.
 inline constexpr float CaptionBand = 80;
 inline constexpr float CaptionSize = 32;
 
@@ -22,8 +22,9 @@ inline constexpr float CaptionSize = 32;
 PlotOverlay shownOverlay(const SpiralState &state, PixelSize size, bool position, bool radians);
 
 // Of the spiral `state` drawn on `plot`, with `overlay` over it (of shownOverlay), its texts set by
-// the program's sans-serif face's own advances.
-Drawing shownPicture(const SpiralState &state, const PlotArea &plot, const PlotOverlay &overlay);
+// the program's sans-serif face's own advances, at `scale` image pixels a plot pixel.
+Drawing shownPicture(const SpiralState &state, const PlotArea &plot, const PlotOverlay &overlay,
+    float scale = ShownPictureScale);
 
 // The caption: "a = 20, φ = 804°".
 std::string shownCaption(const SpiralState &state);

@@ -22,6 +22,7 @@ const std::optional<Command> layout[] = {
     Command::SavePicture,
     Command::SaveShownPicture,
     Command::SaveAnimation,
+    Command::SaveShownAnimation,
     Command::CopyLink,
     Command::Replay,
     std::nullopt,

@@ -103,7 +103,11 @@ void Session::run(Command command)
         m_frontEnd.togglePresentation();
         break;
     case Command::SaveAnimation:
-        saveAnimation();
+        saveAnimation(spiralAnimation(*m_lastOk));
+        break;
+    case Command::SaveShownAnimation:
+        saveAnimation(
+            shownAnimation(*m_lastOk, {m_showPosition, m_showRadians, m_kept}, m_frontEnd));
         break;
     case Command::Pause:
         pauseOrContinue();
@@ -602,9 +606,8 @@ void Session::warn(std::string text)
 // The last OK's spiral as replay draws it, made at once, whatever the animation on the screen is
 // doing; where it stops before the spiral is complete the user is told first, and an OK that drew
 // nothing has nothing to animate.
-void Session::saveAnimation()
+void Session::saveAnimation(SpiralAnimation animation)
 {
-    SpiralAnimation animation = spiralAnimation(*m_lastOk);
     switch (animation.end) {
     case SpiralAnimation::End::NothingDrawn:
         show(okBox(m_title, NothingToAnimate, BoxIcon::None), Then::Nothing);

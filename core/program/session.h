@@ -157,7 +157,7 @@ private:
     void show(BoxDesign design, Then then);
     void warn(std::string text);
     void note(std::string text);
-    void saveAnimation();
+    void saveAnimation(SpiralAnimation animation);
     std::string worksheetTitle() const;
     void pauseOrContinue();
     void chooseSpeed(int speed);

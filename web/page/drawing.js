@@ -115,14 +115,29 @@ export function paintDrawing(c, drawing) {
     }
 }
 
-// The drawing on a canvas of its size, white where it paints nothing, as a PNG.
-export function drawingPng(drawing) {
+// The drawing on a canvas of its size, white where it paints nothing.
+function drawingCanvas(drawing, options) {
     const canvas = document.createElement("canvas");
     canvas.width = Math.ceil(drawing.width);
     canvas.height = Math.ceil(drawing.height);
-    const c = canvas.getContext("2d");
+    const c = canvas.getContext("2d", options);
     c.fillStyle = "#ffffff";
     c.fillRect(0, 0, canvas.width, canvas.height);
     paintDrawing(c, drawing);
+    return c;
+}
+
+// As a PNG.
+export function drawingPng(drawing) {
+    const { canvas } = drawingCanvas(drawing);
     return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+}
+
+// Its pixels into `pixels`, row after row, 0xRRGGBB.
+export function drawingPixels(drawing, pixels) {
+    const c = drawingCanvas(drawing, { willReadFrequently: true });
+    const rgba = c.getImageData(0, 0, c.canvas.width, c.canvas.height).data;
+    for (let i = 0; i < pixels.length; ++i) {
+        pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+    }
 }

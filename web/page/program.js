@@ -1,5 +1,6 @@
 import { element } from "./dom.js";
 import { showBox } from "./boxes.js";
+import { drawingPixels } from "./drawing.js";
 import { keySequence } from "./keys.js";
 import { Layout } from "./layout.js";
 import { PlotMenu } from "./menu.js";
@@ -109,6 +110,7 @@ export class Program {
             copyTable: (text) => sharing.copyTable(text),
             printWorksheet: (json, title) => this.worksheet.print(json, title),
             saveShownPicture: (name, json) => sharing.saveShownPicture(name, json),
+            paintDrawing: (json, pixels) => drawingPixels(JSON.parse(json), pixels),
             // The view tells the core when it changes, which it must not do from within the core's
             // call: once the call is over.
             togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),

@@ -338,6 +338,7 @@ describe("screen readers", () => {
                     "Značka o dílek zpětAlt+,", "Značka o dílek dálAlt+.", "Přidat do porovnání",
                     "Smazat porovnání", "Tabulka hodnotAlt+X", "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit obrázek s mřížkou…", "Uložit animaci…Alt+A",
+                    "Uložit animaci s mřížkou…",
                     "Kopírovat odkazAlt+L", "Přehrát znovuAlt+N", "Pracovní list…",
                     "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(

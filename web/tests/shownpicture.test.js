@@ -8,7 +8,7 @@ import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
 import {
-    choose, controls, enter, nativeVertices, openProgram, waitForDescription,
+    choose, controls, enter, nativeAnimationCheck, nativeVertices, openProgram, waitForDescription,
 } from "./helpers.js";
 
 // The desktop's painting of the core's composition: SPIRALA_DESKTOP_PICTURE, or the tool in the
@@ -33,6 +33,19 @@ function decoded(file) {
     const at = (x, y) => [...rgb.subarray(3 * (y * width + x), 3 * (y * width + x) + 3)];
     return { width, height, rgb, at };
 }
+
+// Whether a pixel within one of (x, y) is near the colour.
+const near = (picture, x, y, [r0, g0, b0]) => {
+    for (let dy = -1; dy <= 1; ++dy) {
+        for (let dx = -1; dx <= 1; ++dx) {
+            const [r, g, b] = picture.at(x + dx, y + dy);
+            if (Math.abs(r - r0) + Math.abs(g - g0) + Math.abs(b - b0) < 40) return true;
+        }
+    }
+    return false;
+};
+const black = [0, 0, 0];
+const blue = [0, 0x72, 0xB2];
 
 const darkAt = (picture, x, y) => {
     for (let dy = -1; dy <= 1; ++dy) {
@@ -123,25 +136,56 @@ describe("Uložit obrázek s mřížkou…", () => {
         execFileSync(desktopPicture, ["800", "20", "0", reference, "800", "10"]);
         const desktop = decoded(reference);
         // Blue (0x0072B2) at twice each vertex's plot pixel, where the black spiral leaves it.
-        const near = (picture, x, y, [r0, g0, b0]) => {
-            for (let dy = -1; dy <= 1; ++dy) {
-                for (let dx = -1; dx <= 1; ++dx) {
-                    const [r, g, b] = picture.at(x + dx, y + dy);
-                    if (Math.abs(r - r0) + Math.abs(g - g0) + Math.abs(b - b0) < 40) return true;
-                }
-            }
-            return false;
-        };
         for (const picture of [shown, desktop]) {
             const clear = nativeVertices(10, 0, 134).filter(([x, y]) => ![-2, 0, 2].some(
-                (d) => near(picture, 2 * x + d, 2 * y, [0, 0, 0])
-                    || near(picture, 2 * x, 2 * y + d, [0, 0, 0])));
+                (d) => near(picture, 2 * x + d, 2 * y, black)
+                    || near(picture, 2 * x, 2 * y + d, black)));
             assert.ok(clear.length > 100, `${clear.length}`);
-            assert.deepEqual(clear.filter(([x, y]) => !near(picture, 2 * x, 2 * y, [0, 0x72, 0xB2])),
+            assert.deepEqual(clear.filter(([x, y]) => !near(picture, 2 * x, 2 * y, blue)),
                 []);
         }
         let total = 0;
         for (let i = 0; i < shown.rgb.length; ++i) total += Math.abs(shown.rgb[i] - desktop.rgb[i]);
         assert.ok(total / shown.rgb.length < 1, `mean difference ${total / shown.rgb.length}`);
     });
+
+    it("Uložit animaci s mřížkou… makes the designed animation's frames as the plot shows them",
+        async () => {
+            const { context, page } = await openProgram(browser);
+            await enter(page, "800", "10");
+            await choose(page, "Přidat do porovnání");
+            await controls(page).newInput.click();
+            await enter(page, "800", "20");
+            const saved = async (item, name) => {
+                const [download] = await Promise.all([page.waitForEvent("download"),
+                    choose(page, item)]);
+                assert.equal(download.suggestedFilename(), name);
+                const file = join(folder, name);
+                await download.saveAs(file);
+                return file;
+            };
+            const designed = await saved("Uložit animaci…", "spirala-800-20.gif");
+            const shown = await saved("Uložit animaci s mřížkou…", "spirala-800-20-mrizka.gif");
+            await context.close();
+
+            const plain = nativeAnimationCheck(designed, "800", "20");
+            const asShown = nativeAnimationCheck(shown, "800", "20");
+            assert.equal(plain.sameBytes, true);
+            assert.equal(asShown.sameBytes, false);
+            assert.equal(asShown.frames, plain.frames);
+            assert.deepEqual(asShown.delays, plain.delays);
+            assert.equal(asShown.loopsForever, true);
+            execFileSync("convert", [shown, "-coalesce", join(folder, "frame-%d.png")]);
+            const first = decoded(join(folder, "frame-0.png"));
+            const last = decoded(join(folder, `frame-${plain.frames - 1}.png`));
+            assert.deepEqual([first.width, first.height], [561, 617]);
+            // The kept spiral from the first frame on, the spiral drawn now complete in the last.
+            const kept = nativeVertices(10, 0, 134).filter(([x, y]) => !near(first, x, y, black));
+            assert.ok(kept.length > 100, `${kept.length}`);
+            assert.deepEqual(kept.filter(([x, y]) => !near(first, x, y, blue)), []);
+            const drawn = nativeVertices(20, 0, 134).filter(([x, y]) => x < 561 && y < 577);
+            assert.deepEqual(drawn.filter(([x, y]) => !near(last, x, y, black)), []);
+            assert.ok(!near(first, ...nativeVertices(20, 120, 120)[0], black));
+            for (const frame of [first, last]) assert.ok(darkIn(frame, 230, 577, 100, 40) > 50);
+        });
 });
