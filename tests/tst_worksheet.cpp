@@ -1,5 +1,6 @@
 #include "modalboxes.h"
 #include "printedpage.h"
+#include "runcommand.h"
 #include "savedialog.h"
 #include "spiral.h"
 #include "testwindow.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,11 +20,10 @@ namespace {
 // What a tool of Debian's poppler-utils writes for a PDF file.
 QString poppler(const QString &tool, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2").arg(tool, process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const Ran ran = run(QStringList{tool} + arguments);
+    if (ran.code != 0)
+        return QStringLiteral("%1 failed: %2").arg(tool).arg(ran.code);
+    return QString::fromUtf8(ran.printed);
 }
 
 // The text with every run of white space one space.
