@@ -19,7 +19,7 @@ source scripts/setup.sh
 ensure_arm64_architecture
 ensure_packages "${SPIRALA_BUILD_PACKAGES[@]}" clang-format xvfb xauth openbox x11-utils \
     x11-xserver-utils wmctrl xdotool weston imagemagick desktop-file-utils appstream lintian man-db \
-    file clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi zbar-tools \
+    file poppler-utils clang libclang-rt-14-dev dbus-daemon at-spi2-core python3-pyatspi zbar-tools \
     "${SPIRALA_WEB_PACKAGES[@]}" chromium firefox-esr "${SPIRALA_ARM64_PACKAGES[@]}" \
     "${SPIRALA_WINDOWS_PACKAGES[@]}"
 ensure_locales
@@ -46,6 +46,7 @@ echo "== the web edition in Chromium and Firefox ESR"
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 SPIRALA_HTML="$PWD/build-wasm/web/spirala.html" SPIRALA_TEST_HTML="$PWD/build-wasm/web/spirala-test.html" \
     SPIRALA_CORE_TABLES="$PWD/build-ci/tests/spirala_core_tables" \
+    SPIRALA_DESKTOP_PICTURE="$PWD/build-ci/tests/spirala_desktop_picture" \
     node --test --test-concurrency=1 web/tests/*.test.js
 
 echo "== arm64: cross-built, its tests under qemu-aarch64, its pictures against the native program's, and its package"

@@ -1,22 +1,42 @@
 #include "plotpicture.h"
 
+#include "drawingpainter.h"
 #include "plotcanvas.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
+#include <QtMath>
 
 namespace {
 
 constexpr double metresPerInch = 0.0254;
+
+void recordRatio(QImage &picture, qreal ratio)
+{
+    const int dotsPerMetre = qRound(DesignedDpi * ratio / metresPerInch);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+}
 
 } // namespace
 
 QImage plotPicture(const PlotCanvas &canvas)
 {
     QImage picture = canvas.image().copy();
-    const int dotsPerMetre = qRound(DesignedDpi * canvas.ratio() / metresPerInch);
-    picture.setDotsPerMeterX(dotsPerMetre);
-    picture.setDotsPerMeterY(dotsPerMetre);
+    recordRatio(picture, canvas.ratio());
+    return picture;
+}
+
+QImage drawingPicture(const Drawing &drawing, qreal ratio)
+{
+    QImage picture(qCeil(drawing.width), qCeil(drawing.height), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        paintDrawing(painter, drawing);
+    }
+    recordRatio(picture, ratio);
     return picture;
 }
 

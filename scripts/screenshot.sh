@@ -61,19 +61,20 @@ from_last() {
     xdotool key --delay 150 Return
 }
 if [ -n "$compare" ]; then
-    # From the last: Promítat, Přehrát znovu, Uložit animaci…, Uložit obrázek jako…, Kopírovat
-    # obrázek, Tabulka hodnot, Smazat porovnání once it can act, Přidat do porovnání, the mark's two
-    # and Ukazovat vzdálenost závitů.
+    # From the last: Promítat, Uložit pracovní list jako PDF…, Pracovní list…, Přehrát znovu,
+    # Uložit animaci s mřížkou…, Uložit animaci…, Uložit obrázek s mřížkou…, Uložit obrázek jako…,
+    # Kopírovat obrázek, Tabulka hodnot, Smazat porovnání once it can act, Přidat do porovnání, the
+    # mark's two and Ukazovat vzdálenost závitů.
     enter 800 20
-    from_last 7
+    from_last 11
     for a in 10 30 -20 25; do
         # New input, which puts the focus in the angle field.
         xdotool key --delay 80 Tab space
         enter 800 "$a"
-        [ "$a" = 25 ] || from_last 8
+        [ "$a" = 25 ] || from_last 12
     done
     xdotool key --delay 200 alt+r alt+r alt+m
-    from_last 11
+    from_last 15
     sleep 4
     # The vertex at 270°, 25 · 3π/2 below the centre of the plot at (416, 40) in the window.
     xdotool mousemove --window "$window" 696 446 click 1

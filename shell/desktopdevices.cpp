@@ -3,6 +3,8 @@
 #include "plotimage.h"
 #include "plotpicture.h"
 #include "presentationswitch.h"
+#include "printedpage.h"
+#include "shownpicture.h"
 #include "texts.h"
 #include "valuetabledialog.h"
 #include "wholefile.h"
@@ -12,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -52,7 +56,7 @@ DesktopDevices::DesktopDevices(
 // A desktop program has no address to link to and no share sheet.
 bool DesktopDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing || needs == Needs::FullScreen || needs == Needs::TableWindow;
+    return needs != Needs::Address && needs != Needs::ShareSheet;
 }
 
 // Qt tells nothing of a clipboard that the system does not take.
@@ -119,6 +123,35 @@ void DesktopDevices::savePicture(const std::string &fileName)
         Qt::QueuedConnection);
 }
 
+// The picture as the plot shows it is the one when the command was given: it is composed then.
+void DesktopDevices::saveShownPicture(const std::string &fileName, const Drawing &picture)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName, picture] {
+            const QString path
+                = askWhereToSave(SaveDialogTitle, PictureFileType, PictureSuffix, fileName);
+            if (path.isEmpty())
+                return;
+            const QByteArray png = pictureAsPng(drawingPicture(picture, ShownPictureScale));
+            saved(Command::SaveShownPicture,
+                png.isEmpty() ? std::string(EmptyPicture) : writeWholeFile(path, png), path);
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<std::uint32_t> DesktopDevices::paintedPixels(const Drawing &drawing)
+{
+    const QImage picture = drawingPicture(drawing, 1);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + picture.width());
+    }
+    return pixels;
+}
+
 void DesktopDevices::saveAnimation(
     const std::string &fileName, const std::vector<std::uint8_t> &gif)
 {
@@ -131,6 +164,46 @@ void DesktopDevices::saveAnimation(
                 saved(Command::SaveAnimation,
                     writeWholeFile(path, {reinterpret_cast<const char *>(gif.data()), gif.size()}),
                     path);
+        },
+        Qt::QueuedConnection);
+}
+
+// The system's print dialog, from the event loop once the command is over, as the Save dialog
+// opens: it prints to a printer, or into a PDF file, which the dialog offers where no printer is.
+void DesktopDevices::printWorksheet(const Drawing &worksheet, const std::string &title)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, worksheet, title] {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setDocName(QString::fromStdString(title));
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            QPrintDialog dialog(&printer, &m_window);
+            dialog.setOption(QAbstractPrintDialog::PrintToFile);
+            dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            if (!printPage(printer, worksheet) && m_failed)
+                m_failed(Command::Worksheet, std::string(PrinterRefusedReason), {});
+        },
+        Qt::QueuedConnection);
+}
+
+void DesktopDevices::saveWorksheet(
+    const std::string &fileName, const Drawing &worksheet, const std::string &title)
+{
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this, fileName, worksheet, title] {
+            const QString path = askWhereToSave(
+                WorksheetDialogTitle, WorksheetFileType, WorksheetSuffix, fileName);
+            if (path.isEmpty())
+                return;
+            const QByteArray pdf = pageAsPdf(worksheet, QString::fromStdString(title));
+            saved(Command::SaveWorksheet,
+                pdf.isEmpty() ? std::string(PdfFailedReason) : writeWholeFile(path, pdf), path);
         },
         Qt::QueuedConnection);
 }

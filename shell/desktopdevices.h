@@ -36,6 +36,11 @@ public:
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void saveShownPicture(const std::string &fileName, const Drawing &picture) override;
+    std::vector<std::uint32_t> paintedPixels(const Drawing &drawing) override;
+    void printWorksheet(const Drawing &worksheet, const std::string &title) override;
+    void saveWorksheet(
+        const std::string &fileName, const Drawing &worksheet, const std::string &title) override;
     void showTable(const ValueTable &table) override;
     void copyTable(const std::string &text) override;
     void togglePresentation() override;

@@ -67,8 +67,9 @@ void tst_Lesson::menuOffersTheLessonsItems()
             "Ukazovat mřížku Alt+M", "Úhly v radiánech Alt+G", "Ukazovat vzdálenost závitů",
             "Značka o dílek zpět Alt+,", "Značka o dílek dál Alt+.", "Přidat do porovnání",
             "Smazat porovnání", "Tabulka hodnot Alt+X", "Kopírovat obrázek Alt+C",
-            "Uložit obrázek jako… Alt+U", "Uložit animaci… Alt+A", "Přehrát znovu Alt+N",
-            "Promítat Ctrl+Shift+F"}));
+            "Uložit obrázek jako… Alt+U", "Uložit obrázek s mřížkou…", "Uložit animaci… Alt+A",
+            "Uložit animaci s mřížkou…", "Přehrát znovu Alt+N", "Pracovní list… Ctrl+P",
+            "Uložit pracovní list jako PDF…", "Promítat Ctrl+Shift+F"}));
     // The speeds in a submenu, 1× chosen.
     QMenu *speeds = w.form.action(Command::Speed)->menu();
     QVERIFY(speeds);

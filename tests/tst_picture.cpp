@@ -192,17 +192,20 @@ void tst_Picture::contextMenuOffersItsCommands()
         QStringList({"Pozastavit", "Krok", "Rychlost", "Ukazovat polohu", "Ukazovat mřížku",
             "Úhly v radiánech", "Ukazovat vzdálenost závitů", "", "Značka o dílek zpět",
             "Značka o dílek dál", "", "Přidat do porovnání", "Smazat porovnání", "",
-            "Tabulka hodnot", "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…",
-            "Přehrát znovu", "", "Promítat"}));
+            "Tabulka hodnot", "Kopírovat obrázek", "Uložit obrázek jako…",
+            "Uložit obrázek s mřížkou…", "Uložit animaci…", "Uložit animaci s mřížkou…",
+            "Přehrát znovu", "", "Pracovní list…", "Uložit pracovní list jako PDF…", "",
+            "Promítat"}));
     QCOMPARE(menu.enabled,
         QList<bool>({false, false, true, true, true, true, true, true, false, false, true, false,
-            false, true, false, false, false, false, false, true, true}));
+            false, true, false, false, false, false, false, false, false, true, false, false, true,
+            true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     menu = openMenu();
     QCOMPARE(menu.enabled,
         QList<bool>({true, false, true, true, true, true, true, true, false, false, true, true,
-            false, true, true, true, true, true, true, true, true}));
+            false, true, true, true, true, true, true, true, true, true, true, true, true, true}));
 }
 
 void tst_Picture::menuKeysOpenThePlotsMenu_data()

@@ -200,6 +200,12 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_overlay()
     return handOver(overlayJson(session.overlay(), advances));
 }
 
+// The worksheet of what the plot shows now, as JSON: the page prints it whenever it prints.
+EMSCRIPTEN_KEEPALIVE const char *spirala_worksheet()
+{
+    return handOver(drawingJson(session.worksheet()));
+}
+
 // The time between the animation's ticks, in milliseconds.
 EMSCRIPTEN_KEEPALIVE int spirala_timer_interval()
 {

@@ -3,6 +3,7 @@
 #include "decimaltext.h"
 #include "formjson.h"
 #include "json.h"
+#include "sanstext.h"
 
 namespace {
 
@@ -179,5 +180,58 @@ std::string tableJson(const ValueTable &table)
         .add("note", quoted(table.note))
         .add("copy", quoted(table.copyCaption))
         .add("close", quoted(table.closeCaption))
+        .text();
+}
+
+std::string drawingJson(const Drawing &drawing)
+{
+    static const char *const kinds[] = {"rectangle", "line", "circle", "text"};
+    static const char *const anchors[] = {"start", "middle", "end"};
+    Joined shapes = array();
+    for (const DrawingShape &shape : drawing.shapes) {
+        Joined points = array();
+        for (const PlotPoint &p : shape.points)
+            points.add(point(p));
+        Joined json = object();
+        json.add("kind", quoted(kinds[shape.kind]))
+            .add("colour", colour(shape.colour))
+            .add("points", points.text());
+        if (shape.opacity != 1)
+            json.add("opacity", number(shape.opacity));
+        if (shape.darken)
+            json.add("darken", flag(true));
+        if (shape.clipped)
+            json.add("clipped", flag(true));
+        if (shape.filled)
+            json.add("filled", flag(true));
+        if (shape.width != 0)
+            json.add("width", number(shape.width));
+        if (!shape.roundEnds)
+            json.add("flat", flag(true));
+        if (!shape.dashes.empty()) {
+            Joined dashes = array();
+            for (const float length : shape.dashes)
+                dashes.add(number(length));
+            json.add("dashes", dashes.text());
+        }
+        if (shape.kind == DrawingShape::Circle)
+            json.add("radius", number(shape.radius));
+        if (shape.kind == DrawingShape::Text) {
+            json.add("text", quoted(shape.text)).add("size", number(shape.textSize));
+            if (shape.bold)
+                json.add("bold", flag(true));
+            json.add("anchor", quoted(anchors[shape.anchor]));
+        }
+        shapes.add(json.text());
+    }
+    Joined clip = array();
+    for (const float edge : drawing.clip)
+        clip.add(number(edge));
+    return object()
+        .add("width", number(drawing.width))
+        .add("height", number(drawing.height))
+        .add("clip", clip.text())
+        .add("face", quoted(SansFace))
+        .add("shapes", shapes.text())
         .text();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxdesign.h"
+#include "drawing.h"
 #include "overlayshapes.h"
 #include "plotmenu.h"
 #include "valuetable.h"
@@ -29,3 +30,11 @@ std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances);
 // The table of values: {"title", "caption", "columns": [text], "rows": [[text]], "stepLabel",
 // "steps": [text], "step": n, "note", "copy", "close"}.
 std::string tableJson(const ValueTable &table);
+
+// A drawing the core composed, as the page paints it: {"width", "height", "clip": [left, top,
+// right, bottom], "face", "shapes": [{"kind": "rectangle" | "line" | "circle" | "text", "colour",
+// "points": [[x, y]], and where they differ from their defaults "opacity" (1), "darken", "clipped",
+// "filled" (false), "width" (0), "flat" (false: round ends and joins), "dashes" ([]), "radius",
+// "text", "size", "bold" (false), "anchor": "start" | "middle" | "end"}]}, in its units; "face" the
+// sans-serif face its texts are laid out in.
+std::string drawingJson(const Drawing &drawing);

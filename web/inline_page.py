@@ -21,8 +21,8 @@ from html import escape
 
 from form_markup import form_markup
 
-# The page, with the QR encoder of its links (libqrencode, with the link's box 24 KB of WebAssembly
-# and a third more as base64), and room to grow.
+# The page, with the QR encoder of its links, the worksheet, the picture and the animation as shown,
+# and its core's WebAssembly deflated, and room to grow.
 SIZE_BUDGET = 250_000  # bytes
 
 

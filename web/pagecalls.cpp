@@ -68,6 +68,17 @@ EM_JS(void, page_show_table, (const char *json, int length), {
 EM_JS(void, page_copy_table, (const char *text, int length), {
     Module.page.copyTable(UTF8ToString(text, length));
 });
+EM_JS(void, page_save_shown_picture, (const char *fileName, int length, const char *json,
+    int jsonLength), {
+    Module.page.saveShownPicture(UTF8ToString(fileName, length), UTF8ToString(json, jsonLength));
+});
+EM_JS(void, page_paint_drawing, (const char *json, int length, std::uint32_t *pixels, int count), {
+    Module.page.paintDrawing(UTF8ToString(json, length), new Uint32Array(HEAPU8.buffer, pixels, count));
+});
+EM_JS(void, page_print_worksheet, (const char *json, int length, const char *title,
+    int titleLength), {
+    Module.page.printWorksheet(UTF8ToString(json, length), UTF8ToString(title, titleLength));
+});
 EM_JS(void, page_toggle_presentation, (), { Module.page.togglePresentation(); });
 EM_JS(void, page_focus, (const char *control, int length), {
     Module.page.focus(UTF8ToString(control, length));

@@ -48,6 +48,13 @@ void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
 void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
 void page_copy_link(const char *link, int length);
+// The picture as the plot shows it, a drawing as JSON, painted and saved as `fileName`.
+void page_save_shown_picture(const char *fileName, int length, const char *json, int jsonLength);
+// The drawing, a drawing as JSON, painted on a canvas of its size into `pixels`, `count` of them
+// row after row, 0xRRGGBB.
+void page_paint_drawing(const char *json, int length, std::uint32_t *pixels, int count);
+// The browser's print dialog with the worksheet, a drawing as JSON, titled `title`.
+void page_print_worksheet(const char *json, int length, const char *title, int titleLength);
 // The table of values as tableJson() writes it: shown, or shown anew where it is open.
 void page_show_table(const char *json, int length);
 void page_copy_table(const char *text, int length);

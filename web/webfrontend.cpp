@@ -4,6 +4,8 @@
 #include "pagecalls.h"
 #include "qrcode.h"
 
+#include <cmath>
+
 void WebFrontEnd::copyPicture()
 {
     page_copy_picture();
@@ -48,6 +50,27 @@ void WebFrontEnd::showTable(const ValueTable &table)
 void WebFrontEnd::copyTable(const std::string &text)
 {
     page_copy_table(text.data(), int(text.size()));
+}
+
+void WebFrontEnd::saveShownPicture(const std::string &fileName, const Drawing &picture)
+{
+    const std::string json = drawingJson(picture);
+    page_save_shown_picture(fileName.data(), int(fileName.size()), json.data(), int(json.size()));
+}
+
+std::vector<std::uint32_t> WebFrontEnd::paintedPixels(const Drawing &drawing)
+{
+    const std::string json = drawingJson(drawing);
+    std::vector<std::uint32_t> pixels(
+        std::size_t(std::ceil(drawing.width)) * std::size_t(std::ceil(drawing.height)));
+    page_paint_drawing(json.data(), int(json.size()), pixels.data(), int(pixels.size()));
+    return pixels;
+}
+
+void WebFrontEnd::printWorksheet(const Drawing &worksheet, const std::string &title)
+{
+    const std::string json = drawingJson(worksheet);
+    page_print_worksheet(json.data(), int(json.size()), title.data(), int(title.size()));
 }
 
 void WebFrontEnd::togglePresentation()

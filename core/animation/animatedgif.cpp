@@ -56,9 +56,11 @@ AnimatedGif::~AnimatedGif()
         EGifCloseFile(m_gif, nullptr);
 }
 
-void AnimatedGif::addFrame(PixelRect area, std::span<const std::uint8_t> pixels, int delay)
+void AnimatedGif::addFrame(
+    PixelRect area, std::span<const std::uint8_t> pixels, int delay, int transparent)
 {
-    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
+    const GraphicsControlBlock control{
+        DISPOSE_DO_NOT, false, delay, transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     check(EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));

@@ -30,8 +30,10 @@ public:
     AnimatedGif &operator=(const AnimatedGif &) = delete;
 
     // A frame over the rectangle `area` (not empty, within the screen), its pixels row after row,
-    // shown for `delay` hundredths of a second.
-    void addFrame(PixelRect area, std::span<const std::uint8_t> pixels, int delay);
+    // shown for `delay` hundredths of a second; a pixel of the index `transparent`, where that is
+    // one, leaves the screen as it is.
+    void addFrame(
+        PixelRect area, std::span<const std::uint8_t> pixels, int delay, int transparent = -1);
 
     // Ends the file and hands over its bytes; no frame can be added after.
     std::vector<std::uint8_t> finish();

@@ -7,16 +7,12 @@
 
 #include <cmath>
 
-namespace {
-
 std::string comparedLegend(double fi, double a)
 {
     if (std::isinf(fi))
         return fillIn(ComparedLegendEndless, {czechNumber(a)});
     return fillIn(ComparedLegend, {czechNumber(a), czechNumber(fi)});
 }
-
-} // namespace
 
 std::optional<KeptSpiral> comparedSpiral(const OkTexts &texts, PixelSize size)
 {

@@ -11,3 +11,6 @@
 // no piece: its overflow report stopped it, its angle was not above 0, or every piece lies within
 // one pixel or far beyond the plot.
 std::optional<KeptSpiral> comparedSpiral(const OkTexts &texts, PixelSize size);
+
+// A spiral's entry in the legend, of its requested angle and a: "a = 20, φ = 800°".
+std::string comparedLegend(double fi, double a);

@@ -13,3 +13,8 @@ std::string pictureFileName(const SpiralState &state)
 {
     return plotFileName(state, PictureSuffix);
 }
+
+std::string shownFileName(const SpiralState &state, std::string_view suffix)
+{
+    return fillIn(ShownFileName, {plainNumber(state.fi), plainNumber(state.a), suffix});
+}

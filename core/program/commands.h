@@ -33,6 +33,10 @@ enum class Command : std::uint8_t {
     ShowRadians,
     ValueTable,
     CopyTable,
+    Worksheet,
+    SaveWorksheet,
+    SaveShownPicture,
+    SaveShownAnimation,
     ShowSpacing,
     MarkBack,
     MarkOn,
@@ -71,8 +75,18 @@ enum class ShownState : std::uint8_t {
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
 // an address of its own to link to (the page's), the system's share sheet, a view of the whole
-// form over the whole screen, or a window that shows a table.
-enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen, TableWindow };
+// form over the whole screen, a window that shows a table, a painter of the core's drawings into
+// an image, a print dialog that prints them, or a writer of PDF files of its own.
+enum class Needs : std::uint8_t {
+    Nothing,
+    Address,
+    ShareSheet,
+    FullScreen,
+    TableWindow,
+    Drawings,
+    Printing,
+    PdfFile,
+};
 
 // Every fact of one command. Keys are portable key-sequence text ("Alt+C"), empty where there is
 // none; they work wherever the front end takes keys, with the menu closed too. The further keys are
@@ -129,6 +143,10 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::ShowRadians,    "showRadians",    MenuKind::Toggle,  ShowRadiansText,    {},             "Alt+G",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingRadians,  Needs::Nothing,     0},
     {Command::ValueTable,     "valueTable",     MenuKind::Action,  ValueTableText,     {},             "Alt+X",        {},             {},                   {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
     {Command::CopyTable,      "copyTable",      MenuKind::None,    CopyTableText,      {},             {},             {},             CopyTableFailure,     TableCopied,   nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
+    {Command::Worksheet,      "worksheet",      MenuKind::Action,  WorksheetText,      {},             {},             "Ctrl+P",       WorksheetPrintFailure, {},           nullptr,   Availability::PictureShown, ShownState::None,            Needs::Printing,    0},
+    {Command::SaveWorksheet,  "saveWorksheet",  MenuKind::Action,  SaveWorksheetText,  {},             {},             {},             WorksheetSaveFailure, {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::PdfFile,     0},
+    {Command::SaveShownPicture, "saveShownPicture", MenuKind::Action,  SaveShownPictureText, {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Drawings,    0},
+    {Command::SaveShownAnimation, "saveShownAnimation", MenuKind::Action,  SaveShownAnimationText, {},         {},             {},             AnimationSaveFailure, {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Drawings,    0},
     {Command::ShowSpacing,    "showSpacing",    MenuKind::Toggle,  ShowSpacingText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingSpacing,  Needs::Nothing,     0},
     {Command::MarkBack,       "markBack",       MenuKind::Action,  MarkBackText,       {},             "Alt+,",        {},             {},                   {},            nullptr,   Availability::SpiralShown,  ShownState::None,            Needs::Nothing,     0},
     {Command::MarkOn,         "markOn",         MenuKind::Action,  MarkOnText,         {},             "Alt+.",        {},             {},                   {},            nullptr,   Availability::SpiralShown,  ShownState::None,            Needs::Nothing,     0},

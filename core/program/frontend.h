@@ -2,6 +2,8 @@
 
 #include "boxdesign.h"
 #include "commands.h"
+#include "drawing.h"
+#include "shownanimation.h"
 #include "valuetable.h"
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 // call starts the work and returns; a failure comes back later through Session::failed, never
 // from within the call, and nothing calls the session from within the call: the session refuses
 // a call made while another of its calls runs.
-class FrontEnd
+class FrontEnd : public DrawingRaster
 {
 public:
     // Whether the front end has what some commands need beyond its devices below: the desktop has
@@ -29,6 +31,17 @@ public:
     // at all.
     virtual void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif)
         = 0;
+    // Asks where to save the picture as the plot shows it, offering `fileName`, and saves the
+    // drawing, painted into an image of its size, there as PNG, whole or not at all.
+    virtual void saveShownPicture(const std::string &, const Drawing &) { }
+    // Where it paints drawings (Needs::Drawings), the drawing painted into an image of its size.
+    std::vector<std::uint32_t> paintedPixels(const Drawing &) override { return {}; }
+    // The print dialog with the worksheet, titled `title`, which prints it onto A4 paper or into a
+    // PDF file.
+    virtual void printWorksheet(const Drawing &, const std::string &) { }
+    // Asks where to save the worksheet as PDF, offering `fileName`, and saves it there, whole or
+    // not at all.
+    virtual void saveWorksheet(const std::string &, const Drawing &, const std::string &) { }
     // The system's share sheet with the picture, or saving it where there is none.
     virtual void sharePicture(const std::string &) { }
     // A front end that has an address to link to (Needs::Address): the address of the program's

@@ -123,7 +123,11 @@ void Session::run(Command command)
         m_frontEnd.togglePresentation();
         break;
     case Command::SaveAnimation:
-        saveAnimation();
+        saveAnimation(spiralAnimation(*m_lastOk));
+        break;
+    case Command::SaveShownAnimation:
+        saveAnimation(
+            shownAnimation(*m_lastOk, {m_showPosition, m_showRadians, m_kept}, m_frontEnd));
         break;
     case Command::Pause:
         pauseOrContinue();
@@ -150,6 +154,16 @@ void Session::run(Command command)
         break;
     case Command::ShowGrid:
         m_showGrid = !m_showGrid;
+        break;
+    case Command::SaveShownPicture:
+        m_frontEnd.saveShownPicture(shownFileName(m_spiral, PictureSuffix), shownPicture());
+        break;
+    case Command::Worksheet:
+        m_frontEnd.printWorksheet(worksheet(), worksheetTitle());
+        break;
+    case Command::SaveWorksheet:
+        m_frontEnd.saveWorksheet(
+            plotFileName(m_spiral, WorksheetSuffix), worksheet(), worksheetTitle());
         break;
     case Command::ShowRadians:
         m_showRadians = !m_showRadians;
@@ -445,15 +459,39 @@ PlotOverlay Session::overlayNow() const
     PlotOverlay overlay = plotOverlay(m_spiral, size, shows && m_showGrid, shows && m_showPosition,
         {m_showRadians, m_plot.displayScale()});
     overlay.thinnestLine = m_presenting ? 2 : 0;
-    if (!shows)
-        return overlay;
+    if (shows)
+        addReadings(overlay);
+    return overlay;
+}
+
+void Session::addReadings(PlotOverlay &overlay) const
+{
+    const PixelSize size = m_plot.clientSize();
     overlay.kept = m_kept;
     if (m_mark)
         overlay.mark = plotMark(m_spiral, *m_mark, size);
     // Through the mark, or the tip.
     if (m_showSpacing && m_spiral.step >= 1)
         overlay.spacing = turnSpacing(m_spiral, m_mark.value_or(m_spiral.step), size);
-    return overlay;
+}
+
+Drawing Session::worksheet() const
+{
+    return plotWorksheet(m_spiral, m_plot, m_status.pictureAvailable(),
+        m_kept ? *m_kept : std::vector<KeptSpiral>{});
+}
+
+Drawing Session::shownPicture() const
+{
+    PlotOverlay overlay
+        = shownOverlay(m_spiral, m_plot.clientSize(), m_showPosition, m_showRadians);
+    addReadings(overlay);
+    return ::shownPicture(m_spiral, m_plot, overlay);
+}
+
+std::string Session::worksheetTitle() const
+{
+    return fillIn(WorksheetDocumentTitle, {czechNumber(m_spiral.fi), czechNumber(m_spiral.a)});
 }
 
 void Session::setPresenting(bool presenting)
@@ -591,9 +629,8 @@ void Session::warn(std::string text)
 // The last OK's spiral as replay draws it, made at once, whatever the animation on the screen is
 // doing; where it stops before the spiral is complete the user is told first, and an OK that drew
 // nothing has nothing to animate.
-void Session::saveAnimation()
+void Session::saveAnimation(SpiralAnimation animation)
 {
-    SpiralAnimation animation = spiralAnimation(*m_lastOk);
     switch (animation.end) {
     case SpiralAnimation::End::NothingDrawn:
         show(okBox(m_title, NothingToAnimate, BoxIcon::None), Then::Nothing);

@@ -10,8 +10,10 @@
 #include "plotmenu.h"
 #include "plotoverlay.h"
 #include "plotstatus.h"
+#include "shownpicture.h"
 #include "spiral.h"
 #include "spiralanimation.h"
+#include "worksheet.h"
 
 #include <memory>
 #include <optional>
@@ -99,6 +101,10 @@ public:
     // spirals kept for comparison, the mark and the spacing of the turns, sized for the plot as it
     // shows; as the last call left it.
     const PlotOverlay &overlay() const { return m_overlay; }
+    // The worksheet of the spiral the plot shows, and of none where it shows none.
+    Drawing worksheet() const;
+    // The picture as the plot shows it, with the grid, at twice its size, and its caption.
+    Drawing shownPicture() const;
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }
@@ -152,7 +158,8 @@ private:
     void show(BoxDesign design, Then then);
     void warn(std::string text);
     void note(std::string text);
-    void saveAnimation();
+    void saveAnimation(SpiralAnimation animation);
+    std::string worksheetTitle() const;
     void pauseOrContinue();
     void chooseSpeed(int speed);
     void showLink();
@@ -165,6 +172,8 @@ private:
     bool drawing() const;
     bool spiralShown() const;
     PlotOverlay overlayNow() const;
+    // The kept spirals, the mark and the spacing of the turns, where they show.
+    void addReadings(PlotOverlay &overlay) const;
     void openWaitingLink();
     void update();
 

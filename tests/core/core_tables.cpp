@@ -15,12 +15,16 @@
 //       the file held against the core's animation of the last OK of those texts: {sameBytes,
 //       frames, delays: [hundredths of a second of each frame], loopsForever, wrongFrame: the first
 //       frame that is not the core's picture after as many ticks, or null}
+//   core_tables worksheet <angle> <coefficient>
+//       the worksheet of the spiral of those texts, replayed until complete: {plot: [left, top] of
+//       the plot on the page in millimetres, mmPerPixel, texts: [each text it prints, in order]}
 #include "gifcheck.h"
 #include "json.h"
 #include "okcases.h"
 #include "presentation.h"
 #include "spiral.h"
 #include "spiralanimation.h"
+#include "worksheet.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +173,27 @@ int animation(char **argv)
     return 0;
 }
 
+int worksheetTable(char **argv)
+{
+    Replay replay({argv[0], argv[1]});
+    while (piecesRemain(replay.state))
+        replay.tick();
+    Joined texts = array();
+    for (const DrawingShape &shape : plotWorksheet(replay.state, replay.area, true).shapes) {
+        if (shape.kind == DrawingShape::Text)
+            texts.add(quoted(shape.text));
+    }
+    const WorksheetPlotPlace place = worksheetPlotPlace();
+    std::printf("%s\n",
+        object()
+            .add("plot", array().add(decimal(place.left)).add(decimal(place.top)).text())
+            .add("mmPerPixel", decimal(MmPerPlotPixel))
+            .add("texts", texts.text())
+            .text()
+            .c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -182,6 +207,8 @@ int main(int argc, char **argv)
         return picture(argv + 2);
     if (table == "presentation" && argc == 4)
         return presentation(argv + 2);
+    if (table == "worksheet" && argc == 4)
+        return worksheetTable(argv + 2);
     if (table == "animation" && argc == 5)
         return animation(argv + 2);
     std::fprintf(stderr,

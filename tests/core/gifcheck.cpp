@@ -67,7 +67,7 @@ std::optional<DecodedGif> decodeGif(const std::vector<std::uint8_t> &bytes)
             || d.Left + d.Width > gif->SWidth || d.Top + d.Height > gif->SHeight)
             return std::nullopt;
         decoded.frames.push_back({{d.Left, d.Top, d.Left + d.Width, d.Top + d.Height},
-            control.DelayTime, control.DisposalMode,
+            control.DelayTime, control.DisposalMode, control.TransparentColor,
             {image.RasterBits, image.RasterBits + std::size_t(d.Width) * d.Height}});
     }
     return decoded;
@@ -98,9 +98,12 @@ std::optional<std::size_t> firstWrongFrame(const DecodedGif &gif, const OkTexts 
         const GifFrame &frame = gif.frames[i];
         const int width = frame.area.right - frame.area.left;
         for (int y = frame.area.top; y < frame.area.bottom; ++y)
-            for (int x = frame.area.left; x < frame.area.right; ++x)
-                screen[std::size_t(y) * size.width + x]
+            for (int x = frame.area.left; x < frame.area.right; ++x) {
+                const std::uint8_t index
                     = frame.pixels[std::size_t(y - frame.area.top) * width + (x - frame.area.left)];
+                if (index != frame.transparent)
+                    screen[std::size_t(y) * size.width + x] = index;
+            }
         const PixelRect compared = i > 0 ? frame.area | replay.tick() : frame.area;
         for (int y = compared.top; y < compared.bottom; ++y)
             for (int x = compared.left; x < compared.right; ++x)

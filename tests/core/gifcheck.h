@@ -18,6 +18,8 @@ struct GifFrame
     // Hundredths of a second, and the disposal method, from the frame's graphics control.
     int delay;
     int disposal;
+    // The index of the pixels that leave the screen as it is, or -1.
+    int transparent;
     std::vector<std::uint8_t> pixels;
 };
 

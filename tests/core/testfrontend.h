@@ -36,6 +36,26 @@ public:
         calls.push_back("animation " + fileName);
         gif = bytes;
     }
+    // Each drawing painted, and its pixels: white, with each point of a line in the line's colour.
+    std::vector<Drawing> painted;
+    std::vector<std::uint32_t> paintedPixels(const Drawing &drawing) override
+    {
+        painted.push_back(drawing);
+        const int width = int(drawing.width);
+        const int height = int(drawing.height);
+        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0xFFFFFF);
+        for (const DrawingShape &shape : drawing.shapes) {
+            if (shape.kind != DrawingShape::Line)
+                continue;
+            for (const PlotPoint &p : shape.points) {
+                const int x = int(p.x);
+                const int y = int(p.y);
+                if (x >= 0 && y >= 0 && x < width && y < height)
+                    pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = shape.colour;
+            }
+        }
+        return pixels;
+    }
     void sharePicture(const std::string &fileName) override
     {
         calls.push_back("share " + fileName);

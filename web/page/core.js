@@ -29,6 +29,8 @@ export async function loadCore(createCore, page) {
         available: (command) => Boolean(m._spirala_available(command)),
         menu: () => JSON.parse(text(m._spirala_menu())),
         overlay: () => JSON.parse(text(m._spirala_overlay())),
+        // The worksheet of what the plot shows, as the JSON of a drawing.
+        worksheet: () => text(m._spirala_worksheet()),
         timerInterval: () => m._spirala_timer_interval(),
         // The presentation view's layout over a window of that size: each of the style sheet's
         // values by its name, in CSS pixels.

@@ -1,5 +1,6 @@
 import { element } from "./dom.js";
 import { showBox } from "./boxes.js";
+import { drawingPixels } from "./drawing.js";
 import { keySequence } from "./keys.js";
 import { Layout } from "./layout.js";
 import { PlotMenu } from "./menu.js";
@@ -7,6 +8,7 @@ import { PlotCanvas } from "./plotcanvas.js";
 import { Sharing } from "./sharing.js";
 import { TouchTyping } from "./touchtyping.js";
 import { ValueTableDialog } from "./valuetable.js";
+import { PrintedWorksheet } from "./worksheet.js";
 
 // The program's window on the page, as a set of devices for the core's session: the page hands
 // every action and tick of the timer to the core, shows the boxes the core asks for one at a time,
@@ -41,6 +43,7 @@ export class Program {
             (step) => this.act(() => core.chooseTableStep(step)),
             () => this.act(() => core.press(design.commands.copyTable)));
         this.readoutLine = document.getElementById("ReadoutLine");
+        this.worksheet = new PrintedWorksheet(core, signal);
         Object.assign(page, this.devices());
 
         for (const control of design.controls) {
@@ -106,6 +109,9 @@ export class Program {
             copyLink: (link) => sharing.copyLink(link),
             showTable: (table) => this.valueTable.show(table),
             copyTable: (text) => sharing.copyTable(text),
+            printWorksheet: (json, title) => this.worksheet.print(json, title),
+            saveShownPicture: (name, json) => sharing.saveShownPicture(name, json),
+            paintDrawing: (json, pixels) => drawingPixels(JSON.parse(json), pixels),
             // The view tells the core when it changes, which it must not do from within the core's
             // call: once the call is over.
             togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),

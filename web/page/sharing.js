@@ -1,4 +1,5 @@
 import { element } from "./dom.js";
+import { drawingPng } from "./drawing.js";
 
 // A file into the browser's downloads.
 function download(blob, name) {
@@ -34,6 +35,14 @@ export class Sharing {
         } catch (error) {
             this.failed(command, error.message, name);
         }
+    }
+
+    // The picture as the plot shows it, as the core composed it (the JSON of a drawing), painted
+    // into a PNG of its size.
+    async saveShownPicture(name, json) {
+        const png = await drawingPng(JSON.parse(json));
+        if (png) download(png, name);
+        else this.failed(this.commands.saveShownPicture, this.design.texts.EmptyPicture, name);
     }
 
     // The animation's GIF, as the core made it: into the downloads, or where the screen is

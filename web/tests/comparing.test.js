@@ -7,7 +7,7 @@ import { readFile } from "node:fs/promises";
 import { after, before, describe, it } from "node:test";
 import { launchChromium } from "./browsers.js";
 import {
-    controls, devices, enter, listenToAnnouncements, nativePicture, nativeVertices, openProgram,
+    choose, controls, devices, enter, listenToAnnouncements, nativePicture, nativeVertices, openProgram,
     overlappingTexts,
     overlayTexts, plotDescription, told, waitForDescription,
 } from "./helpers.js";
@@ -15,13 +15,6 @@ import {
 let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => { await browser?.close(); });
-
-// An item of the plot's menu, opened by a right click on the plot.
-async function choose(page, name) {
-    await controls(page).plot.click({ button: "right", position: { x: 10, y: 10 } });
-    await page.getByRole("menu").getByRole(/^Ukazovat/.test(name) ? "menuitemcheckbox" : "menuitem",
-        { name: new RegExp(`^${name}`) }).click();
-}
 
 // A click or a tap at a point of the plot, in its own pixels.
 async function pointAt(page, [x, y], { tap = false } = {}) {

@@ -2,21 +2,28 @@
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
 // picture at 100 %, a change of ratio, OK's messages, the overflow error, New input and the plot's
 // menu after it, End with No and Yes, the keyboard, the layout of a phone, the presentation view,
-// the mark and the texts over the plot, the plot on a screen of 150 % and a link that starts a
-// spiral, and the link's box with its QR code, buttons and keys.
+// the mark and the texts over the plot, the plot on a screen of 150 %, a link that starts a
+// spiral, the link's box with its QR code, buttons and keys, and the worksheet printed alone.
 import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, dirname, join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPagePath, testPageUrl } from "./browsers.js";
-import { basename, dirname, join } from "node:path";
-import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark, decodeQrCode,
-    listenToAnnouncements, nativePicture, nativeVertices, overlappingTexts, overlayTexts,
-    pixelsAround, white, yellow } from "./helpers.js";
+import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, coreWorksheet, dark,
+    decodeQrCode, listenToAnnouncements, nativePicture, nativeVertices, overlappingTexts,
+    overlayTexts, pixelsAround, white, yellow } from "./helpers.js";
 import { scratchFolder, serve } from "./hosting.js";
+import { pdfInfo, pdfText, renderedPdf, withoutSpaces } from "./pdf.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
+const printFolder = mkdtempSync(join(tmpdir(), "spirala-firefox-print-"));
 before(async () => { if (!skip) firefox = await launchFirefox(); });
-after(async () => { await firefox?.close(); });
+after(async () => {
+    await firefox?.close();
+    rmSync(printFolder, { recursive: true, force: true });
+});
 
 const aria = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`;
 
@@ -443,6 +450,30 @@ describe("Firefox ESR", { skip }, () => {
             globalThis.spirala.drawing().length]), ["", 0]);
         await other.close();
     });
+
+    it("prints the worksheet alone, one A4 page, its vertices where the scale puts them",
+        async () => {
+            const page = await openProgram(1, { fragment: "#fi=800&a=20" });
+            await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+            const file = join(printFolder, "firefox.pdf");
+            writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+            const info = pdfInfo(file);
+            assert.match(info, /Pages:\s+1\n/);
+            assert.match(info, /\(A4\)/);
+            const text = pdfText(file);
+            const worksheet = coreWorksheet("800", "20");
+            for (const expected of worksheet.texts) assert.ok(text.includes(withoutSpaces(expected)));
+            assert.ok(!text.includes("Zadejtea"), text);
+            const dpi = 150;
+            const rendering = renderedPdf(file, dpi);
+            const [left, top] = worksheet.plot;
+            const perMm = dpi / 25.4;
+            const missed = nativeVertices(20, 0, 134).filter(([x, y]) => rendering.darkestNear(
+                (left + x * worksheet.mmPerPixel) * perMm, (top + y * worksheet.mmPerPixel) * perMm,
+                1) >= 96);
+            assert.deepEqual(missed, []);
+            await page.close();
+        });
 });
 
 // A screen of 1.5 device pixels for each CSS pixel, as Firefox takes it from the system: unlike a

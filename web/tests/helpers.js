@@ -47,6 +47,12 @@ export function nativePicture(angle, coefficient) {
     return { width, height, pixels: [...Buffer.from(pixels, "base64")] };
 }
 
+// The core's worksheet of the spiral of those texts, complete: where it prints the plot, in
+// millimetres, its scale, and every text it prints.
+export function coreWorksheet(angle, coefficient) {
+    return coreTable("worksheet", angle, coefficient);
+}
+
 // The native build's verdict on a GIF file against the core's animation of those texts.
 export function nativeAnimationCheck(file, angle, coefficient) {
     return coreTable("animation", file, angle, coefficient);
@@ -151,6 +157,13 @@ export async function enter(page, angle, coefficient) {
     await c.angle.fill(angle);
     await c.coefficient.fill(coefficient);
     await c.ok.click();
+}
+
+// An item of the plot's menu, opened by a right click on the plot.
+export async function choose(page, name) {
+    await controls(page).plot.click({ button: "right", position: { x: 10, y: 10 } });
+    await page.getByRole("menu").getByRole(/^Ukazovat/.test(name) ? "menuitemcheckbox" : "menuitem",
+        { name: new RegExp(`^${name}`) }).click();
 }
 
 // What the core has painted since the plot was last wiped, as the test build notes it: lines and

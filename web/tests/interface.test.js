@@ -328,8 +328,10 @@ describe("screen readers", () => {
                     "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Ukazovat vzdálenost závitů",
                     "Značka o dílek zpětAlt+,", "Značka o dílek dálAlt+.", "Přidat do porovnání",
                     "Smazat porovnání", "Tabulka hodnotAlt+X", "Kopírovat obrázekAlt+C",
-                    "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
-                    "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
+                    "Uložit obrázek jako…Alt+U", "Uložit obrázek s mřížkou…", "Uložit animaci…Alt+A",
+                    "Uložit animaci s mřížkou…",
+                    "Kopírovat odkazAlt+L", "Přehrát znovuAlt+N", "Pracovní list…",
+                    "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(
                 "aria-keyshortcuts"), "Alt+R");
             assert.match(await page.evaluate(() => document.activeElement.getAttribute("role")),

@@ -577,7 +577,7 @@ describe("where the screen is touched", () => {
         // The plot's menu is a tap away too.
         await page.getByRole("button", { name: "Další příkazy" }).tap();
         const menu = page.getByRole("menu");
-        for (const name of [/^Kopírovat obrázek/, /^Uložit animaci/, /^Pozastavit/]) {
+        for (const name of [/^Kopírovat obrázek/, /^Uložit animaci…/, /^Pozastavit/]) {
             assert.equal(await menu.getByRole("menuitem", { name }).count(), 1, `${name}`);
         }
         await context.close();

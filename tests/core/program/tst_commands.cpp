@@ -19,8 +19,9 @@ TEST_CASE("every key and every name belongs to one command")
             if (!k.empty())
                 CHECK(keys.insert(k).second);
         }
-        // A further key only beside a key of its own.
-        CHECK((row.alsoKeys.empty() || !row.keys.empty()));
+        // A further key only beside a key of its own, but for the worksheet's Ctrl+P, which on the
+        // page is the browser's own print: the page's style sheet for print is the worksheet.
+        CHECK((row.alsoKeys.empty() || !row.keys.empty() || row.command == Command::Worksheet));
     }
 }
 

@@ -1,6 +1,9 @@
 // Comparing and measuring through the session: spirals kept over the plot as replay draws them, in
 // a look each, four at most; a mark placed by a click and moved a piece at a time; the spacing of
 // the turns; each shown over the plot only, and heard with the plot's description.
+#include "gifcheck.h"
+#include "spiral.h"
+#include "spiralanimation.h"
 #include "testprogram.h"
 
 #include <doctest/doctest.h>
@@ -312,4 +315,72 @@ TEST_CASE("the spacing of the turns follows the tip, or the mark")
     CHECK(p.session.overlay().spacing == turnSpacing({800, 20, 134}, 45, {561, 577}));
     p.session.press(Command::ShowSpacing);
     CHECK(!p.session.overlay().spacing);
+}
+
+// The designed animation holds none of what shows over the plot; the one as shown has its frames
+// and delays, each frame the picture as shown after as many ticks with the kept spiral and its
+// legend, painted by the front end and written with its colours exactly.
+TEST_CASE("the animation as shown: the designed one's frames, with the kept spirals")
+{
+    Program p;
+    p.ok("800", "10");
+    p.session.press(Command::Compare);
+    p.session.press(Command::NewInput);
+    p.ok("800", "20");
+    p.session.press(Command::SaveAnimation);
+    CHECK(p.frontEnd.painted.empty());
+    CHECK(p.frontEnd.gif == spiralAnimation({"800", "20"}).gif);
+    const std::optional<DecodedGif> designed = decodeGif(p.frontEnd.gif);
+
+    p.session.press(Command::SaveShownAnimation);
+    CHECK(p.frontEnd.calls.back() == "animation spirala-800-20-mrizka.gif");
+    const std::optional<DecodedGif> shown = decodeGif(p.frontEnd.gif);
+    REQUIRE(designed);
+    REQUIRE(shown);
+    REQUIRE(shown->frames.size() == designed->frames.size());
+    for (std::size_t f = 0; f < shown->frames.size(); ++f)
+        CHECK(shown->frames[f].delay == designed->frames[f].delay);
+    REQUIRE(p.frontEnd.painted.size() == designed->frames.size());
+    const auto texts = [](const Drawing &drawing) {
+        std::vector<std::string> found;
+        for (const DrawingShape &shape : drawing.shapes) {
+            if (shape.kind == DrawingShape::Text)
+                found.push_back(shape.text);
+        }
+        return found;
+    };
+    const auto holds = [](const std::vector<std::string> &found, const std::string &text) {
+        return std::find(found.begin(), found.end(), text) != found.end();
+    };
+    for (const Drawing &frame : p.frontEnd.painted)
+        CHECK(holds(texts(frame), "a = 10, φ = 800°"));
+    CHECK(holds(texts(p.frontEnd.painted.front()), "a = 20, φ = 0°"));
+    CHECK(holds(texts(p.frontEnd.painted.back()), "a = 20, φ = 804°"));
+
+    // The frames laid one over the other, transparent pixels leaving what was there.
+    std::vector<std::uint32_t> screen(std::size_t(shown->size.width) * shown->size.height, 0);
+    for (const GifFrame &frame : shown->frames) {
+        std::size_t i = 0;
+        for (int y = frame.area.top; y < frame.area.bottom; ++y)
+            for (int x = frame.area.left; x < frame.area.right; ++x, ++i) {
+                if (frame.pixels[i] != frame.transparent)
+                    screen[std::size_t(y) * shown->size.width + x]
+                        = shown->palette[frame.pixels[i]];
+            }
+    }
+    CHECK(shown->size.width == 561);
+    CHECK(shown->size.height == 617);
+    const auto at = [&](PlotPoint point) {
+        return screen[std::size_t(point.y) * shown->size.width + std::size_t(point.x)];
+    };
+    for (const std::vector<PlotPoint> &line : kept(p).front().lines)
+        for (const PlotPoint &point : line)
+            CHECK((at(point) == KeptLooks[0].colour || at(point) == 0x000000));
+    // The spiral of the last frame is the one the plot draws to its end.
+    p.ticks(134);
+    int black = 0;
+    for (const std::vector<PlotPoint> &line : spiralLines(p.session.plot()))
+        for (const PlotPoint &point : line)
+            black += at(point) == 0x000000;
+    CHECK(black > 100);
 }
