@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "comparedspiral.h"
 #include "gifcheck.h"
 #include "modalboxes.h"
@@ -185,7 +186,7 @@ void tst_ShownPicture::keptSpiralsShowWithTheirLegend()
     TestWindow w;
     w.ok(QStringLiteral("800"), QStringLiteral("10"));
     w.form.action(Command::Compare)->trigger();
-    w.form.Button3->click();
+    button(w.form, 3)->click();
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     w.ticks(140);
     const QImage picture = saved(w).convertToFormat(QImage::Format_RGB32);
@@ -248,7 +249,7 @@ void tst_ShownPicture::animationAsShownHasTheDesignedTicks()
     BoxAnswerer boxes(Qt::Key_Return);
     w.ok(QStringLiteral("800"), QStringLiteral("10"));
     w.form.action(Command::Compare)->trigger();
-    w.form.Button3->click();
+    button(w.form, 3)->click();
     w.ok(QStringLiteral("800"), QStringLiteral("20"));
     const QString path = m_out.filePath(QStringLiteral("shown.gif"));
     SaveDialogAnswerer answerer(path);

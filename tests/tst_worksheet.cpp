@@ -1,3 +1,4 @@
+#include "formcontrols.h"
 #include "modalboxes.h"
 #include "printedpage.h"
 #include "runcommand.h"
@@ -103,7 +104,7 @@ QString tst_Worksheet::savedWorksheet(
     for (const QString &a : kept) {
         w.ok(QStringLiteral("800"), a);
         w.form.action(Command::Compare)->trigger();
-        w.form.Button3->click();
+        button(w.form, 3)->click();
     }
     w.ok(angle, coefficient);
     w.ticks(140);
@@ -258,7 +259,7 @@ void tst_Worksheet::printDialogPrintsTheSamePage()
         dialog->accept();
     });
     poll.start();
-    QTest::keyClick(w.form.Edit1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(edit(w.form, 1), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(QFileInfo::exists(path));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(title, QStringLiteral("Pracovní list: spirála 800 a 20"));
