@@ -1,5 +1,5 @@
-#include "formcontrols.h"
 #include "comparedspiral.h"
+#include "formcontrols.h"
 #include "gifcheck.h"
 #include "modalboxes.h"
 #include "plotpicture.h"
