@@ -1,6 +1,7 @@
 #include "plotwindow.h"
 
-#include "picturebits.h"
+#include "gdiplusstart.h"
+#include "pixelcopy.h"
 #include "plotaccessible.h"
 #include "wide.h"
 
@@ -12,22 +13,6 @@
 namespace {
 
 const wchar_t className[] = L"SpiralaPlot";
-
-// GDI+ is started the first time the plot paints with it, and ends with the program.
-class GdiPlus
-{
-public:
-    static void ensure() { static GdiPlus started; }
-
-private:
-    GdiPlus()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
-    }
-    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_token); }
-    ULONG_PTR m_token = 0;
-};
 
 Gdiplus::Color gdiColour(Colour c)
 {
@@ -85,15 +70,21 @@ LRESULT CALLBACK PlotWindow::windowProc(HWND window, UINT message, WPARAM wParam
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The bitmap's device pixels go one to one onto the screen's.
+// The bitmap's device pixels go one to one onto the screen's, with the overlay over them.
 void PlotWindow::onPaint()
 {
     PaintDc paint(m_window);
     if (!m_bitmap)
         return;
     const RECT &r = paint.area();
-    BitBlt(paint, r.left, r.top, r.right - r.left, r.bottom - r.top, m_dc.get(), r.left, r.top,
-        SRCCOPY);
+    const HDC from = m_overlay.empty() ? m_dc.get() : m_overlay.compose(m_bits, r);
+    BitBlt(paint, r.left, r.top, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+}
+
+void PlotWindow::setOverlay(const PlotOverlay &overlay)
+{
+    for (const RECT &r : m_overlay.show(overlay))
+        InvalidateRect(m_window, &r, FALSE);
 }
 
 // Made when a screen reader first asks for it.
@@ -148,7 +139,7 @@ void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
     if (!bitmap)
         return;
     if (rescale && m_bitmap) {
-        GdiPlus::ensure();
+        startGdiPlus();
         Gdiplus::Bitmap from(m_bitmapSize.width, m_bitmapSize.height, m_bitmapSize.width * 4,
             PixelFormat32bppRGB, reinterpret_cast<BYTE *>(m_bits));
         Gdiplus::Bitmap to(device.width, device.height, device.width * 4, PixelFormat32bppRGB,
@@ -168,6 +159,7 @@ void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
     m_bitmap = std::move(bitmap);
     m_bits = static_cast<std::uint32_t *>(bits);
     m_bitmapSize = device;
+    m_overlay.resize(device, ratio);
     InvalidateRect(m_window, nullptr, FALSE);
 }
 
@@ -177,7 +169,9 @@ void PlotWindow::showPicture(const ExactPicture &picture, PixelRect changed)
         || picture.size().height > m_bitmapSize.height)
         return;
     GdiFlush();
-    copyPictureBits(picture, changed, m_bits, m_bitmapSize.width);
+    const std::ptrdiff_t stride = std::ptrdiff_t(m_bitmapSize.width) * 4;
+    copyPicture(picture, changed, PixelFormat::Bgrx8888,
+        reinterpret_cast<std::uint8_t *>(m_bits) + changed.top * stride + changed.left * 4, stride);
     invalidate(changed.left, changed.top, changed.right, changed.bottom);
 }
 
@@ -188,7 +182,7 @@ void PlotWindow::paint(const PlotOperation &op, double thinnest)
     if (!m_bitmap)
         return;
     if (!m_graphics) {
-        GdiPlus::ensure();
+        startGdiPlus();
         // GDI+'s own format, which it paints fastest: every pixel it paints is opaque, the white
         // fill first, so premultiplied colours are the plain ones.
         m_gdiBitmap = std::make_unique<Gdiplus::Bitmap>(m_bitmapSize.width, m_bitmapSize.height,
@@ -250,11 +244,12 @@ void PlotWindow::describe(const std::string &description)
 }
 
 // Screen readers that follow live regions read the new value; others hear of the value's change.
-void PlotWindow::announce(const std::string &announcement)
+void PlotWindow::announce(const std::wstring &announcement, bool aloud)
 {
-    m_announcement = widen(announcement);
+    m_announcement = announcement;
     if (m_accessible)
         m_accessible->setAnnouncement(m_announcement);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
+    if (aloud)
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handles.h"
+#include "overlaypainter.h"
 #include "plotarea.h"
 
 #include <windows.h>
@@ -19,7 +20,8 @@ class Graphics;
 // device the core's plot area draws on. Until the rules make the bitmap it paints nothing, and the
 // window's background shows. At one device pixel per plot pixel the bitmap holds the core's exact
 // picture; at another ratio (the form scaled for another density) each operation is painted into
-// it antialiased, with GDI+, at the screen's resolution.
+// it antialiased, with GDI+, at the screen's resolution. The overlay shows over it on the screen
+// only, so that the bitmap copied and saved is the picture alone.
 class PlotWindow final : public PlotDevice
 {
 public:
@@ -42,6 +44,10 @@ public:
     void setVisible(bool visible) override;
     void refresh() override;
 
+    // What shows over the picture on the screen and never in it: the polar grid, the tip's
+    // position.
+    void setOverlay(const PlotOverlay &overlay);
+
     bool hasBitmap() const { return m_bitmap != nullptr; }
     // The bitmap's pixels, 0x00RRGGBB, row after row from the top, and its size in device pixels.
     const std::uint32_t *bits() const { return m_bits; }
@@ -49,9 +55,10 @@ public:
     // The device pixels per inch the bitmap is drawn at.
     double dotsPerInch() const { return 96 * m_scale; }
 
-    // What screen readers are told of the plot: its description, and once each announcement.
+    // What screen readers are told of the plot: its description, and once each announcement,
+    // read `aloud` unless something else reads it.
     void describe(const std::string &description);
-    void announce(const std::string &announcement);
+    void announce(const std::wstring &announcement, bool aloud);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,6 +78,7 @@ private:
     // GDI+ over the bitmap's pixels at other ratios, made with the first operation it paints.
     std::unique_ptr<Gdiplus::Bitmap> m_gdiBitmap;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    OverlayPainter m_overlay;
     PlotAccessible *m_accessible = nullptr;
     std::wstring m_description;
     std::wstring m_announcement;

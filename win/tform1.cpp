@@ -3,6 +3,7 @@
 #include "boxwindow.h"
 #include "formfont.h"
 #include "keys.h"
+#include "notelabel.h"
 #include "plotwindow.h"
 #include "session.h"
 #include "texts.h"
@@ -200,6 +201,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void TForm1::onCreate()
 {
     createControls();
+    m_note = std::make_unique<NoteLabel>(m_window, m_instance);
     layOut(GetDpiForWindow(m_window));
     m_fields = std::make_unique<WinFields>(
         control(fieldControl(Field::Angle)), control(fieldControl(Field::Coefficient)));
@@ -281,13 +283,23 @@ void TForm1::createControls()
 }
 
 // What screen readers say of each control: its designed name, a field the text of its label, and
-// its description, as annotations of the system's own accessible objects. The plot has its own.
+// its description, as annotations of the system's own accessible objects; the note is a live
+// region. The plot has its own.
 void TForm1::describeControls()
 {
     ComPtr<IAccPropServices> annotations;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
             IID_IAccPropServices, annotations.putVoid())))
         return;
+    // The note is a polite live region: its new text is read when the reader is done speaking.
+    constexpr GUID LiveSettingProperty{
+        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    VARIANT polite;
+    VariantInit(&polite);
+    polite.vt = VT_I4;
+    polite.lVal = 1;
+    annotations->SetHwndProp(
+        m_note->handle(), DWORD(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
     for (const ControlAccessibility &a : formAccessibility()) {
         const HWND window = control(a.name);
         if (!window || window == m_plot->handle())
@@ -498,6 +510,7 @@ void TForm1::onActivate(WPARAM wParam)
 void TForm1::onSize()
 {
     updateScrollExtent();
+    m_note->place();
 }
 
 // A user's action, handed to the session; then each box it asks for, in turn, each waiting for
@@ -523,8 +536,9 @@ void TForm1::showBoxes()
 }
 
 // What follows the session: the scrollable extent, which reaches the plot only while it shows, and
-// what a screen reader hears of the plot; the time between ticks; a box asked for outside a user's
-// action. The plot's menu is made from the session's entries each time it opens.
+// what a screen reader hears of the plot; the note; the time between ticks; what shows over the
+// plot; a box asked for outside a user's action. The plot's menu is made from the session's entries
+// each time it opens.
 void TForm1::showChanges()
 {
     const unsigned changes = m_session->takeChanges();
@@ -532,10 +546,20 @@ void TForm1::showChanges()
         updateScrollExtent();
         m_plot->describe(m_session->description());
     }
-    if (changes & Session::Announcement)
-        m_plot->announce(m_session->takeAnnouncement());
+    // A note is read where it shows; the plot's value holds it too, unannounced.
+    std::wstring note;
+    if (changes & Session::NoteWaiting) {
+        note = widen(m_session->takeNote());
+        m_note->show(note, m_fonts.front().get(), m_scale);
+    }
+    if (changes & Session::Announcement) {
+        const std::wstring announcement = widen(m_session->takeAnnouncement());
+        m_plot->announce(announcement, announcement != note);
+    }
     if (changes & Session::TimerChanged)
         SetTimer(m_window, Timer2Id, UINT(m_session->timerInterval()), nullptr);
+    if (changes & Session::OverlayChanged)
+        m_plot->setOverlay(m_session->overlay());
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         PostMessageW(m_window, ShowBoxesMessage, 0, 0);
 }
@@ -582,6 +606,8 @@ void TForm1::scrollTo(int bar, int position)
     now = position;
     ScrollWindowEx(m_window, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
         nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    // The note stays at the bottom of the window.
+    m_note->place();
 }
 
 void TForm1::onScroll(int bar, WPARAM wParam)
@@ -686,9 +712,12 @@ void TForm1::openMenu(POINT at)
         press(Command(chosen - CommandIdBase));
 }
 
-// Label1 in red, on the window's background; every other text as the system draws it.
+// Label1 in red, on the window's background, the note in the tool tip's colours; every other text
+// as the system draws it.
 LRESULT TForm1::onColorStatic(HDC dc, HWND window)
 {
+    if (window == m_note->handle())
+        return NoteLabel::colours(dc);
     if (window == control("Label1")) {
         SetTextColor(dc, RGB(255, 0, 0));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

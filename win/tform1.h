@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class NoteLabel;
 class PlotWindow;
 class Session;
 class WinDevices;
@@ -93,6 +94,7 @@ private:
     bool m_showingBoxes = false;
     // Made with the window; the session goes first, its devices after it.
     std::unique_ptr<PlotWindow> m_plot;
+    std::unique_ptr<NoteLabel> m_note;
     std::unique_ptr<WinFields> m_fields;
     std::unique_ptr<WinDevices> m_devices;
     std::unique_ptr<Session> m_session;

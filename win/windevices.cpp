@@ -1,10 +1,10 @@
 #include "windevices.h"
 
-#include "filefailure.h"
 #include "handles.h"
 #include "picturepng.h"
 #include "plotwindow.h"
 #include "savedialog.h"
+#include "savefailure.h"
 #include "session.h"
 #include "texts.h"
 #include "wholefile.h"
@@ -102,17 +102,16 @@ void WinDevices::copyPicture()
     HRESULT encoded = S_OK;
     const std::vector<std::uint8_t> png
         = encodePng(m_plot.bits(), m_plot.bitmapSize(), m_plot.dotsPerInch(), encoded);
-    OpenClipboardScope clipboard(m_window);
-    if (!clipboard || !EmptyClipboard()) {
-        failed(Command::CopyPicture, GetLastError());
-        return;
+    {
+        OpenClipboardScope clipboard(m_window);
+        if (!clipboard || !EmptyClipboard() || !putOnClipboard(CF_DIB, clipboardDib(m_plot))) {
+            failed(Command::CopyPicture, systemFailureReason(GetLastError()));
+            return;
+        }
+        if (!png.empty())
+            putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
     }
-    if (!putOnClipboard(CF_DIB, clipboardDib(m_plot))) {
-        failed(Command::CopyPicture, GetLastError());
-        return;
-    }
-    if (!png.empty())
-        putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
+    m_later([this] { m_session->done(Command::CopyPicture); });
 }
 
 // The dialog opens from the message loop, once the command is over, so that the ticks go on while
@@ -152,16 +151,16 @@ void WinDevices::save(Command command, std::string_view title, std::string_view 
     if (!error)
         error = writeWholeFile(*path, bytes);
     if (error) {
-        failed(command, error, *path);
+        failed(command, saveFailureReason(error, *path), *path);
         return;
     }
     m_folder = path->substr(0, path->find_last_of(L'\\'));
 }
 
 // Told from the message loop, where the command that asked for the work is over.
-void WinDevices::failed(Command command, DWORD error, const std::wstring &path)
+void WinDevices::failed(Command command, std::string reason, const std::wstring &path)
 {
-    m_later([this, command, reason = fileFailure(error), where = narrow(path)] {
+    m_later([this, command, reason = std::move(reason), where = narrow(path)] {
         m_session->failed(command, reason, where);
     });
 }

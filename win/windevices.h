@@ -11,7 +11,8 @@ class PlotWindow;
 class Session;
 
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the keyboard focus, and closing the window at the end.
+// it writes, the keyboard focus, and closing the window at the end. Each tells the session how its
+// work ended from the message loop, once the session's call that asked for it is over.
 class WinDevices final : public FrontEnd
 {
 public:
@@ -39,7 +40,7 @@ private:
     void save(Command command, std::string_view title, std::string_view fileType,
         std::string_view suffix, const std::string &fileName,
         const std::function<std::vector<std::uint8_t>(DWORD &error)> &make);
-    void failed(Command command, DWORD error, const std::wstring &path = {});
+    void failed(Command command, std::string reason, const std::wstring &path = {});
 
     HWND m_window;
     const PlotWindow &m_plot;
