@@ -150,52 +150,69 @@ void saveAs(const Program &program, std::string_view title, const std::wstring &
     REQUIRE(waitUntil([&] { return !IsWindow(dialog); }));
 }
 
-void drawComplete(const Program &program)
+// Both the grid and the tip's read-out show over the complete 800 and 20.
+bool showsOverlay(const Program &program)
 {
-    ok(program, L"800", L"20");
-    REQUIRE(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
+    const Pixels shown = capture(program.control("Image1"));
+    return shown.at(558, 288) != 0xFFFFFF && shown.at(309, 9) != 0x000000;
 }
 
 } // namespace
 
-TEST_CASE("Alt+C copies the exact picture as a bitmap and as PNG")
+TEST_CASE("Alt+C copies the exact picture as a bitmap and as PNG, without what shows over it")
 {
     Program program;
     drawComplete(program);
     const UINT png = RegisterClipboardFormatW(L"PNG");
-    program.activate(program.window());
-    program.key('C', {VK_MENU});
-    REQUIRE(waitUntil([&] { return IsClipboardFormatAvailable(png); }));
-    REQUIRE(OpenClipboard(nullptr));
-    const auto *dib = static_cast<const BITMAPINFOHEADER *>(GlobalLock(GetClipboardData(CF_DIB)));
-    REQUIRE(dib);
-    REQUIRE(dib->biBitCount == 32);
-    Pixels copied;
-    copied.width = dib->biWidth;
-    copied.height = dib->biHeight;
-    const auto *rows = reinterpret_cast<const std::uint32_t *>(dib + 1);
-    for (int y = copied.height - 1; y >= 0; --y) {
-        for (int x = 0; x < copied.width; ++x)
-            copied.data.push_back(rows[std::size_t(y) * copied.width + x] & 0xFFFFFF);
-    }
-    const HGLOBAL pngMemory = GetClipboardData(png);
-    const auto *pngBytes = static_cast<const std::uint8_t *>(GlobalLock(pngMemory));
-    const std::vector<std::uint8_t> pngData(pngBytes, pngBytes + GlobalSize(pngMemory));
-    GlobalUnlock(pngMemory);
-    GlobalUnlock(GetClipboardData(CF_DIB));
-    CloseClipboard();
     const ExactPicture expected = expectedPicture("800", "20", 134);
-    CHECK(differences(copied, expected) == 0);
-    CHECK(differences(decode(pngData), expected) == 0);
+    program.activate(program.window());
+    for (const bool overlay : {false, true}) {
+        CAPTURE(overlay);
+        if (overlay) {
+            program.key('M', {VK_MENU});
+            program.key('O', {VK_MENU});
+            REQUIRE(waitUntil([&] { return showsOverlay(program); }));
+        }
+        REQUIRE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+        program.key('C', {VK_MENU});
+        REQUIRE(waitUntil([&] { return IsClipboardFormatAvailable(png); }));
+        REQUIRE(OpenClipboard(nullptr));
+        const auto *dib
+            = static_cast<const BITMAPINFOHEADER *>(GlobalLock(GetClipboardData(CF_DIB)));
+        REQUIRE(dib);
+        REQUIRE(dib->biBitCount == 32);
+        Pixels copied;
+        copied.width = dib->biWidth;
+        copied.height = dib->biHeight;
+        const auto *rows = reinterpret_cast<const std::uint32_t *>(dib + 1);
+        for (int y = copied.height - 1; y >= 0; --y) {
+            for (int x = 0; x < copied.width; ++x)
+                copied.data.push_back(rows[std::size_t(y) * copied.width + x] & 0xFFFFFF);
+        }
+        const HGLOBAL pngMemory = GetClipboardData(png);
+        const auto *pngBytes = static_cast<const std::uint8_t *>(GlobalLock(pngMemory));
+        const std::vector<std::uint8_t> pngData(pngBytes, pngBytes + GlobalSize(pngMemory));
+        GlobalUnlock(pngMemory);
+        GlobalUnlock(GetClipboardData(CF_DIB));
+        CloseClipboard();
+        CHECK(differences(copied, expected) == 0);
+        CHECK(differences(decode(pngData), expected) == 0);
+    }
 }
 
-TEST_CASE("Alt+U saves the exact picture as PNG through the Save dialog, under the offered name")
+TEST_CASE("Alt+U saves the exact picture as PNG through the Save dialog, under the offered name, "
+          "without what shows over it")
 {
     Program program;
     drawComplete(program);
     const std::wstring folder = freshFolder(L"png");
     const std::wstring path = folder + L"\\obrazek.png";
     program.activate(program.window());
+    program.key('M', {VK_MENU});
+    program.key('O', {VK_MENU});
+    REQUIRE(waitUntil([&] { return showsOverlay(program); }));
     program.key('U', {VK_MENU});
     saveAs(program, SaveDialogTitle, L"spirala-800-20.png", path);
     REQUIRE(waitUntil([&] { return exists(path); }));
@@ -339,5 +356,23 @@ TEST_CASE("a file is written whole or not at all")
     {
         CHECK(writeWholeFile(folder + L"\\gone\\c.png", bytes) != 0);
         CHECK(filesIn(folder).empty());
+    }
+}
+
+// On a disk of its own, which the test's runner mounts (win/tests/on_small_disk.sh).
+TEST_SUITE("disk")
+{
+    TEST_CASE("a full disk is named as such, and the file that was there stays")
+    {
+        REQUIRE(!diskFolder.empty());
+        const std::wstring path = diskFolder + L"\\obrazek.png";
+        const std::vector<std::uint8_t> old{1, 2, 3};
+        REQUIRE(writeWholeFile(path, old) == 0);
+        const std::vector<std::uint8_t> large(256 * 1024, 7);
+        const DWORD error = writeWholeFile(path, large);
+        REQUIRE(error != 0);
+        CHECK(saveFailureReason(error, path) == NoSpaceReason);
+        CHECK(readFile(path) == old);
+        CHECK(filesIn(diskFolder) == std::vector<std::wstring>{L"obrazek.png"});
     }
 }
