@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -220,66 +221,71 @@ void TForm1::onCreate()
     SetTimer(m_window, Timer2Id, UINT(m_session->timerInterval()), nullptr);
 }
 
-// Every control of the designed form, in its creation order. The group box's controls lie on the
-// window over the box, so that the window hears of them and Tab runs through all of them; the tab
-// order is the designed one, from the top of the window's controls down, and the box lies under
-// everything.
+// Every control of the designed form. The group box's controls lie on the window over the box, so
+// that the window hears of them and Tab runs through all of them; the tab order is the designed
+// one, from the top of the window's controls down, with a field's label right before it, where
+// screen readers look for a field's name, and the box lies under everything. Each window made goes
+// under those made before it: they are made from the top down, in one go.
 void TForm1::createControls()
 {
-    for (const ControlDesign &design : formControls()) {
-        const std::wstring text = widen(design.text);
-        const ControlAccessibility *a = accessibilityOf(design.name);
-        HWND window = nullptr;
-        const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-        HMENU id = nullptr;
-        if (const std::optional<Command> command = controlCommand(design.name))
-            id = reinterpret_cast<HMENU>(INT_PTR(commandId(*command)));
-        switch (design.kind) {
-        case ControlKind::Image:
-            m_plot = std::make_unique<PlotWindow>(
-                m_window, m_instance, widen(a && a->accessibleName ? a->accessibleName : ""));
-            window = m_plot->handle();
-            break;
-        case ControlKind::Label:
-            window = CreateWindowExW(0, L"STATIC", text.c_str(), child | SS_LEFT | SS_NOPREFIX, 0,
-                0, 0, 0, m_window, nullptr, m_instance, nullptr);
-            break;
-        case ControlKind::GroupBox:
-            window = CreateWindowExW(0, L"BUTTON", text.c_str(), child | BS_GROUPBOX, 0, 0, 0, 0,
-                m_window, nullptr, m_instance, nullptr);
-            break;
-        case ControlKind::Edit:
-            window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                child | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, m_window, nullptr, m_instance,
-                nullptr);
-            // The fields take any text, however long.
-            SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-            break;
-        case ControlKind::Button:
-            window = CreateWindowExW(0, L"BUTTON", text.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON,
-                0, 0, 0, 0, m_window, id, m_instance, nullptr);
-            break;
-        }
-        m_controls.push_back({&design, window});
-    }
-    // A field's label comes right before it, where screen readers look for a field's name.
-    HWND above = HWND_TOP;
-    const auto next = [&](HWND window) {
-        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
+    const std::span<const ControlDesign> designs = formControls();
+    std::vector<const ControlDesign *> fromTop;
+    const auto add = [&](const ControlDesign &design) {
+        if (std::find(fromTop.begin(), fromTop.end(), &design) == fromTop.end())
+            fromTop.push_back(&design);
     };
     for (const char *name : formTabChain()) {
         for (const Buddy &buddy : formBuddies()) {
             if (std::string_view(buddy.field) == name)
-                next(control(buddy.label));
+                add(controlDesign(buddy.label));
         }
-        next(control(name));
+        add(controlDesign(name));
     }
-    for (const Control &c : m_controls) {
-        if (c.design->kind == ControlKind::GroupBox)
-            SetWindowPos(
-                c.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Then the others as designed, the plot first, over any label that runs into it.
+    for (const ControlDesign &d : designs) {
+        if (d.kind != ControlKind::GroupBox)
+            add(d);
     }
+    for (const ControlDesign &d : designs)
+        add(d);
+    m_controls.resize(designs.size());
+    for (const ControlDesign *d : fromTop)
+        m_controls[std::size_t(d - designs.data())] = {d, createControl(*d)};
+}
+
+HWND TForm1::createControl(const ControlDesign &design)
+{
+    const std::wstring text = widen(design.text);
+    const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    HMENU id = nullptr;
+    if (const std::optional<Command> command = controlCommand(design.name))
+        id = reinterpret_cast<HMENU>(INT_PTR(commandId(*command)));
+    switch (design.kind) {
+    case ControlKind::Image: {
+        const ControlAccessibility *a = accessibilityOf(design.name);
+        m_plot = std::make_unique<PlotWindow>(
+            m_window, m_instance, widen(a && a->accessibleName ? a->accessibleName : ""));
+        return m_plot->handle();
+    }
+    case ControlKind::Label:
+        return CreateWindowExW(0, L"STATIC", text.c_str(), child | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
+            0, m_window, nullptr, m_instance, nullptr);
+    case ControlKind::GroupBox:
+        return CreateWindowExW(0, L"BUTTON", text.c_str(), child | BS_GROUPBOX, 0, 0, 0, 0,
+            m_window, nullptr, m_instance, nullptr);
+    case ControlKind::Edit: {
+        const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+            child | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, m_window, nullptr, m_instance,
+            nullptr);
+        // The fields take any text, however long.
+        SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+        return edit;
+    }
+    case ControlKind::Button:
+        return CreateWindowExW(0, L"BUTTON", text.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
+            0, 0, m_window, id, m_instance, nullptr);
+    }
+    return nullptr;
 }
 
 // What screen readers say of each control: its designed name, a field the text of its label, and
@@ -334,18 +340,29 @@ HWND TForm1::control(std::string_view name) const
 void TForm1::layOut(UINT dpi)
 {
     m_dpi = dpi;
+    // One font for each size, the window font first.
     std::vector<Font> fonts;
-    fonts.push_back(formFont(MulDiv(WindowPointSize, int(dpi), 72)));
-    const HFONT windowFont = fonts.front().get();
+    std::vector<int> sizes;
+    const auto fontOf = [&](int pixels) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] == pixels)
+                return fonts[i].get();
+        }
+        fonts.push_back(formFont(pixels));
+        sizes.push_back(pixels);
+        return fonts.back().get();
+    };
+    const HFONT windowFont = fontOf(MulDiv(WindowPointSize, int(dpi), 72));
     const int height = textHeight(windowFont);
     m_scale = height == DesignedTextHeight ? 1.0 : double(height) / DesignedTextHeight;
     m_plot->setScale(m_scale);
+    // Every control moved at once.
+    HDWP moves = BeginDeferWindowPos(int(m_controls.size()));
     for (const Control &c : m_controls) {
         const ControlDesign &d = *c.design;
         HFONT font = windowFont;
         if (d.pointSize != 0) {
-            fonts.push_back(formFont(scaled(designedPixels(d.pointSize), m_scale)));
-            font = fonts.back().get();
+            font = fontOf(scaled(designedPixels(d.pointSize), m_scale));
         } else if (d.parent) {
             font = reinterpret_cast<HFONT>(SendMessageW(control(d.parent), WM_GETFONT, 0, 0));
         }
@@ -362,10 +379,14 @@ void TForm1::layOut(UINT dpi)
             width = std::max<int>(width, text.cx);
             height = std::max<int>(height, text.cy);
         }
-        SetWindowPos(c.window, nullptr, origin.x + scaled(d.geometry.left, m_scale),
-            origin.y + scaled(d.geometry.top, m_scale), width, height,
-            SWP_NOZORDER | SWP_NOACTIVATE);
+        if (moves)
+            moves = DeferWindowPos(moves, c.window, nullptr,
+                origin.x + scaled(d.geometry.left, m_scale),
+                origin.y + scaled(d.geometry.top, m_scale), width, height,
+                SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (moves)
+        EndDeferWindowPos(moves);
     m_fonts = std::move(fonts);
     InvalidateRect(m_window, nullptr, TRUE);
     updateScrollExtent();

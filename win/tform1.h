@@ -67,6 +67,7 @@ private:
     void onDpiChanged(UINT dpi, const RECT &suggested);
 
     void createControls();
+    HWND createControl(const ControlDesign &design);
     void describeControls();
     void layOut(UINT dpi);
     void makeKeys();
