@@ -45,6 +45,7 @@ PlotWindow::~PlotWindow()
         m_accessible->disconnect();
         m_accessible->Release();
     }
+    m_pen.reset();
     m_graphics.reset();
     m_gdiBitmap.reset();
     if (m_dc && m_emptyBitmap)
@@ -70,21 +71,35 @@ LRESULT CALLBACK PlotWindow::windowProc(HWND window, UINT message, WPARAM wParam
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The bitmap's device pixels go one to one onto the screen's, with the overlay over them.
 void PlotWindow::onPaint()
 {
     PaintDc paint(m_window);
-    if (!m_bitmap)
-        return;
-    const RECT &r = paint.area();
+    if (m_bitmap)
+        copyTo(paint, paint.area());
+}
+
+// The bitmap's device pixels go one to one onto the screen's, with the overlay over them.
+void PlotWindow::copyTo(HDC dc, const RECT &r)
+{
     const HDC from = m_overlay.empty() ? m_dc.get() : m_overlay.compose(m_bits, r);
-    BitBlt(paint, r.left, r.top, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+}
+
+// What changed shows at once, where the window shows: drawn on the window rather than left to its
+// next paint, which under wine costs ten times as much to ask for. A paint still draws what was
+// covered.
+void PlotWindow::show(const RECT &area)
+{
+    if (!m_bitmap || !IsWindowVisible(m_window))
+        return;
+    WindowDc dc(m_window);
+    copyTo(dc, area);
 }
 
 void PlotWindow::setOverlay(const PlotOverlay &overlay)
 {
     for (const RECT &r : m_overlay.show(overlay))
-        InvalidateRect(m_window, &r, FALSE);
+        show(r);
 }
 
 // Made when a screen reader first asks for it.
@@ -172,7 +187,7 @@ void PlotWindow::showPicture(const ExactPicture &picture, PixelRect changed)
     const std::ptrdiff_t stride = std::ptrdiff_t(m_bitmapSize.width) * 4;
     copyPicture(picture, changed, PixelFormat::Bgrx8888,
         reinterpret_cast<std::uint8_t *>(m_bits) + changed.top * stride + changed.left * 4, stride);
-    invalidate(changed.left, changed.top, changed.right, changed.bottom);
+    show(changed.left, changed.top, changed.right, changed.bottom);
 }
 
 // In plot pixels scaled to the bitmap's, with pixel centres at half a pixel: a whole coordinate is
@@ -203,26 +218,30 @@ void PlotWindow::paint(const PlotOperation &op, double thinnest)
     if (shape.kind == PlotShape::Rectangle) {
         Gdiplus::SolidBrush brush(colour);
         graphics.FillRectangle(&brush, left, top, right - left, bottom - top);
-        invalidate(left, top, right, bottom);
+        show(left, top, right, bottom);
         return;
     }
-    Gdiplus::Pen pen(colour, shape.width);
-    const Gdiplus::LineCap cap
-        = shape.kind == PlotShape::FlatLine ? Gdiplus::LineCapFlat : Gdiplus::LineCapRound;
-    pen.SetLineCap(cap, cap, Gdiplus::DashCapFlat);
-    pen.SetLineJoin(Gdiplus::LineJoinRound);
-    graphics.DrawLine(&pen, shape.from.x, shape.from.y, shape.to.x, shape.to.y);
+    // The spiral's pieces all take the same pen, which is kept.
+    if (!m_pen || m_penShape.kind != shape.kind || m_penShape.colour != shape.colour
+        || m_penShape.width != shape.width) {
+        m_pen = std::make_unique<Gdiplus::Pen>(colour, shape.width);
+        const Gdiplus::LineCap cap
+            = shape.kind == PlotShape::FlatLine ? Gdiplus::LineCapFlat : Gdiplus::LineCapRound;
+        m_pen->SetLineCap(cap, cap, Gdiplus::DashCapFlat);
+        m_pen->SetLineJoin(Gdiplus::LineJoinRound);
+        m_penShape = shape;
+    }
+    graphics.DrawLine(m_pen.get(), shape.from.x, shape.from.y, shape.to.x, shape.to.y);
     // The pen reaches its width beyond the ends.
     const float margin = shape.width;
-    invalidate(left - margin, top - margin, right + margin, bottom + margin);
+    show(left - margin, top - margin, right + margin, bottom + margin);
 }
 
-// An area of plot pixels repainted where it shows in the window.
-void PlotWindow::invalidate(double left, double top, double right, double bottom)
+// An area of plot pixels, in the device pixels it covers.
+void PlotWindow::show(double left, double top, double right, double bottom)
 {
-    const RECT r{LONG(std::floor(left * m_scale)), LONG(std::floor(top * m_scale)),
-        LONG(std::ceil(right * m_scale)), LONG(std::ceil(bottom * m_scale))};
-    InvalidateRect(m_window, &r, FALSE);
+    show(RECT{LONG(std::floor(left * m_scale)), LONG(std::floor(top * m_scale)),
+        LONG(std::ceil(right * m_scale)), LONG(std::ceil(bottom * m_scale))});
 }
 
 void PlotWindow::setVisible(bool visible)

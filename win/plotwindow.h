@@ -14,6 +14,7 @@ class PlotAccessible;
 namespace Gdiplus {
 class Bitmap;
 class Graphics;
+class Pen;
 } // namespace Gdiplus
 
 // The plot area's control: a child window that shows the plot's bitmap, a DIB section, and the
@@ -64,7 +65,9 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
     LRESULT onGetObject(WPARAM wParam, LPARAM lParam);
-    void invalidate(double left, double top, double right, double bottom);
+    void copyTo(HDC dc, const RECT &area);
+    void show(const RECT &area);
+    void show(double left, double top, double right, double bottom);
     // Its name for screen readers, as it was made with.
     std::wstring windowText() const;
 
@@ -78,6 +81,8 @@ private:
     // GDI+ over the bitmap's pixels at other ratios, made with the first operation it paints.
     std::unique_ptr<Gdiplus::Bitmap> m_gdiBitmap;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    std::unique_ptr<Gdiplus::Pen> m_pen;
+    PlotShape m_penShape{};
     OverlayPainter m_overlay;
     PlotAccessible *m_accessible = nullptr;
     std::wstring m_description;
