@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Spirála. With --web: builds the web edition,
-# build-wasm/web/spirala.html, and opens it in the default browser when there is a display. With
+# build-wasm/web/spirala.html, and its packages beside it, spirala-scorm.zip for a learning platform
+# and spirala-web.zip for a school's web server, and opens the page in the default browser when
+# there is a display. With
 # --windows: builds the Windows program, its zip and its installer in build-win/, and starts the
 # program under wine when there is a display.
 set -euo pipefail
@@ -10,8 +12,10 @@ source scripts/setup.sh
 if [ "${1:-}" = "--web" ]; then
     ensure_packages "${SPIRALA_WEB_PACKAGES[@]}"
     configure_web
-    cmake --build build-wasm --target spirala_html
+    cmake --build build-wasm --target spirala_html spirala_packages
     page="$PWD/build-wasm/web/spirala.html"
+    echo "Its packages: $PWD/build-wasm/web/spirala-scorm.zip (a learning platform's SCORM package)"
+    echo "and $PWD/build-wasm/web/spirala-web.zip (for a school's web server)"
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then
         echo "Opening $page"
         exec xdg-open "$page"

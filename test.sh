@@ -5,8 +5,9 @@
 # and runs the whole suite there, with the fuzzer of the number conversion for a bounded time; then
 # builds the core's tests and the web edition with emscripten, runs the core's tests under node,
 # with the checksums every target must compute, and the web edition's tests in Chromium and Firefox
-# ESR; then cross-builds for arm64, runs the core's tests (their checksums again) and the offscreen
-# suites under qemu-aarch64, compares the arm64 program's pictures with the native program's at
+# ESR, with those of its packages for a learning platform and a school's web server; then
+# cross-builds for arm64, runs the core's tests (their checksums again) and the offscreen suites
+# under qemu-aarch64, compares the arm64 program's pictures with the native program's at
 # ratios 1 and 2, and checks the arm64 package; then cross-builds the Windows program with mingw-w64
 # and runs, under wine, the core's tests (their checksums again) and the program's own end to end,
 # at 96 and 144 dpi, checks its zip and installer, and installs, runs and removes the installer.

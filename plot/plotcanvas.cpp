@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QScopeGuard>
 #include <QtMath>
 
 namespace {
@@ -51,12 +52,18 @@ void PlotCanvas::show(const ExactPicture &picture, PixelRect changed)
         m_image.bytesPerLine());
 }
 
+// In the plot's pixels, scaled to the bitmap's by the painter itself: QPainter scales by an image's
+// own ratio only where that is above 1, and a plot shown smaller than designed has one below.
 QRect PlotCanvas::paint(const PlotOperation &op, double thinnest)
 {
     const PlotShape shape = plotShape(op, thinnest);
     const QColor colour = QColor::fromRgb(shape.colour);
     const QRectF ends = QRectF(point(shape.from), point(shape.to)).normalized();
+    const qreal ratio = m_image.devicePixelRatio();
+    m_image.setDevicePixelRatio(1);
+    const auto restore = qScopeGuard([&] { m_image.setDevicePixelRatio(ratio); });
     QPainter painter(&m_image);
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (shape.kind == PlotShape::Rectangle) {
         painter.fillRect(ends, colour);

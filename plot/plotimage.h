@@ -34,6 +34,7 @@ public:
     // layout's scale.
     PixelSize clientSize() const override;
     double ratio() const override { return devicePixelRatioF() * m_layoutScale; }
+    double displayScale() const override { return m_layoutScale; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
     void showPicture(const ExactPicture &picture, PixelRect changed) override;
     void paint(const PlotOperation &op, double thinnest) override;

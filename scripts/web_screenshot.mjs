@@ -1,8 +1,9 @@
 // Takes docs/screenshot-web.png: the web edition in headless Chromium with 800 and 20 entered and
 // the spiral complete. Options: --scale=2 for a screen of twice the density, --dark for the dark
 // colour scheme, --size=WxH for the page's size, --touch for a touch screen, --present for the
-// presentation view, --box to show the quit question, --firefox for Firefox ESR in place of
-// Chromium (without --touch), --out=FILE.
+// presentation view, --box to show the quit question, --keys=Alt+O,Alt+M,Alt+X to press keys once
+// the spiral is complete (the tip's position, the grid, the table of values), --firefox for Firefox
+// ESR in place of Chromium (without --touch), --out=FILE.
 // Usage (after ./run.sh --web and npm ci in web/tests): node scripts/web_screenshot.mjs
 //   node scripts/web_screenshot.mjs --touch --size=412x915 --scale=2.625 --out=docs/screenshot-phone.png
 //   node scripts/web_screenshot.mjs --present --size=1920x1080 --out=docs/screenshot-projector.png
@@ -20,6 +21,9 @@ const out = options.out ?? fileURLToPath(new URL("../docs/screenshot-web.png", i
 const url = `${pageUrl}#fi=800&a=20`;
 const complete = () => document.getElementById("Image1-description").textContent
     === "Spirála je hotová, nakreslená do 804°.";
+const keys = options.keys ? options.keys.split(",") : [];
+// Two frames, by which the page has painted what the keys asked for.
+const painted = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 
 if (options.firefox) {
     if (options.touch) throw new Error("Firefox is driven here without touch");
@@ -34,11 +38,19 @@ if (options.firefox) {
         await button("Ukončit promítání");
     }
     await page.waitForFunction(complete, { timeout: 30000 });
+    for (const key of keys) {
+        const parts = key.split("+");
+        const last = parts.pop();
+        for (const modifier of parts) await page.keyboard.down(modifier);
+        await page.keyboard.press(last.length === 1 ? `Key${last.toUpperCase()}` : last);
+        for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
+    }
     if (options.box) {
         await (await button("Konec")).click();
         await page.waitForSelector("dialog[open]");
     }
-    await page.evaluate(() => document.activeElement.blur());
+    if (!keys.length) await page.evaluate(() => document.activeElement.blur());
+    await page.evaluate(painted);
     await page.screenshot({ path: out });
     await close();
 } else {
@@ -53,12 +65,14 @@ if (options.firefox) {
         await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
     }
     await page.waitForFunction(complete, null, { timeout: 30000 });
+    for (const key of keys) await page.keyboard.press(key);
     if (options.box) {
         await page.getByRole("button", { name: "Konec" }).click();
         await page.getByRole("dialog").waitFor();
     }
     // The focus ring of the field the page starts in is no part of the picture.
-    await page.evaluate(() => document.activeElement.blur());
+    if (!keys.length) await page.evaluate(() => document.activeElement.blur());
+    await page.evaluate(painted);
     await page.screenshot({ path: out });
     await browser.close();
 }

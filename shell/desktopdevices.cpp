@@ -3,6 +3,7 @@
 #include "plotimage.h"
 #include "plotpicture.h"
 #include "texts.h"
+#include "valuetabledialog.h"
 #include "wholefile.h"
 
 #include <QClipboard>
@@ -48,7 +49,7 @@ DesktopDevices::DesktopDevices(QWidget &window, const PlotImage &image)
 // A desktop program has no address to link to and no share sheet.
 bool DesktopDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing || needs == Needs::FullScreen;
+    return needs == Needs::Nothing || needs == Needs::FullScreen || needs == Needs::TableWindow;
 }
 
 // Qt tells nothing of a clipboard that the system does not take.
@@ -62,6 +63,38 @@ void DesktopDevices::copyPicture()
                 m_done(Command::CopyPicture);
         },
         Qt::QueuedConnection);
+}
+
+void DesktopDevices::copyTable(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QMetaObject::invokeMethod(
+        &m_window,
+        [this] {
+            if (m_done)
+                m_done(Command::CopyTable);
+        },
+        Qt::QueuedConnection);
+}
+
+// The table is shown anew at once where it is open; it opens from the event loop, once the command
+// is over, as the Save dialog does.
+void DesktopDevices::showTable(const ValueTable &table)
+{
+    if (!m_table) {
+        m_table = new ValueTableDialog(&m_window);
+        QObject::connect(m_table, &ValueTableDialog::stepChosen, &m_window, [this](int step) {
+            if (m_tableStep)
+                m_tableStep(step);
+        });
+        QObject::connect(m_table, &ValueTableDialog::copyAsked, &m_window, [this] {
+            if (m_copyTable)
+                m_copyTable();
+        });
+    }
+    m_table->setTable(table);
+    if (!m_table->isVisible())
+        QMetaObject::invokeMethod(m_table, &QDialog::open, Qt::QueuedConnection);
 }
 
 // The dialog opens from the event loop, once the command is over, so that the session's call has

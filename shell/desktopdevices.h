@@ -9,10 +9,11 @@
 
 class PlotImage;
 class QWidget;
+class ValueTableDialog;
 
-// What the window does for its session: the picture on the clipboard, the Save dialog and the file
-// it writes, the window over the whole screen and back, the keyboard focus, and closing the window
-// at the end.
+// What the window does for its session: the picture and the table of values on the clipboard, the
+// Save dialog and the file it writes, the table's dialog, the window over the whole screen and
+// back, the keyboard focus, and closing the window at the end.
 class DesktopDevices final : public FrontEnd
 {
 public:
@@ -24,11 +25,18 @@ public:
     void onFailure(Failed failed) { m_failed = std::move(failed); }
     // Who hears, from the event loop, that a command's work is done.
     void onDone(std::function<void(Command)> done) { m_done = std::move(done); }
+    // Who hears the table's choice of a step between its rows, and its copy command.
+    void onTableStep(std::function<void(int)> chosen) { m_tableStep = std::move(chosen); }
+    void onCopyTable(std::function<void()> copy) { m_copyTable = std::move(copy); }
+    // The table of values, once it has been shown.
+    ValueTableDialog *table() const { return m_table; }
 
     bool has(Needs needs) const override;
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &text) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
@@ -44,6 +52,9 @@ private:
     const PlotImage &m_image;
     Failed m_failed;
     std::function<void(Command)> m_done;
+    std::function<void(int)> m_tableStep;
+    std::function<void()> m_copyTable;
+    ValueTableDialog *m_table = nullptr;
     // Where the last picture was saved; empty until one is.
     QString m_folder;
 };

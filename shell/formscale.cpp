@@ -1,6 +1,7 @@
 #include "formscale.h"
 
 #include "plotimage.h"
+#include "presentation.h"
 
 #include <QLabel>
 
@@ -22,6 +23,13 @@ FormScale designedScale(qreal layoutScale)
 {
     const DesignedRect &plot = plotDesign().geometry;
     return {layoutScale, {}, layoutScale, QPointF(plot.left, plot.top) * layoutScale, 1};
+}
+
+FormScale presentationScale(QSizeF area, qreal layoutScale)
+{
+    const PresentationLayout view = presentationLayout(area.width(), area.height(), layoutScale);
+    return {view.controls, {view.origin.x, view.origin.y}, view.plot,
+        {view.plotPlace.left, view.plotPlace.top}, view.text};
 }
 
 void scaleControl(QWidget &control, const ControlDesign &design, const FormScale &scale)

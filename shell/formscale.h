@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QSizeF>
 
 class QWidget;
 
@@ -29,6 +30,10 @@ struct FormScale
 
 // The form as designed, at the window's layout scale.
 FormScale designedScale(qreal layoutScale);
+
+// The form in the presentation view over a screen of `area` logical pixels, as the core lays the
+// view out, for the window laid out at `layoutScale` for its fonts' density.
+FormScale presentationScale(QSizeF area, qreal layoutScale = 1);
 
 // Gives a control of the form its place, its size and its own font, if it has one, at `scale`.
 // Labels take the size of their text where it runs wider than designed.

@@ -4,8 +4,6 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QtMath>
 
 namespace {
 
@@ -17,12 +15,8 @@ public:
         : QMessageBox(icon, title, text, NoButton, parent)
     {
         setTextFormat(Qt::PlainText);
-        m_placer = new WindowPlacer(*this, [this](QMarginsF frame) {
-            const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-            const QSizeF outer = QSizeF(size()).grownBy(frame);
-            return centredGeometry(
-                {qCeil(outer.width()), qCeil(outer.height())}, screen->geometry(), frame);
-        });
+        m_placer = new WindowPlacer(
+            *this, [this](QMarginsF frame) { return screenCentredGeometry(*this, frame); });
     }
 
 protected:

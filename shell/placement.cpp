@@ -87,6 +87,15 @@ QRect centredGeometry(QSize outer, const QRect &area, QMarginsF frame)
     return centredGeometry(outer, area, screen->availableGeometry(), frame);
 }
 
+QRect screenCentredGeometry(const QWidget &dialog, QMarginsF frame)
+{
+    const QScreen *screen
+        = dialog.parentWidget() ? dialog.parentWidget()->screen() : dialog.screen();
+    const QSizeF outer = QSizeF(dialog.size()).grownBy(frame);
+    return centredGeometry(
+        {qCeil(outer.width()), qCeil(outer.height())}, screen->geometry(), frame);
+}
+
 WindowPlacer::WindowPlacer(QWidget &window, Placement placement)
     : QObject(&window)
     , m_window(window)

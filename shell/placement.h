@@ -21,6 +21,10 @@ QRect centredGeometry(QSize outer, const QRect &area, const QRect &available, QM
 // The same within the available area of the screen under the middle of `area`.
 QRect centredGeometry(QSize outer, const QRect &area, QMarginsF frame);
 
+// A dialog of the window, at its size with its frame, in the middle of its parent's screen (its
+// own where it has no parent) rather than over its parent.
+QRect screenCentredGeometry(const QWidget &dialog, QMarginsF frame);
+
 // Places a top-level window at its first show, before it is mapped, with the best guess of its
 // frame; and once more when the window system first tells the real frame, if that differs from the
 // guess and the window is still in its normal state. After that the window is the user's and the

@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "plotactions.h"
 #include "plotimage.h"
+#include "plotoverlay.h"
 #include "presentation.h"
 #include "session.h"
 #include "texts.h"
@@ -31,6 +32,7 @@
 #include <QSessionManager>
 #endif
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -172,6 +174,16 @@ TForm1::TForm1(QWidget *parent)
     m_note = new NoteLabel(this);
     const auto press
         = [this](Command command) { dispatch([this, command] { m_session->press(command); }); };
+    m_devices->onTableStep(
+        [this](int step) { dispatch([=, this] { m_session->chooseTableStep(step); }); });
+    m_devices->onCopyTable([press] { press(Command::CopyTable); });
+    m_readoutLine = new QLabel(m_client);
+    m_readoutLine->setObjectName(QStringLiteral("ReadoutLine"));
+    m_readoutLine->setTextFormat(Qt::PlainText);
+    m_readoutLine->setWordWrap(true);
+    m_readoutLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_readoutLine->hide();
+    placeReadoutLine(designedScale(m_layoutScale));
     // The presentation view's own control and Esc end the view. The control stands over the form,
     // and neither is there until the view is; the control takes no focus, so that Tab runs as
     // designed in the view too.
@@ -378,11 +390,31 @@ void TForm1::showChanges()
     if (changes & Session::TimerChanged)
         Timer2->setInterval(m_session->timerInterval());
     if (changes & Session::OverlayChanged)
-        Image1->setOverlay(m_session->overlay());
+        showOverlay();
     if (changes & Session::NoteWaiting)
         m_note->showNote(QString::fromStdString(m_session->takeNote()));
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         QMetaObject::invokeMethod(this, &TForm1::showBoxes, Qt::QueuedConnection);
+}
+
+// Over the plot; and the read-out in its line outside it, where the plot shows too small for it.
+void TForm1::showOverlay()
+{
+    const PlotOverlay overlay = m_session->overlay();
+    Image1->setOverlay(overlay);
+    const bool outside = overlay.position && overlay.readoutOutside;
+    m_readoutLine->setText(outside ? QString::fromStdString(overlay.readout) : QString());
+    m_readoutLine->setVisible(outside);
+}
+
+// Its text as large as the read-out over a plot at the controls' scale, and never smaller than
+// the texts over the plot.
+void TForm1::placeReadoutLine(const FormScale &scale)
+{
+    QFont font = windowFont();
+    font.setPixelSize(qRound(std::max(LeastTextSize, ReadoutTextSize * scale.controls)));
+    m_readoutLine->setFont(font);
+    m_readoutLine->setGeometry(scale.place(ReadoutLinePlace));
 }
 
 // The window's state changes before the window system gives it the screen's size: the view is laid
@@ -416,6 +448,7 @@ void TForm1::layOut(QSize area)
         scaleControl(*m_client->findChild<QWidget *>(QLatin1String(design.name)), design, scale);
     m_endPresentation->setFont(font);
     m_endPresentation->setGeometry(scale.place(EndPresentationPlace));
+    placeReadoutLine(scale);
     updateScrollExtent();
 }
 

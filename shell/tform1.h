@@ -11,6 +11,7 @@
 
 class DesktopDevices;
 class FormFields;
+struct FormScale;
 class NoteLabel;
 class PlotActions;
 class QAction;
@@ -79,6 +80,8 @@ private:
     void updateScrollExtent();
     void followPresentation(bool presenting);
     void layOut(QSize area);
+    void placeReadoutLine(const FormScale &scale);
+    void showOverlay();
 
     QScrollArea *m_scrollArea;
     QWidget *m_client;
@@ -98,4 +101,6 @@ private:
     std::unique_ptr<Session> m_session;
     PlotActions *m_actions = nullptr;
     NoteLabel *m_note = nullptr;
+    // The tip's read-out where the plot shows too small for it over the plot.
+    QLabel *m_readoutLine = nullptr;
 };

@@ -1,6 +1,6 @@
+#include "formscale.h"
 #include "modalboxes.h"
 #include "plotimage.h"
-#include "presentation.h"
 #include "tform1.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "designedgeometry.h"
+#include "formscale.h"
 #include "plotimage.h"
-#include "presentation.h"
 #include "session.h"
 #include "testwindow.h"
 

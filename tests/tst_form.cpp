@@ -136,6 +136,8 @@ void tst_Form::creationOrder()
     for (QWidget *w : all)
         order << w->objectName();
     order.removeAll(QString());
+    // The read-out's line outside the plot is the program's own, not the designed form's.
+    order.removeAll(QStringLiteral("ReadoutLine"));
     QCOMPARE(order,
         QStringList({"Image1", "Label2", "Label3", "Label6", "Label5", "GroupBox1", "Label1",
             "Label4", "Edit1", "Button1", "Button3", "Edit2", "Button2"}));

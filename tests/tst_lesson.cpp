@@ -5,11 +5,16 @@
 #include "plotimage.h"
 #include "session.h"
 #include "testwindow.h"
+#include "valuetabledialog.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -49,6 +54,8 @@ private slots:
     void silentCommandsLeaveANote_data();
     void silentCommandsLeaveANote();
     void positionAndGridShowOverThePlotOnly();
+    void gridInRadians();
+    void valueTableShowsTheCoresRows();
 };
 
 void tst_Lesson::menuOffersTheLessonsItems()
@@ -56,8 +63,9 @@ void tst_Lesson::menuOffersTheLessonsItems()
     TestWindow w;
     QCOMPARE(menuItems(w.form),
         QStringList({"Pozastavit Alt+P", "Krok Alt+K", "Rychlost Alt+R", "Ukazovat polohu Alt+O",
-            "Ukazovat mřížku Alt+M", "Kopírovat obrázek Alt+C", "Uložit obrázek jako… Alt+U",
-            "Uložit animaci… Alt+A", "Přehrát znovu Alt+N", "Promítat Ctrl+Shift+F"}));
+            "Ukazovat mřížku Alt+M", "Úhly v radiánech Alt+G", "Tabulka hodnot Alt+X",
+            "Kopírovat obrázek Alt+C", "Uložit obrázek jako… Alt+U", "Uložit animaci… Alt+A",
+            "Přehrát znovu Alt+N", "Promítat Ctrl+Shift+F"}));
     // The speeds in a submenu, 1× chosen.
     QMenu *speeds = w.form.action(Command::Speed)->menu();
     QVERIFY(speeds);
@@ -205,6 +213,92 @@ void tst_Lesson::positionAndGridShowOverThePlotOnly()
     w.form.action(Command::CopyPicture)->trigger();
     QCOMPARE(rgb(QGuiApplication::clipboard()->image()), rgb(w.bitmap()));
     QCOMPARE(rgb(QGuiApplication::clipboard()->image()), rgb(plain));
+}
+
+// Its key labels the rays in radians, and again in degrees.
+void tst_Lesson::gridInRadians()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.ok("800", "20");
+    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(w.form.Edit1, Qt::Key_G, Qt::AltModifier);
+    QVERIFY(w.form.action(Command::ShowRadians)->isChecked());
+    QStringList labels;
+    for (const OverlayLabel &label : w.form.Image1->overlay().labels)
+        labels << QString::fromStdString(label.text);
+    QVERIFY2(labels.contains("π/2") && labels.contains("11π/6") && labels.contains("0"),
+        qPrintable(labels.join(' ')));
+    QVERIFY(!labels.contains("90°"));
+    QTest::keyClick(w.form.Edit1, Qt::Key_G, Qt::AltModifier);
+    QVERIFY(!w.form.action(Command::ShowRadians)->isChecked());
+    QCOMPARE(w.form.Image1->overlay().labels.back().text, "330°");
+}
+
+// The table the core designed, its rows under their columns' names, named for screen readers by
+// its caption; another step shows it anew, the copy puts its text on the clipboard and leaves a
+// note, and the ticks go on while it is open.
+void tst_Lesson::valueTableShowsTheCoresRows()
+{
+    TestWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(!w.form.action(Command::ValueTable)->isEnabled());
+    w.ok("800", "20");
+    w.ticks(20);
+    QTest::keyClick(w.form.Edit1, Qt::Key_X, Qt::AltModifier);
+    auto *dialog = w.form.findChild<ValueTableDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Tabulka hodnot"));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    auto *rows = dialog->findChild<QTableWidget *>();
+    QVERIFY(rows);
+    QCOMPARE(rows->accessibleName(),
+        QStringLiteral("Hodnoty spirály r = a·φ pro a = 20 nakreslené do úhlu 120°, po 30°"));
+    QStringList columns;
+    for (int c = 0; c < rows->columnCount(); ++c)
+        columns << rows->horizontalHeaderItem(c)->text();
+    QCOMPARE(columns, QStringList({"φ [°]", "φ [rad]", "r = a·φ [px]", "x [px]", "y [px]"}));
+    QCOMPARE(rows->rowCount(), 5);
+    QStringList last;
+    for (int c = 0; c < 5; ++c)
+        last << rows->item(4, c)->text();
+    QCOMPARE(last, QStringList({"120", "2,09", "41,9", "-20,9", "36,3"}));
+    QVERIFY(rows->item(4, 4)->textAlignment() & Qt::AlignRight);
+    QVERIFY(rows->editTriggers() == QAbstractItemView::NoEditTriggers);
+
+    // The spiral goes on to its end while the table is open; another step shows it anew, up to
+    // where the spiral is then.
+    w.form.Timer2->start(1);
+    QTRY_COMPARE(w.form.spiral().step, 134.0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(rows->rowCount(), 5);
+    auto *steps = dialog->findChild<QComboBox *>();
+    QVERIFY(steps);
+    QCOMPARE(steps->currentText(), QStringLiteral("30°"));
+    steps->setCurrentIndex(0);
+    QCOMPARE(rows->rowCount(), 135);
+    QCOMPARE(rows->item(134, 0)->text(), QStringLiteral("804"));
+
+    QPushButton *copy = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Kopírovat tabulku"))
+            copy = button;
+    }
+    QVERIFY(copy);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QString::fromStdString(valueTable({800, 20, 134}, 0).tabSeparated));
+    auto *note = w.form.findChild<QLabel *>(QStringLiteral("Note"));
+    QTRY_VERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Tabulka je ve schránce."));
+    dialog->reject();
+    QVERIFY(!dialog->isVisible());
+    // Opened again, it keeps the step chosen.
+    w.form.action(Command::ValueTable)->trigger();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(steps->currentText(), QStringLiteral("6°"));
+    dialog->reject();
 }
 
 QTEST_MAIN(tst_Lesson)

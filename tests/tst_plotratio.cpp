@@ -1,6 +1,6 @@
 // The plot's picture drawn at device resolution where a screen has more device pixels than plot
-// pixels: sharp, in the same places as at one device pixel per plot pixel, and drawn again sharp
-// when the ratio changes.
+// pixels, or fewer: sharp, in the same places as at one device pixel per plot pixel, and drawn
+// again sharp when the ratio changes.
 #include "canvasplot.h"
 #include "spiral.h"
 
@@ -106,6 +106,8 @@ private slots:
     void axisIsAnEvenBand();
     void ratioChangeDrawsAgain();
     void tooMuchDrawingIsRescaled();
+    void fewerDevicePixelsThanPlotPixels_data();
+    void fewerDevicePixelsThanPlotPixels();
 };
 
 void tst_PlotRatio::deviceBitmapSize_data()
@@ -268,3 +270,51 @@ void tst_PlotRatio::tooMuchDrawingIsRescaled()
 
 QTEST_MAIN(tst_PlotRatio)
 #include "tst_plotratio.moc"
+
+void tst_PlotRatio::fewerDevicePixelsThanPlotPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    // The presentation view on a screen of 800 x 600, and a font density of 72 dpi.
+    QTest::newRow("87 %") << 0.873;
+    QTest::newRow("75 %") << 0.75;
+}
+
+// A plot shown smaller than designed is drawn at its smaller size, every line where its plot pixel
+// lies on the device: the axes cross at the centre's device pixel, the spiral's tip at its own.
+void tst_PlotRatio::fewerDevicePixelsThanPlotPixels()
+{
+    QFETCH(qreal, ratio);
+
+    CanvasPlot axes(QSize(561, 577), ratio);
+    drawAxes(axes);
+    const QImage &image = axes.image();
+    QCOMPARE(image.size(), QSize(qCeil(561 * ratio), qCeil(577 * ratio)));
+    // Each axis's most yellow device row or column, across the other's.
+    auto inkiest = [&](bool rows) {
+        int best = 0;
+        for (int i = 0; i < (rows ? image.height() : image.width()); ++i) {
+            const QRgb at
+                = rows ? image.pixel(qRound(20 * ratio), i) : image.pixel(i, qRound(20 * ratio));
+            const QRgb bestAt = rows ? image.pixel(qRound(20 * ratio), best)
+                                     : image.pixel(best, qRound(20 * ratio));
+            if (qBlue(at) < qBlue(bestAt))
+                best = i;
+        }
+        return best;
+    };
+    QVERIFY2(std::abs(inkiest(true) + 0.5 - 288.5 * ratio) <= 1,
+        qPrintable(QString::number(inkiest(true))));
+    QVERIFY2(std::abs(inkiest(false) + 0.5 - 280.5 * ratio) <= 1,
+        qPrintable(QString::number(inkiest(false))));
+    // And the spiral's tip at its own.
+    CanvasPlot picture(QSize(561, 577), ratio);
+    drawPicture(picture);
+    const PixelPoint tip = SpiralPoint(134, 20, 280, 288);
+    bool near = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            near = near
+                || ink(
+                    picture.image().pixel(qFloor(tip.x * ratio) + dx, qFloor(tip.y * ratio) + dy));
+    QVERIFY(near);
+}

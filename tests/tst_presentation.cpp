@@ -1,4 +1,5 @@
 #include "formdesign.h"
+#include "formscale.h"
 #include "presentation.h"
 
 #include <QRect>

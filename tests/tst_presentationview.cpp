@@ -1,4 +1,6 @@
+#include "formscale.h"
 #include "modalboxes.h"
+#include "overlayshapes.h"
 #include "plotimage.h"
 #include "presentation.h"
 #include "testwindow.h"
@@ -16,8 +18,9 @@
 
 #include <cmath>
 
-// The presentation view of the window, run on four offscreen screens side by side: "fhd" of
-// 1920 x 1080, "laptop" of 1366 x 768, "xga" of 1024 x 768 and "upright", 768 x 1024.
+// The presentation view of the window, run on five offscreen screens side by side: "fhd" of
+// 1920 x 1080, "laptop" of 1366 x 768, "xga" of 1024 x 768, "upright", 768 x 1024, and "svga",
+// 800 x 600, where the plot shows smaller than designed.
 class tst_PresentationView : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ private slots:
     void leavesTheViewAsItWas();
     void everythingWorksInTheView();
     void windowSystemStartsAndEndsTheView();
+    void smallViewKeepsTheTextsLegible();
 };
 
 namespace {
@@ -162,6 +166,12 @@ char *toString(const Shown &shown)
                                .arg(shown.ownFont ? " of its own" : ""));
 }
 
+// A rectangle of the core's layout as the window places a widget: each number to the nearest pixel.
+QRect rounded(const LogicalRect &r)
+{
+    return {qRound(r.left), qRound(r.top), qRound(r.width), qRound(r.height)};
+}
+
 QList<Shown> shownControls(TForm1 &form)
 {
     QList<Shown> all;
@@ -248,6 +258,21 @@ void tst_PresentationView::entersTheView()
     QVERIFY(end->isVisible());
     QCOMPARE(end->text(), QStringLiteral("Ukončit promítání"));
     QCOMPARE(end->geometry(), scale.place(EndPresentationPlace));
+
+    // Where the core's layout of the view puts them: the plot, the control that ends the view and
+    // every control on the window, each at its designed size at least.
+    const PresentationLayout view = presentationLayout(size.width(), size.height());
+    QCOMPARE(plot, rounded(view.plotPlace));
+    QCOMPARE(end->geometry(), rounded(view.endPlace));
+    for (const ControlDesign &design : formControls()) {
+        if (design.parent || design.kind == ControlKind::Image)
+            continue;
+        const QWidget *control = w.form.findChild<QWidget *>(QLatin1String(design.name));
+        const QRect expected = rounded(view.place(design.geometry));
+        QCOMPARE(control->pos(), expected.topLeft());
+        QVERIFY2(control->width() >= expected.width() && control->height() >= expected.height(),
+            qPrintable(QString::fromLatin1(design.name)));
+    }
     QVERIFY(textFits(*end));
     QVERIFY(!end->geometry().intersects(plot));
     QCOMPARE(end->font().pointSizeF(), WindowPointSize * scale.text);
@@ -463,3 +488,39 @@ void tst_PresentationView::windowSystemStartsAndEndsTheView()
 
 QTEST_MAIN(tst_PresentationView)
 #include "tst_presentationview.moc"
+
+// At 800 x 600 the plot shows at 0.87 of a pixel a plot pixel: the texts over it are drawn
+// larger, so that none shows below 12 pixels, and the read-out is a line in the column of
+// controls, beside the plot rather than over it.
+void tst_PresentationView::smallViewKeepsTheTextsLegible()
+{
+    TestWindow w;
+    QVERIFY(shownOn(w, screenNamed(QStringLiteral("svga"))));
+    auto *line = w.form.findChild<QLabel *>(QStringLiteral("ReadoutLine"));
+    QVERIFY(line);
+    QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(!w.form.Image1->overlay().readoutOutside);
+    QVERIFY(!line->isVisible());
+    enter(w.form, QStringLiteral("Ctrl+Shift+F"));
+    const qreal scale = w.form.Image1->width() / 561.0;
+    QVERIFY2(scale < 0.9, qPrintable(QString::number(scale)));
+    QTRY_VERIFY(w.form.Image1->overlay().readoutOutside);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text().toStdString(), w.form.Image1->overlay().readout);
+    QVERIFY(line->font().pixelSize() >= 12);
+    const QRect shown(line->mapTo(&w.form, QPoint()), line->size());
+    QVERIFY(w.form.rect().contains(shown));
+    QVERIFY(!shown.intersects(w.form.Image1->geometry()));
+    QVERIFY(line->sizeHint().height() <= line->height());
+    for (const OverlayShape &shape : overlayShapes(w.form.Image1->overlay())) {
+        QVERIFY(!shape.boxed);
+        if (shape.kind == OverlayShape::Text)
+            QVERIFY2(shape.textSize * scale >= 12 - 1e-3, shape.text.c_str());
+    }
+    // Back in the window, the read-out is over the plot again.
+    give(w.form, QStringLiteral("Esc"), {});
+    QTRY_VERIFY(!w.form.isFullScreen());
+    QTRY_VERIFY(!w.form.Image1->overlay().readoutOutside);
+    QVERIFY(!line->isVisible());
+}

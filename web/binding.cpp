@@ -3,8 +3,10 @@
 // thread; the page shows the boxes the session asks for one at a time and hands back each answer.
 #include "boxjson.h"
 #include "formdesign.h"
+#include "json.h"
 #include "pagecalls.h"
 #include "pagedevice.h"
+#include "presentation.h"
 #include "session.h"
 #include "texts.h"
 #include "webfields.h"
@@ -49,6 +51,28 @@ const char *currentMenu()
 }
 
 [[maybe_unused]] const char *firstMenu = currentMenu();
+
+// The presentation view as the style sheet takes it, in CSS pixels: one of the form's pixels and
+// one of the plot's, the form's corner on the screen, and the places of the plot and of the
+// control that ends the view within the form.
+std::string presentationJson(const PresentationLayout &view)
+{
+    const LogicalPoint form = view.origin;
+    const std::pair<const char *, double> values[] = {
+        {"u", view.controls},
+        {"plot-u", view.plot},
+        {"left", form.x},
+        {"top", form.y},
+        {"plot-left", view.plotPlace.left - form.x},
+        {"plot-top", view.plotPlace.top - form.y},
+        {"end-left", view.endPlace.left - form.x},
+        {"end-top", view.endPlace.top - form.y},
+    };
+    Joined json = object();
+    for (const auto &[name, value] : values)
+        json.add(name, decimal(value));
+    return json.text();
+}
 
 std::string failure(int part)
 {
@@ -109,12 +133,18 @@ EMSCRIPTEN_KEEPALIVE void spirala_done(int command)
         session.done(Command(command));
 }
 
-// The plot shows `deviceWidth` x `deviceHeight` device pixels now: the picture is drawn again for
-// it.
-EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight)
+// The plot shows `deviceWidth` x `deviceHeight` device pixels now, `cssWidth` CSS pixels wide: the
+// picture is drawn again for it, and what shows over it sized for it.
+EMSCRIPTEN_KEEPALIVE void spirala_plot_shown(int deviceWidth, int deviceHeight, double cssWidth)
 {
-    pageDevice().shownAt(deviceWidth, deviceHeight);
+    pageDevice().shownAt(deviceWidth, deviceHeight, cssWidth);
     session.followRatio();
+}
+
+// The table's step between rows, by its number among the table's steps.
+EMSCRIPTEN_KEEPALIVE void spirala_choose_table_step(int step)
+{
+    session.chooseTableStep(step);
 }
 
 // The box to show now, as JSON; empty where none waits or one is open.
@@ -164,6 +194,13 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_overlay()
 EMSCRIPTEN_KEEPALIVE int spirala_timer_interval()
 {
     return session.timerInterval();
+}
+
+// The presentation view's layout over the page's window of `width` x `height` CSS pixels, as JSON:
+// each of the style sheet's values by its name.
+EMSCRIPTEN_KEEPALIVE const char *spirala_presentation(double width, double height)
+{
+    return handOver(presentationJson(presentationLayout(width, height)));
 }
 
 // The page's presentation view is on (1) or off (0) now.

@@ -126,5 +126,32 @@ std::string overlayJson(const PlotOverlay &overlay)
         .add("shapes", shapes.text())
         .add("thinnestLine", number(overlay.thinnestLine))
         .add("boxLineHeight", number(BoxLineHeight))
+        .add("outsideReadout",
+            quoted(overlay.position && overlay.readoutOutside ? overlay.readout : std::string()))
+        .text();
+}
+
+std::string tableJson(const ValueTable &table)
+{
+    const auto texts = [](const std::vector<std::string> &list) {
+        Joined joined = array();
+        for (const std::string &text : list)
+            joined.add(quoted(text));
+        return joined.text();
+    };
+    Joined rows = array();
+    for (const std::vector<std::string> &row : table.rows)
+        rows.add(texts(row));
+    return object()
+        .add("title", quoted(table.title))
+        .add("caption", quoted(table.caption))
+        .add("columns", texts(table.columns))
+        .add("rows", rows.text())
+        .add("stepLabel", quoted(table.stepLabel))
+        .add("steps", texts(table.steps))
+        .add("step", std::to_string(table.step))
+        .add("note", quoted(table.note))
+        .add("copy", quoted(table.copyCaption))
+        .add("close", quoted(table.closeCaption))
         .text();
 }

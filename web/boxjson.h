@@ -3,6 +3,7 @@
 #include "boxdesign.h"
 #include "overlayshapes.h"
 #include "plotmenu.h"
+#include "valuetable.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,11 @@ std::string boxJson(const BoxDesign &box);
 // "checked"}]}].
 std::string menuJson(const std::vector<MenuEntry> &menu);
 
-// What shows over the plot: {"centre": [x, y], "grid", "circles": [r], "rays": [[x, y]],
-// "labels": [{"at": [x, y], "text"}], "position", "tip": [x, y], "readout", "thinnestLine"}, with
-// the overlay's colours and sizes, in plot pixels.
+// What shows over the plot: {"shapes": [{"kind", "under", "colour", "points", ...}],
+// "thinnestLine", "boxLineHeight", "outsideReadout"}, the shapes as overlayShapes() gives them, in
+// plot pixels, and the read-out where it shows outside the plot (else empty).
 std::string overlayJson(const PlotOverlay &overlay);
+
+// The table of values: {"title", "caption", "columns": [text], "rows": [[text]], "stepLabel",
+// "steps": [text], "step": n, "note", "copy", "close"}.
+std::string tableJson(const ValueTable &table);

@@ -90,18 +90,22 @@ def form_markup(design):
     # The angle field takes the focus as the page opens (formshown.js); the browser's autofocus
     # would come later, and complain of the focus already given.
     main.attributes["data-first-field"] = design["fields"][0]
+    # The tip's read-out where the plot shows too small for it over the plot: in the column of
+    # controls, or after the plot where the layout flows. Screen readers hear it with the plot's
+    # description.
+    readout = design["readoutPlace"]
+    panel.children.append(_Node("p", {"id": "ReadoutLine", "class": "readout", "hidden": True,
+                                      "aria-hidden": "true"}))
+    rules.append("#ReadoutLine { " + _variables({
+        "left": readout["left"], "top": readout["top"], "width": readout["width"],
+        "height": readout["height"]}) + " }")
     main.children.append(panel)
-    # What the layouts scale the form by: the extent of its controls, the plot's place and size,
-    # and its font.
+    # What the designed layout scales the form by: the right and bottom edges of its controls, and
+    # its font.
     extent = design["extent"]
-    plot = next(c for c in controls if c["kind"] == "image")
     rules.append("#Form1 { " + _variables({
-        "content-left": extent["left"],
-        "content-top": extent["top"],
         "content-right": extent["left"] + extent["width"],
         "content-bottom": extent["top"] + extent["height"],
-        "plot-left": plot["left"], "plot-top": plot["top"],
-        "plot-width": plot["width"], "plot-height": plot["height"],
         "points": design["pointSize"]}) + " }")
     # What a screen reader is told of a press of a button before the program runs.
     preparing = _Node("p", {"id": "preparing", "class": "visually-hidden", "aria-live": "polite",

@@ -102,6 +102,7 @@ std::string formJson()
                                     .add("timer", std::to_string(Session::TimerChanged))
                                     .add("overlay", std::to_string(Session::OverlayChanged))
                                     .add("note", std::to_string(Session::NoteWaiting))
+                                    .add("completed", std::to_string(Session::SpiralCompleted))
                                     .text();
     Joined texts = object();
     for (const NamedText &t : namedTexts())
@@ -113,6 +114,7 @@ std::string formJson()
         .add("timerInterval", std::to_string(TimerIntervalMs))
         .add("noteDuration", std::to_string(NoteDurationMs))
         .add("extent", rect(formExtent()))
+        .add("readoutPlace", rect(ReadoutLinePlace))
         .add("controls", controls.text())
         .add("tabChain", tabChain.text())
         .add("accessibility", accessibility.text())
@@ -123,4 +125,9 @@ std::string formJson()
         .add("changes", changes)
         .add("texts", texts.text())
         .text();
+}
+
+std::string appJson()
+{
+    return object().add("name", quoted(WindowCaption)).add("shortName", quoted(ShortName)).text();
 }

@@ -12,6 +12,10 @@
 // the name of its constant.
 std::string formJson();
 
+// The program's names as a system shows an installed app, for the installable page's manifest:
+// its name, the window's caption, and its short name.
+std::string appJson();
+
 // A command's kind in the menu as the page names it.
 inline const char *menuKindName(MenuKind kind)
 {

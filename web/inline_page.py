@@ -4,7 +4,11 @@ designed form's markup, the script that gives it the focus, the page's modules b
 script, the core's script and its WebAssembly as base64 (the scripts and the style sheet minified
 by esbuild before this runs), and a content security policy that allows exactly these three
 scripts, the style sheet (and its rule for a browser without scripts) and the WebAssembly's
-compilation, nothing from anywhere else. Fails when the file grows beyond its size budget."""
+compilation, nothing from anywhere else. Fails when the file grows beyond its size budget.
+
+With --register, the page to serve as an installable app: it also links its web app manifest and
+carries the script that registers its worker, both beside it on its server, and its policy allows
+exactly these too, and the manifest's icons from the page's own server."""
 
 import argparse
 import base64
@@ -62,6 +66,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     for name in ("template", "style", "core", "wasm", "design", "shown", "script", "output"):
         parser.add_argument("--" + name, required=True)
+    parser.add_argument("--register")
     args = parser.parse_args()
 
     def read(path):
@@ -77,12 +82,24 @@ def main():
     core = inline_script(ascii_only(read(args.core), script_escape))
     shown = inline_script(ascii_only(read(args.shown), script_escape))
     script = inline_script(ascii_only(read(args.script), script_escape))
+    scripts = [shown, core, script]
+    images = "img-src blob: data:"
+    installable = ""
+    app_sources = []
+    if args.register:
+        register = inline_script(ascii_only(read(args.register), script_escape))
+        scripts.append(register)
+        installable = ('<link rel="manifest" href="manifest.webmanifest">\n'
+                       f"<script>{register}</script>\n")
+        # The browser fetches the manifest's icons as the page's images.
+        images += " 'self'"
+        app_sources = ["manifest-src 'self'", "worker-src 'self'"]
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {source_hash(shown)} {source_hash(core)} {source_hash(script)}"
-        " 'wasm-unsafe-eval'",
+        f"script-src {' '.join(map(source_hash, scripts))} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)} {source_hash(NOSCRIPT_STYLE)}",
-        "img-src blob: data:",
+        images,
+        *app_sources,
         "base-uri 'none'",
         "form-action 'none'",
     ])
@@ -96,7 +113,7 @@ def main():
                                               markup_escape),
              "NO_WEBASSEMBLY_SENTENCE": ascii_only(
                  escape(design["texts"]["NoWebAssemblySentence"]), markup_escape),
-             "FORM": ascii_only(form, markup_escape)}
+             "FORM": ascii_only(form, markup_escape), "INSTALLABLE": installable}
     template = ascii_only(read(args.template), markup_escape)
     page = re.sub(r"@([A-Z_]+)@", lambda m: parts[m.group(1)], template)
 

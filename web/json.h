@@ -33,6 +33,14 @@ inline std::string quoted(std::string_view text)
     return out + '"';
 }
 
+// A JSON number that reads back as the same double.
+inline std::string decimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 inline std::string quotedOrNull(const char *text)
 {
     return text ? quoted(text) : "null";

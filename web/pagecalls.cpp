@@ -55,6 +55,12 @@ EM_JS(void, page_share_picture, (const char *fileName, int length), {
 EM_JS(void, page_copy_link, (const char *fragment, int length), {
     Module.page.copyLink(UTF8ToString(fragment, length));
 });
+EM_JS(void, page_show_table, (const char *json, int length), {
+    Module.page.showTable(JSON.parse(UTF8ToString(json, length)));
+});
+EM_JS(void, page_copy_table, (const char *text, int length), {
+    Module.page.copyTable(UTF8ToString(text, length));
+});
 EM_JS(void, page_toggle_presentation, (), { Module.page.togglePresentation(); });
 EM_JS(void, page_focus, (const char *control, int length), {
     Module.page.focus(UTF8ToString(control, length));

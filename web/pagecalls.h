@@ -43,6 +43,9 @@ void page_save_picture(const char *fileName, int length);
 void page_share_picture(const char *fileName, int length);
 void page_save_animation(const char *fileName, int length, const std::uint8_t *gif, int size);
 void page_copy_link(const char *fragment, int length);
+// The table of values as tableJson() writes it: shown, or shown anew where it is open.
+void page_show_table(const char *json, int length);
+void page_copy_table(const char *text, int length);
 void page_toggle_presentation();
 void page_focus(const char *control, int length);
 void page_bring_plot_into_view();

@@ -1,5 +1,6 @@
 #include "webfrontend.h"
 
+#include "boxjson.h"
 #include "pagecalls.h"
 
 void WebFrontEnd::copyPicture()
@@ -25,6 +26,17 @@ void WebFrontEnd::sharePicture(const std::string &fileName)
 void WebFrontEnd::copyLink(const std::string &fragment)
 {
     page_copy_link(fragment.data(), int(fragment.size()));
+}
+
+void WebFrontEnd::showTable(const ValueTable &table)
+{
+    const std::string json = tableJson(table);
+    page_show_table(json.data(), int(json.size()));
+}
+
+void WebFrontEnd::copyTable(const std::string &text)
+{
+    page_copy_table(text.data(), int(text.size()));
 }
 
 void WebFrontEnd::togglePresentation()

@@ -3,7 +3,7 @@
 #include "frontend.h"
 
 // The page's front end: the clipboard, downloads and the share sheet, the link's address, the
-// presentation view, the focus and the end, each the page script's.
+// table of values, the presentation view, the focus and the end, each the page script's.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -13,6 +13,8 @@ public:
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
     void sharePicture(const std::string &fileName) override;
     void copyLink(const std::string &fragment) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &text) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void bringPlotIntoView() override;

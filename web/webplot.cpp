@@ -6,12 +6,14 @@
 
 #include <cmath>
 
-void WebPlot::shownAt(int deviceWidth, int deviceHeight)
+void WebPlot::shownAt(int deviceWidth, int deviceHeight, double cssWidth)
 {
     if (deviceWidth <= 0 || deviceHeight <= 0)
         return;
     m_shown = {deviceWidth, deviceHeight};
     m_shownRatio = double(deviceWidth) / plotDesign().geometry.width;
+    if (cssWidth > 0)
+        m_displayScale = cssWidth / plotDesign().geometry.width;
 }
 
 PixelSize WebPlot::clientSize() const

@@ -13,11 +13,12 @@
 class WebPlot : public PlotDevice
 {
 public:
-    // The plot is shown at this size in device pixels.
-    void shownAt(int deviceWidth, int deviceHeight);
+    // The plot is shown at this size in device pixels, `cssWidth` CSS pixels wide.
+    void shownAt(int deviceWidth, int deviceHeight, double cssWidth);
 
     PixelSize clientSize() const override;
     double ratio() const override { return m_shownRatio; }
+    double displayScale() const override { return m_displayScale; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
     void showPicture(const ExactPicture &picture, PixelRect changed) override;
     void paint(const PlotOperation &op, double thinnest) override;
@@ -27,6 +28,7 @@ public:
 
 private:
     double m_shownRatio = 1;
+    double m_displayScale = 1;
     PixelSize m_shown{0, 0};
     // The ratio of the bitmap the canvas holds, which may be lower than the shown one.
     double m_bitmapRatio = 1;

@@ -75,8 +75,14 @@ std::span<const Buddy> formBuddies();
 // The edit field that holds each of the commands' fields: Edit1 the angle, Edit2 the coefficient.
 const char *fieldControl(Field field);
 
+// Where the tip's read-out shows where the plot shows too small for it over the plot: in the column
+// of controls, below End and the place of the presentation view's control, across the column.
+inline constexpr DesignedRect ReadoutLinePlace{16, 484, 385, 112};
+
 // The window as designed: caption, font, outer size and the interval of the animation timer.
 inline constexpr const char *WindowCaption = "Archimédova spirála";
+// The program's short name, where a system shows it under the program's icon.
+inline constexpr const char *ShortName = "Spirála";
 inline constexpr int WindowPointSize = 8;
 inline constexpr int WindowOuterWidth = 1003;
 inline constexpr int WindowOuterHeight = 670;

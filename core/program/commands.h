@@ -30,6 +30,9 @@ enum class Command : std::uint8_t {
     SpeedQuadruple,
     ShowPosition,
     ShowGrid,
+    ShowRadians,
+    ValueTable,
+    CopyTable,
 };
 
 // How a command shows in the plot's menu: an item that acts, one that is on or off, one whose
@@ -42,12 +45,19 @@ enum class Availability : std::uint8_t { Always, PictureShown, AfterOk, Pausable
 
 // The state of the program that a command's item shows: a toggle is on, or an item reads its other
 // text, while it holds.
-enum class ShownState : std::uint8_t { None, Paused, Presenting, ShowingPosition, ShowingGrid };
+enum class ShownState : std::uint8_t {
+    None,
+    Paused,
+    Presenting,
+    ShowingPosition,
+    ShowingGrid,
+    ShowingRadians,
+};
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
-// an address of its own to link to (the page's), the system's share sheet, or a view of the whole
-// form over the whole screen.
-enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen };
+// an address of its own to link to (the page's), the system's share sheet, a view of the whole
+// form over the whole screen, or a window that shows a table.
+enum class Needs : std::uint8_t { Nothing, Address, ShareSheet, FullScreen, TableWindow };
 
 // Every fact of one command. Keys are portable key-sequence text ("Alt+C"), empty where there is
 // none; they work wherever the front end takes keys, with the menu closed too. The further keys are
@@ -81,26 +91,29 @@ struct CommandRow
 
 // clang-format off
 inline constexpr CommandRow CommandTable[] = {
-    // command                name              kind               text                onText          keys            alsoKeys        failure               done           control    availability                state                        needs              interval
-    {Command::Ok,             "ok",             MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button1", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
-    {Command::NewInput,       "newInput",       MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button3", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
-    {Command::End,            "end",            MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button2", Availability::Always,       ShownState::None,            Needs::Nothing,    0},
-    {Command::CopyPicture,    "copyPicture",    MenuKind::Action,  CopyPictureText,    {},             "Alt+C",        "Ctrl+Shift+C", CopyFailure,          PictureCopied, nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
-    {Command::SavePicture,    "savePicture",    MenuKind::Action,  SavePictureText,    {},             "Alt+U",        "Ctrl+S",       SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,    0},
-    {Command::CopyLink,       "copyLink",       MenuKind::Action,  CopyLinkText,       {},             "Alt+L",        {},             CopyLinkFailure,      LinkCopied,    nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Address,    0},
-    {Command::Replay,         "replay",         MenuKind::Action,  ReplayText,         {},             "Alt+N",        {},             {},                   {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
-    {Command::SharePicture,   "sharePicture",   MenuKind::None,    SharePictureText,   {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::ShareSheet, 0},
-    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText, "Ctrl+Shift+F", "F11",          {},                   {},            nullptr,   Availability::Always,       ShownState::Presenting,      Needs::FullScreen, 0},
-    {Command::SaveAnimation,  "saveAnimation",  MenuKind::Action,  SaveAnimationText,  {},             "Alt+A",        {},             AnimationSaveFailure, {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,    0},
-    {Command::Pause,          "pause",          MenuKind::Action,  PauseText,          ContinueText,   "Alt+P",        {},             {},                   {},            nullptr,   Availability::Pausable,     ShownState::Paused,          Needs::Nothing,    0},
-    {Command::Step,           "step",           MenuKind::Action,  StepText,           {},             "Alt+K",        {},             {},                   {},            nullptr,   Availability::Paused,       ShownState::None,            Needs::Nothing,    0},
-    {Command::Speed,          "speed",          MenuKind::Choices, SpeedText,          {},             "Alt+R",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    0},
-    {Command::SpeedHalf,      "speedHalf",      MenuKind::Choice,  SpeedHalfText,      {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    200},
-    {Command::SpeedNormal,    "speedNormal",    MenuKind::Choice,  SpeedNormalText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    100},
-    {Command::SpeedDouble,    "speedDouble",    MenuKind::Choice,  SpeedDoubleText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    50},
-    {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,    25},
-    {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},             "Alt+O",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,    0},
-    {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},             "Alt+M",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,    0},
+    // command                name              kind               text                onText          keys            alsoKeys        failure               done           control    availability                state                        needs               interval
+    {Command::Ok,             "ok",             MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button1", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
+    {Command::NewInput,       "newInput",       MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button3", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
+    {Command::End,            "end",            MenuKind::None,    {},                 {},             {},             {},             {},                   {},            "Button2", Availability::Always,       ShownState::None,            Needs::Nothing,     0},
+    {Command::CopyPicture,    "copyPicture",    MenuKind::Action,  CopyPictureText,    {},             "Alt+C",        "Ctrl+Shift+C", CopyFailure,          PictureCopied, nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,     0},
+    {Command::SavePicture,    "savePicture",    MenuKind::Action,  SavePictureText,    {},             "Alt+U",        "Ctrl+S",       SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::Nothing,     0},
+    {Command::CopyLink,       "copyLink",       MenuKind::Action,  CopyLinkText,       {},             "Alt+L",        {},             CopyLinkFailure,      LinkCopied,    nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Address,     0},
+    {Command::Replay,         "replay",         MenuKind::Action,  ReplayText,         {},             "Alt+N",        {},             {},                   {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,     0},
+    {Command::SharePicture,   "sharePicture",   MenuKind::None,    SharePictureText,   {},             {},             {},             SaveFailure,          {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::ShareSheet,  0},
+    {Command::Present,        "present",        MenuKind::Action,  PresentText,        EndPresentText, "Ctrl+Shift+F", "F11",          {},                   {},            nullptr,   Availability::Always,       ShownState::Presenting,      Needs::FullScreen,  0},
+    {Command::SaveAnimation,  "saveAnimation",  MenuKind::Action,  SaveAnimationText,  {},             "Alt+A",        {},             AnimationSaveFailure, {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,     0},
+    {Command::Pause,          "pause",          MenuKind::Action,  PauseText,          ContinueText,   "Alt+P",        {},             {},                   {},            nullptr,   Availability::Pausable,     ShownState::Paused,          Needs::Nothing,     0},
+    {Command::Step,           "step",           MenuKind::Action,  StepText,           {},             "Alt+K",        {},             {},                   {},            nullptr,   Availability::Paused,       ShownState::None,            Needs::Nothing,     0},
+    {Command::Speed,          "speed",          MenuKind::Choices, SpeedText,          {},             "Alt+R",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     0},
+    {Command::SpeedHalf,      "speedHalf",      MenuKind::Choice,  SpeedHalfText,      {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     200},
+    {Command::SpeedNormal,    "speedNormal",    MenuKind::Choice,  SpeedNormalText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     100},
+    {Command::SpeedDouble,    "speedDouble",    MenuKind::Choice,  SpeedDoubleText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     50},
+    {Command::SpeedQuadruple, "speedQuadruple", MenuKind::Choice,  SpeedQuadrupleText, {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::None,            Needs::Nothing,     25},
+    {Command::ShowPosition,   "showPosition",   MenuKind::Toggle,  ShowPositionText,   {},             "Alt+O",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingPosition, Needs::Nothing,     0},
+    {Command::ShowGrid,       "showGrid",       MenuKind::Toggle,  ShowGridText,       {},             "Alt+M",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingGrid,     Needs::Nothing,     0},
+    {Command::ShowRadians,    "showRadians",    MenuKind::Toggle,  ShowRadiansText,    {},             "Alt+G",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingRadians,  Needs::Nothing,     0},
+    {Command::ValueTable,     "valueTable",     MenuKind::Action,  ValueTableText,     {},             "Alt+X",        {},             {},                   {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
+    {Command::CopyTable,      "copyTable",      MenuKind::None,    CopyTableText,      {},             {},             {},             CopyTableFailure,     TableCopied,   nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
 };
 // clang-format on
 

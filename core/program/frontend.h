@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands.h"
+#include "valuetable.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,13 @@ public:
     virtual void sharePicture(const std::string &) { }
     // The address of the program's page with this fragment after its "#".
     virtual void copyLink(const std::string &) { }
+    // Where it has a table window (Needs::TableWindow): shows the table of values, or shows it anew
+    // where it is open. The user's choice of the step
+    // between its rows goes to Session::chooseTableStep, its copy command to Command::CopyTable;
+    // the ticks go on while it is open.
+    virtual void showTable(const ValueTable &) { }
+    // The table's tab-separated text on the clipboard.
+    virtual void copyTable(const std::string &) { }
     virtual void togglePresentation() { }
     // Moves the keyboard focus to a control of the designed form, by its name.
     virtual void focus(std::string_view control) = 0;

@@ -8,6 +8,8 @@ const std::optional<Command> layout[] = {
     Command::Speed,
     Command::ShowPosition,
     Command::ShowGrid,
+    Command::ShowRadians,
+    Command::ValueTable,
     std::nullopt,
     Command::CopyPicture,
     Command::SavePicture,

@@ -127,6 +127,17 @@ void Session::run(Command command)
     case Command::ShowGrid:
         m_showGrid = !m_showGrid;
         break;
+    case Command::ShowRadians:
+        m_showRadians = !m_showRadians;
+        break;
+    case Command::ValueTable:
+        showTable();
+        break;
+    case Command::CopyTable:
+        if (!m_table)
+            m_table = valueTable(m_spiral, m_tableStep);
+        m_frontEnd.copyTable(m_table->tabSeparated);
+        break;
     }
 }
 
@@ -216,6 +227,25 @@ void Session::followRatio()
     guarded([&] { m_plot.followRatio(); }, false);
 }
 
+void Session::chooseTableStep(int step)
+{
+    guarded(
+        [&] {
+            if (step < 0 || step >= int(std::size(TableSteps)))
+                return;
+            m_tableStep = step;
+            showTable();
+        },
+        false);
+}
+
+// A snapshot of the spiral as it is drawn now; the drawing goes on behind it.
+void Session::showTable()
+{
+    m_table = valueTable(m_spiral, m_tableStep);
+    m_frontEnd.showTable(*m_table);
+}
+
 std::optional<BoxDesign> Session::takeBox()
 {
     if (m_boxOpen || m_boxes.empty())
@@ -302,6 +332,8 @@ bool Session::holds(ShownState state) const
         return m_showPosition;
     case ShownState::ShowingGrid:
         return m_showGrid;
+    case ShownState::ShowingRadians:
+        return m_showRadians;
     }
     return false;
 }
@@ -342,8 +374,8 @@ std::vector<MenuEntry> Session::menu() const
 PlotOverlay Session::overlay() const
 {
     const bool shows = m_plot.isShown() && m_plot.hasBitmap();
-    PlotOverlay overlay
-        = plotOverlay(m_spiral, m_plot.clientSize(), shows && m_showGrid, shows && m_showPosition);
+    PlotOverlay overlay = plotOverlay(m_spiral, m_plot.clientSize(), shows && m_showGrid,
+        shows && m_showPosition, {m_showRadians, m_plot.displayScale()});
     overlay.thinnestLine = m_presenting ? 2 : 0;
     return overlay;
 }
@@ -481,8 +513,11 @@ void Session::update()
 {
     if (m_status.update(m_spiral, m_plot, m_showPosition)) {
         m_changes |= PlotChanged;
-        if (!m_status.announcement().empty())
+        // The status announces only a spiral just drawn to its end.
+        if (!m_status.announcement().empty()) {
             m_announcement = m_status.announcement();
+            m_changes |= SpiralCompleted;
+        }
     }
     std::vector<MenuEntry> menu = this->menu();
     if (menu != m_menu) {

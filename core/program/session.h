@@ -57,6 +57,9 @@ public:
     void done(Command command);
     // The plot's device shows it at another ratio now.
     void followRatio();
+    // The step between the table's rows is now the `step`th of TableSteps: the table shows anew
+    // with it, up to the angle drawn now.
+    void chooseTableStep(int step);
 
     // The box to show now, if one waits and none is open. Once taken it is open until answered.
     std::optional<BoxDesign> takeBox();
@@ -75,6 +78,7 @@ public:
         TimerChanged = 32, // timerInterval() is another
         OverlayChanged = 64, // overlay() shows something else
         NoteWaiting = 128, // takeNote() has a text
+        SpiralCompleted = 256, // a spiral has just been drawn to its end
     };
     // What changed since the last call, as Change flags.
     unsigned takeChanges();
@@ -87,7 +91,8 @@ public:
     std::vector<MenuEntry> menu() const;
     // The time between the animation's ticks at the speed chosen.
     int timerInterval() const { return speeds()[std::size_t(m_speed)].intervalMs; }
-    // What shows over the plot, never in its picture: the polar grid, the tip's position.
+    // What shows over the plot, never in its picture: the polar grid, the tip's position, sized
+    // for the plot as it shows.
     PlotOverlay overlay() const;
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
@@ -128,6 +133,7 @@ private:
     void saveAnimation();
     void pauseOrContinue();
     void chooseSpeed(int speed);
+    void showTable();
     bool drawing() const;
     void openWaitingLink();
     void update();
@@ -158,7 +164,12 @@ private:
     int m_speed = NormalSpeed;
     bool m_showPosition = false;
     bool m_showGrid = false;
+    bool m_showRadians = false;
     bool m_presenting = false;
+    // The table of values last shown, which its copy command copies, and the step between its
+    // rows, which the next table takes too.
+    std::optional<ValueTable> m_table;
+    int m_tableStep = NormalTableStep;
     // What the front end was last told it shows: the menu and the overlay, by what they follow. A
     // front end shows no overlay until it is told of one.
     std::vector<MenuEntry> m_menu;

@@ -17,6 +17,9 @@ public:
     virtual PixelSize clientSize() const = 0;
     // Device pixels for each plot pixel, as the control is shown now.
     virtual double ratio() const = 0;
+    // Logical pixels (CSS pixels on a page) for each plot pixel, as the control is shown now: what
+    // the texts over the plot are sized by.
+    virtual double displayScale() const { return 1; }
     // Makes the bitmap of `size` plot pixels at `ratio`: what it holds is painted over at once,
     // or with `rescale` it holds the picture the old one held, scaled to the new resolution.
     virtual void makeBitmap(PixelSize size, double ratio, bool rescale) = 0;
@@ -53,6 +56,7 @@ public:
     explicit PlotArea(PlotDevice &device);
 
     PixelSize clientSize() const { return m_device.clientSize(); }
+    double displayScale() const { return m_device.displayScale(); }
     void setPen(Colour colour, int width);
     void setBrush(Colour colour);
     void moveTo(PixelPoint to);

@@ -9,6 +9,21 @@ PlotPoint middleOf(PlotPoint p)
     return {p.x + 0.5f, p.y + 0.5f};
 }
 
+// Every text at least LeastTextSize logical pixels as the plot shows, its box grown with it, and
+// every dot at least its own size as the plot shows.
+void makeLegible(std::vector<OverlayShape> &shapes, double displayScale)
+{
+    for (OverlayShape &shape : shapes) {
+        if (shape.kind == OverlayShape::Text) {
+            const float size = float(legibleSize(shape.textSize, displayScale));
+            shape.boxPadding *= size / shape.textSize;
+            shape.textSize = size;
+        } else if (shape.kind == OverlayShape::Dot && displayScale > 0 && displayScale < 1) {
+            shape.radius /= float(displayScale);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay)
@@ -57,6 +72,8 @@ std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay)
         dot.points = {tip};
         dot.radius = float(TipDotRadius);
         shapes.push_back(std::move(dot));
+    }
+    if (overlay.position && !overlay.readoutOutside) {
         OverlayShape readout;
         readout.kind = OverlayShape::Text;
         readout.colour = ReadoutColour;
@@ -69,5 +86,6 @@ std::vector<OverlayShape> overlayShapes(const PlotOverlay &overlay)
         readout.boxPadding = float(ReadoutMargin);
         shapes.push_back(std::move(readout));
     }
+    makeLegible(shapes, overlay.displayScale);
     return shapes;
 }

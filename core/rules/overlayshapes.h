@@ -9,7 +9,9 @@
 // What a front end paints over the plot's picture, in the plot's own pixels, in order: the overlay
 // resolved into circles, lines, dots and texts, so that every front end paints the same overlay
 // and a new one costs no front end any code. A front end only paints these, antialiased, and draws
-// no line thinner than the overlay's thinnestLine device pixels.
+// no line thinner than the overlay's thinnestLine device pixels. Every text is sized to show at
+// LeastTextSize logical pixels or more, and every dot at its own size or more, at the overlay's
+// displayScale.
 struct OverlayShape
 {
     enum Kind : std::uint8_t { Circle, Line, Dot, Text } kind = Line;

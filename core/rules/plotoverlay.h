@@ -26,7 +26,15 @@ inline constexpr int GridAngleStep = 30;
 inline constexpr double ReadoutTextSize = 13;
 inline constexpr double ReadoutMargin = 6;
 inline constexpr double TipDotRadius = 3.5;
-inline constexpr double GridLabelSize = 10;
+inline constexpr double GridLabelSize = 12;
+// No text over the plot shows smaller than this many logical pixels (CSS pixels on a page),
+// however small the plot shows. Where the plot shows at less than one logical pixel a plot pixel,
+// the read-out, whose line would then cover much of it, shows outside the plot instead.
+inline constexpr double LeastTextSize = 12;
+
+// A text's size in plot pixels: its own, or larger where the plot shows at `displayScale` logical
+// pixels a plot pixel, so that it shows at LeastTextSize at least.
+double legibleSize(double size, double displayScale);
 
 struct OverlayLabel
 {
@@ -45,10 +53,13 @@ struct PlotOverlay
     std::vector<PlotPoint> rays;
     std::vector<OverlayLabel> labels;
     // The tip's position, where it shows: the radius from the centre to the tip with a dot at the
-    // tip, and the read-out over the top left corner.
+    // tip, and the read-out over the top left corner, or outside the plot where it shows small.
     bool position = false;
     PlotPoint tip{0, 0};
     std::string readout; // UTF-8
+    bool readoutOutside = false;
+    // Logical pixels for each plot pixel as the plot shows.
+    double displayScale = 1;
     // No line of it is drawn thinner than this many device pixels: 2 in the presentation view.
     double thinnestLine = 0;
     bool operator==(const PlotOverlay &) const = default;
@@ -59,5 +70,14 @@ struct PlotOverlay
 // "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"; for a spiral without end it says so.
 std::string positionReadout(const SpiralState &state);
 
+// How the overlay shows: the grid's rays labelled in degrees or in radians, and the logical pixels
+// (CSS pixels on a page) that one plot pixel shows at.
+struct OverlayView
+{
+    bool radians = false;
+    double displayScale = 1;
+};
+
 // The overlay of a plot of `size` for the spiral as it is drawn now.
-PlotOverlay plotOverlay(const SpiralState &state, PixelSize size, bool grid, bool position);
+PlotOverlay plotOverlay(
+    const SpiralState &state, PixelSize size, bool grid, bool position, OverlayView view = {});

@@ -7,6 +7,10 @@
 //   core_tables picture <angle> <coefficient>
 //       the exact picture of the spiral of those texts, replayed until complete: {width, height,
 //       pixels: base64 of one byte a pixel, 0 white, 1 yellow, 2 black, row after row}
+//   core_tables presentation <width> <height>
+//       the presentation view over a screen of that size in logical pixels: {controls, plot, text,
+//       origin: [x, y], plotPlace, endPlace, places: {each control of the form but the plot by its
+//       name: its place on the screen}}, each place [left, top, width, height]
 //   core_tables animation <GIF file> <angle> <coefficient>
 //       the file held against the core's animation of the last OK of those texts: {sameBytes,
 //       frames, delays: [hundredths of a second of each frame], loopsForever, wrongFrame: the first
@@ -14,6 +18,7 @@
 #include "gifcheck.h"
 #include "json.h"
 #include "okcases.h"
+#include "presentation.h"
 #include "spiral.h"
 #include "spiralanimation.h"
 
@@ -62,6 +67,45 @@ int okCaseTable()
                       .text());
     }
     std::printf("%s\n", cases.text().c_str());
+    return 0;
+}
+
+std::string rect(const LogicalRect &r)
+{
+    return array()
+        .add(decimal(r.left))
+        .add(decimal(r.top))
+        .add(decimal(r.width))
+        .add(decimal(r.height))
+        .text();
+}
+
+int presentation(char **argv)
+{
+    const PresentationLayout view
+        = presentationLayout(std::strtod(argv[0], nullptr), std::strtod(argv[1], nullptr));
+    Joined places = object();
+    for (const ControlDesign &c : formControls()) {
+        if (c.kind == ControlKind::Image)
+            continue;
+        DesignedRect onWindow = c.geometry;
+        if (c.parent) {
+            onWindow.left += controlDesign(c.parent).geometry.left;
+            onWindow.top += controlDesign(c.parent).geometry.top;
+        }
+        places.add(c.name, rect(view.place(onWindow)));
+    }
+    std::printf("%s\n",
+        object()
+            .add("controls", decimal(view.controls))
+            .add("plot", decimal(view.plot))
+            .add("text", decimal(view.text))
+            .add("origin", array().add(decimal(view.origin.x)).add(decimal(view.origin.y)).text())
+            .add("plotPlace", rect(view.plotPlace))
+            .add("endPlace", rect(view.endPlace))
+            .add("places", places.text())
+            .text()
+            .c_str());
     return 0;
 }
 
@@ -136,11 +180,13 @@ int main(int argc, char **argv)
         return okCaseTable();
     if (table == "picture" && argc == 4)
         return picture(argv + 2);
+    if (table == "presentation" && argc == 4)
+        return presentation(argv + 2);
     if (table == "animation" && argc == 5)
         return animation(argv + 2);
     std::fprintf(stderr,
-        "usage: %s vertices a first last cx cy | ok-cases | picture angle coefficient | animation "
-        "file angle coefficient\n",
+        "usage: %s vertices a first last cx cy | ok-cases | picture angle coefficient | "
+        "presentation width height | animation file angle coefficient\n",
         argv[0]);
     return 2;
 }

@@ -19,9 +19,11 @@ public:
     std::vector<std::string> calls;
     PixelSize size{561, 577};
     double deviceRatio = 2;
+    double shownScale = 1;
 
     PixelSize clientSize() const override { return size; }
     double ratio() const override { return deviceRatio; }
+    double displayScale() const override { return shownScale; }
     void makeBitmap(PixelSize s, double r, bool rescale) override
     {
         record("%s %dx%d at %g", rescale ? "rescale" : "bitmap", s.width, s.height, r);

@@ -9,7 +9,7 @@
 
 // A front end that has everything commands need but what a test takes away, and writes down what
 // the session asks of it:
-// "copy picture", "save spirala-800-20.png", "focus Button1", "quit".
+// "copy picture", "save spirala-800-20.png", "focus Button1", "table Hodnoty spirály…", "quit".
 class TestFrontEnd : public FrontEnd
 {
 public:
@@ -39,6 +39,14 @@ public:
         calls.push_back("share " + fileName);
     }
     void copyLink(const std::string &fragment) override { calls.push_back("link " + fragment); }
+    // The table last shown, kept for the test to read.
+    ValueTable table;
+    void showTable(const ValueTable &shown) override
+    {
+        calls.push_back("table " + shown.caption);
+        table = shown;
+    }
+    void copyTable(const std::string &text) override { calls.push_back("copy table " + text); }
     void togglePresentation() override { calls.push_back("present"); }
     void focus(std::string_view control) override
     {

@@ -17,7 +17,9 @@ export async function loadCore(createCore, page) {
             m._spirala_failed(command);
         },
         done: (command) => m._spirala_done(command),
-        plotShown: (deviceWidth, deviceHeight) => m._spirala_plot_shown(deviceWidth, deviceHeight),
+        plotShown: (deviceWidth, deviceHeight, cssWidth) =>
+            m._spirala_plot_shown(deviceWidth, deviceHeight, cssWidth),
+        chooseTableStep: (step) => m._spirala_choose_table_step(step),
         takeBox: () => {
             const box = text(m._spirala_take_box());
             return box ? JSON.parse(box) : null;
@@ -28,6 +30,9 @@ export async function loadCore(createCore, page) {
         menu: () => JSON.parse(text(m._spirala_menu())),
         overlay: () => JSON.parse(text(m._spirala_overlay())),
         timerInterval: () => m._spirala_timer_interval(),
+        // The presentation view's layout over a window of that size: each of the style sheet's
+        // values by its name, in CSS pixels.
+        presentation: (width, height) => JSON.parse(text(m._spirala_presentation(width, height))),
         setPresenting: (presenting) => m._spirala_set_presenting(presenting ? 1 : 0),
         description: () => text(m._spirala_description()),
         takeAnnouncement: () => text(m._spirala_take_announcement()),

@@ -5,6 +5,7 @@
 
 import { loadCore } from "./core.js";
 import { DesignedForm } from "./form.js";
+import { LearningPlatform } from "./learningplatform.js";
 import { Program } from "./program.js";
 
 // The core's factory, from the core's script, which runs after this one.
@@ -31,7 +32,7 @@ async function start() {
         console.error(error);
         return;
     }
-    new Program(core, page, form, design);
+    new Program(core, page, form, design, LearningPlatform.find());
     performance.mark("spirala-ready");
     globalThis.takeHeldPress()?.click();
 }

@@ -1,4 +1,5 @@
-// The plot's size in device pixels as the browser lays it out, reported when it changes: the
+// The plot's size in device pixels as the browser lays it out, and its width in CSS pixels,
+// reported when it changes: the
 // browser's own count of them, which also follows the zoom and another screen, where it has one and
 // where that agrees with the plot's size in CSS pixels times the device pixel ratio; that product
 // otherwise, taken again when the ratio changes. (An emulated ratio, as in the browsers' developer
@@ -34,10 +35,12 @@ export class PlotSizeObserver {
         const counted = this.entry.devicePixelContentBoxSize?.[0];
         const width = devicePixels(counted?.inlineSize, css.inlineSize * ratio);
         const height = devicePixels(counted?.blockSize, css.blockSize * ratio);
-        if (width === 0 || (width === this.width && height === this.height)) return;
+        if (width === 0 || (width === this.width && height === this.height
+            && css.inlineSize === this.cssWidth)) return;
         this.width = width;
         this.height = height;
-        this.shown(width, height);
+        this.cssWidth = css.inlineSize;
+        this.shown(width, height, css.inlineSize);
     }
 }
 

@@ -6,15 +6,18 @@ import { PlotMenu } from "./menu.js";
 import { PlotCanvas } from "./plotcanvas.js";
 import { Sharing } from "./sharing.js";
 import { TouchTyping } from "./touchtyping.js";
+import { ValueTableDialog } from "./valuetable.js";
 
 // The program's window on the page, as a set of devices for the core's session: the page hands
 // every action and tick of the timer to the core, shows the boxes the core asks for one at a time,
 // and paints, copies, saves, shares and moves the focus when the core asks. The rules, the state
 // and the order of every command's steps are the core's.
 export class Program {
-    // `page` is the object the core calls back; the program fills it in.
-    constructor(core, page, form, design) {
+    // `page` is the object the core calls back; the program fills it in. `platform` is the
+    // learning platform the page runs in, or null.
+    constructor(core, page, form, design, platform) {
         this.core = core;
+        this.platform = platform;
         this.form = form;
         this.design = design;
         this.texts = design.texts;
@@ -34,6 +37,10 @@ export class Program {
             (command, reason, where) =>
                 queueMicrotask(() => this.act(() => core.failed(command, reason, where))),
             (command) => queueMicrotask(() => this.act(() => core.done(command))));
+        this.valueTable = new ValueTableDialog(
+            (step) => this.act(() => core.chooseTableStep(step)),
+            () => this.act(() => core.press(design.commands.copyTable)));
+        this.readoutLine = document.getElementById("ReadoutLine");
         Object.assign(page, this.devices());
 
         for (const control of design.controls) {
@@ -55,8 +62,9 @@ export class Program {
         new TouchTyping([0, 1].map((field) => form.field(field)),
             (field, byTouch) => this.act(() => core.enter(field, byTouch)), signal);
         this.layout = new Layout(form, {
-            plotShown: (deviceWidth, deviceHeight) =>
-                this.act(() => core.plotShown(deviceWidth, deviceHeight)),
+            plotShown: (deviceWidth, deviceHeight, cssWidth) =>
+                this.act(() => core.plotShown(deviceWidth, deviceHeight, cssWidth)),
+            presentation: (width, height) => core.presentation(width, height),
         });
         this.setUpPresentation(signal);
         this.showChanges();
@@ -94,6 +102,8 @@ export class Program {
             sharePicture: (name) => sharing.sharePicture(name),
             saveAnimation: (name, bytes) => sharing.saveAnimation(name, bytes),
             copyLink: (fragment) => sharing.copyLink(fragment),
+            showTable: (table) => this.valueTable.show(table),
+            copyTable: (text) => sharing.copyTable(text),
             // The view tells the core when it changes, which it must not do from within the core's
             // call: once the call is over.
             togglePresentation: () => queueMicrotask(() => this.layout.togglePresentation()),
@@ -118,7 +128,8 @@ export class Program {
     }
 
     // What changed in the core: the plot's description, which commands can act, what a screen
-    // reader is told, and a box to show.
+    // reader is told, a box to show, and a spiral drawn to its end, which completes a lesson in a
+    // learning platform.
     showChanges() {
         if (this.ended) return;
         const changes = this.core.changes();
@@ -132,14 +143,25 @@ export class Program {
             const pause = entries.find((e) => e.command === this.design.commands.pause);
             this.pause.textContent = pause.text;
             this.pause.disabled = !pause.available;
+            const step = entries.find((e) => e.command === this.design.commands.step);
+            this.step.hidden = !step.available;
+            this.step.disabled = !step.available;
             this.presentButton.textContent = entries.find(
                 (e) => e.command === this.design.commands.present).text;
         }
         if (changes & this.changes.timer) this.startTimer();
-        if (changes & this.changes.overlay) this.canvas.setOverlay(this.core.overlay());
+        if (changes & this.changes.overlay) this.showOverlay(this.core.overlay());
         if (changes & this.changes.announcement) this.announce(this.core.takeAnnouncement());
         if (changes & this.changes.note) this.showNote(this.core.takeNote());
+        if (changes & this.changes.completed) this.platform?.completed();
         if (changes & this.changes.box) this.showBoxes();
+    }
+
+    // Over the plot; and the read-out in its line outside it, where the plot shows too small for it.
+    showOverlay(overlay) {
+        this.canvas.setOverlay(overlay);
+        this.readoutLine.textContent = overlay.outsideReadout;
+        this.readoutLine.hidden = !overlay.outsideReadout;
     }
 
     // The boxes the core asks for, one after another, each waiting for its answer while the timer
@@ -158,14 +180,22 @@ export class Program {
         }
     }
 
-    // Tells a screen reader, politely, once.
+    // Tells a screen reader, politely, once; within the table of values while it is open, which
+    // hides the page behind it.
     announce(text) {
+        if (this.valueTable.isOpen) {
+            this.valueTable.announce(text);
+            return;
+        }
         this.announcer.textContent = "";
         this.announcer.textContent = text;
     }
 
-    // A short note on the screen that a command has acted, for a while.
+    // A short note on the screen that a command has acted, for a while; over the table of values
+    // while it is open, as the page's top layer holds it.
     showNote(text) {
+        const over = this.valueTable.isOpen ? this.valueTable.dialog : document.body;
+        if (this.note.parentElement !== over) over.append(this.note);
         this.note.textContent = text;
         this.note.hidden = false;
         clearTimeout(this.noteTimer);
@@ -200,7 +230,8 @@ export class Program {
     }
 
     // The plot's menu and the keys of its items anywhere on the page; where the screen is touched,
-    // controls beside the plot pause and go on, share the picture, and open the menu.
+    // controls beside the plot pause and go on, add a piece while paused, share the picture, and
+    // open the menu.
     setUpCommands(signal) {
         const t = this.texts;
         const commands = this.design.commands;
@@ -211,7 +242,7 @@ export class Program {
             this.menu.open(event.clientX, event.clientY);
         }, { signal });
         document.addEventListener("keydown", (event) => {
-            if (this.showingBoxes || this.menu.isOpen) return;
+            if (this.showingBoxes || this.menu.isOpen || this.valueTable.isOpen) return;
             const item = this.menu.keys().find((k) => k.keys.matches(event));
             if (item) {
                 event.preventDefault();
@@ -230,6 +261,8 @@ export class Program {
             return node;
         };
         this.pause = button(t.PauseText, commands.pause);
+        this.step = button(t.StepText, commands.step);
+        this.step.hidden = true;
         this.share = button(t.SharePictureText, commands.sharePicture);
         const more = element("button", { type: "button", tabIndex: -1 }, t.MoreCommandsText);
         more.setAttribute("aria-haspopup", "menu");
@@ -237,7 +270,8 @@ export class Program {
             const box = more.getBoundingClientRect();
             this.menu.open(box.left, box.bottom);
         }, { signal });
-        this.form.panel.append(element("div", { className: "tools" }, this.pause, this.share, more));
+        this.form.panel.append(element("div", { className: "tools" }, this.pause, this.step,
+            this.share, more));
     }
 
     openMenuAtPlot() {

@@ -7,7 +7,8 @@ function download(blob, name) {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// The picture and the link leave the page: a download, the clipboard, the system's share sheet.
+// The picture, the link and the table of values leave the page: a download, the clipboard, the
+// system's share sheet.
 // Each is asked for by the core and reports its failure back to it, with the reason the browser
 // gives: `failed(command, reason, where)`, and what was done: `done(command)`.
 export class Sharing {
@@ -85,6 +86,12 @@ export class Sharing {
     async copyLink(fragment) {
         await this.copy(this.commands.copyLink, navigator.clipboard?.writeText,
             (clipboard) => clipboard.writeText(`${location.href.split("#")[0]}#${fragment}`));
+    }
+
+    // The table of values as the core wrote it, tab-separated, for a spreadsheet.
+    async copyTable(text) {
+        await this.copy(this.commands.copyTable, navigator.clipboard?.writeText,
+            (clipboard) => clipboard.writeText(text));
     }
 
     // `copy(clipboard)` where the browser gives the page a clipboard that can do it (`available`);

@@ -25,9 +25,19 @@ const chromiumArgs = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-
     "--disable-sync", "--font-render-hinting=none"];
 
 // A Chromium of its own; playwright gives each launch a fresh profile, removed when it closes.
-export async function launchChromium() {
+// `args`: switches of its own on top of the tests', such as the screen's size.
+export async function launchChromium(args = []) {
     const { chromium } = await import("playwright-core");
-    return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
+    return chromium.launch({ executablePath: chromiumPath, headless: true,
+        args: [...chromiumArgs, ...args] });
+}
+
+// A Chromium whose profile, in the folder `profile`, is kept as a user's is rather than a fresh
+// private one: what a page keeps offline stays in it, and a page can be installed from it.
+export async function launchChromiumWithProfile(profile, options = {}) {
+    const { chromium } = await import("playwright-core");
+    return chromium.launchPersistentContext(profile,
+        { executablePath: chromiumPath, headless: true, args: chromiumArgs, ...options });
 }
 
 export function haveFirefox() {

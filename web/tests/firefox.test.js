@@ -280,6 +280,24 @@ describe("Firefox ESR", { skip }, () => {
             return [...canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data]
                 .filter((v, i) => i % 4 === 2 && v < 255).length > plain + 1000;
         }, {}, plain);
+        // The rays in radians: the menu's item is on.
+        await withAlt("KeyG");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("F10");
+        await page.keyboard.up("Shift");
+        await page.waitForSelector("::-p-aria([role=\"menu\"])");
+        assert.equal(await page.evaluate(() => [...document.querySelectorAll("[role=menuitemcheckbox]")]
+            .find((e) => e.textContent.startsWith("Úhly v radiánech")).getAttribute("aria-checked")),
+        "true");
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("[role=menu]"));
+        // The table of values, a table by its role.
+        await withAlt("KeyX");
+        await page.waitForSelector("::-p-aria([role=\"table\"])");
+        assert.ok(await page.evaluate(() => document.querySelector("dialog[open] caption")
+            .textContent.startsWith("Hodnoty spirály r = a·φ pro a = 20")));
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.querySelector("dialog[open]"));
         await withAlt("KeyP");
         await page.waitForFunction(() => globalThis.told.at(-1) === "Kreslení pokračuje.");
         // The picture's, the animation's and the link's, noted rather than used.

@@ -32,6 +32,13 @@ export function okCase(name) {
     return found;
 }
 
+// The core's layout of the presentation view over a window of that size in CSS pixels: the scales,
+// the form's corner, and the places of the plot, of the control that ends the view and of each
+// control of the form by its name, each [left, top, width, height].
+export function corePresentation(width, height) {
+    return coreTable("presentation", width, height);
+}
+
 // The core's exact picture of the spiral of those texts, complete, from the native build: one
 // number a pixel, 0 white, 1 yellow, 2 black.
 export function nativePicture(angle, coefficient) {
@@ -58,15 +65,18 @@ export function canvasColours(page) {
     });
 }
 
-// Notes from now on what the page tells a screen reader, politely; told(page) gives the notes. The
-// same for a page of either browser's driver.
+// Notes from now on what the page tells a screen reader, politely, in any of its live regions (a
+// dialog's too); told(page) gives the notes. The same for a page of either browser's driver.
 export async function listenToAnnouncements(page) {
     await page.evaluate(() => {
-        const region = document.querySelector("[aria-live=polite]");
         globalThis.told = [];
-        new MutationObserver(() => {
-            if (region.textContent) globalThis.told.push(region.textContent);
-        }).observe(region, { childList: true, characterData: true, subtree: true });
+        new MutationObserver((records) => {
+            const regions = new Set(records.map(({ target }) =>
+                (target.closest ? target : target.parentElement)?.closest("[aria-live=polite]")));
+            for (const region of regions) {
+                if (region?.textContent) globalThis.told.push(region.textContent);
+            }
+        }).observe(document.body, { childList: true, characterData: true, subtree: true });
     });
 }
 
@@ -80,11 +90,13 @@ export const coefficientMessage =
 
 // A fresh page of the program, once it is ready: the test build unless `url` names another. With
 // `clock`, the page's timers run on a clock the test can move on at will (page.clock), which until
-// then keeps the time as it goes.
-export async function openProgram(browser, { url = testPageUrl, clock = false, ...options } = {}) {
+// then keeps the time as it goes; `initScript` runs in the page before the page's own.
+export async function openProgram(browser,
+    { url = testPageUrl, clock = false, initScript = null, ...options } = {}) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
         deviceScaleFactor: 1, acceptDownloads: true, ...options });
     const page = await context.newPage();
+    if (initScript) await page.addInitScript(initScript);
     if (clock) {
         await page.clock.install();
         await page.clock.resume();

@@ -187,10 +187,17 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            // Down through every item and round to the first again.
-            const items = await page.getByRole("menuitem").count();
+            // Down through every item and round to the first again, then on to the copy.
+            const items = await page.locator("[role=menu] [role^=menuitem]").count();
             assert.ok(items >= 4);
+            const focused = () => page.evaluate(() => document.activeElement.textContent);
+            const first = await focused();
             for (let i = 0; i < items; ++i) await page.keyboard.press("ArrowDown");
+            assert.equal(await focused(), first);
+            for (let i = 0; i < items && !(await focused()).startsWith("Kopírovat obrázek"); ++i) {
+                await page.keyboard.press("ArrowDown");
+            }
+            assert.match(await focused(), /^Kopírovat obrázek/);
             await page.keyboard.press("Enter");
             // The copy is done once the clipboard holds a picture.
             const copied = await page.evaluate(async () => {
@@ -327,7 +334,8 @@ describe("screen readers", () => {
             await menu.waitFor();
             assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
-                    "Ukazovat mřížkuAlt+M", "Kopírovat obrázekAlt+C",
+                    "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Tabulka hodnotAlt+X",
+                    "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(

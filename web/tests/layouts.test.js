@@ -4,11 +4,12 @@
 // as the screen allows.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { launchChromium } from "./browsers.js";
+import { launchChromium, testPageUrl } from "./browsers.js";
 import {
-    controls, dark, devices, enter, laidOut, nativeVertices, openProgram, pixels,
-    waitForDescription,
+    controls, corePresentation, dark, devices, enter, laidOut, nativeVertices, openProgram, pixels,
+    waitForDescription, waitUntilReady,
 } from "./helpers.js";
+import { forgetOverlayTexts, noteOverlayTexts, overlayTexts } from "./overlaytexts.js";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -41,6 +42,41 @@ async function checkVertices(page) {
     const seen = await pixels(page, around);
     vertices.forEach((v, i) => assert.ok(seen.slice(4 * i, 4 * i + 4).some(dark),
         `vertex ${v} at ratio ${ratio}`));
+}
+
+// The boxes of the form in the presentation view where the core's layout for a window of that size
+// puts them, within the browser's rounding of CSS pixels to its units of layout: the plot, every
+// control of the form (a label at its designed size at least, as it takes its text's), and the
+// view's own control at its place.
+async function checkFollowsTheCore(page, width, height) {
+    const view = corePresentation(width, height);
+    const shown = await page.evaluate((names) => {
+        const box = (e) => {
+            const r = e.getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height];
+        };
+        const { texts } = JSON.parse(document.getElementById("design").textContent);
+        const end = [...document.querySelectorAll("button")]
+            .find((e) => e.textContent === texts.EndPresentText);
+        return { plot: box(document.querySelector("canvas[role=img]")), end: box(end),
+            controls: Object.fromEntries(names.map((name) => {
+                const e = document.getElementById(name);
+                return [name, { box: box(e), label: e.classList.contains("label") }];
+            })) };
+    }, Object.keys(view.places));
+    const near = (box, place, what) => assert.ok(box.every((v, i) => Math.abs(v - place[i]) <= 0.1),
+        `${width} × ${height}, ${what}: ${box} where the core has ${place}`);
+    near(shown.plot, view.plotPlace, "the plot");
+    near(shown.end.slice(0, 2), view.endPlace.slice(0, 2), "the view's own control");
+    for (const [name, place] of Object.entries(view.places)) {
+        const { box, label } = shown.controls[name];
+        near(box.slice(0, 2), place.slice(0, 2), name);
+        if (label) {
+            assert.ok(box[2] >= place[2] - 0.1 && box[3] >= place[3] - 0.1, `${name}: ${box}`);
+        } else {
+            near(box.slice(2), place.slice(2), name);
+        }
+    }
 }
 
 describe("as designed where a mouse points", () => {
@@ -123,6 +159,21 @@ describe("the presentation view", () => {
                 await context.close();
             });
         }
+    }
+});
+
+describe("the presentation view as the core lays it out", () => {
+    const screens = [[1920, 1080], [1366, 768], [1024, 768], [1280, 1024], [1080, 1920],
+        [800, 600], [3840, 2160]];
+    for (const [width, height] of screens) {
+        it(`${width} × ${height}: the plot, every control and the view's own control where the`
+            + " core puts them", async () => {
+            const { context, page } = await openProgram(browser, { viewport: { width, height } });
+            await page.keyboard.press("Control+Shift+F");
+            await page.getByRole("button", { name: "Ukončit promítání" }).waitFor();
+            await checkFollowsTheCore(page, width, height);
+            await context.close();
+        });
     }
 });
 
@@ -236,6 +287,92 @@ describe("the presentation view on other screens", () => {
     });
 });
 
+// The browser's own full screen, as F11 gives it, which takes the page to the size of the screen,
+// 1366 × 768 (where headless Chromium keeps the page's size in the page's own full screen).
+describe("the browser's own full screen", () => {
+    let screen;
+    before(async () => { screen = await launchChromium(["--screen-info={1366x768}"]); });
+    after(async () => { await screen?.close(); });
+
+    // A page whose size is its window's, and the browser's own full screen on and off.
+    async function openWindow() {
+        const context = await screen.newContext({ viewport: null });
+        const page = await context.newPage();
+        const session = await context.newCDPSession(page);
+        const { windowId } = await session.send("Browser.getWindowForTarget");
+        await session.send("Browser.setWindowBounds",
+            { windowId, bounds: { left: 0, top: 0, width: 1000, height: 700 } });
+        const fullScreen = async (on) => {
+            await session.send("Browser.setWindowBounds",
+                { windowId, bounds: { windowState: on ? "fullscreen" : "normal" } });
+            await page.waitForFunction((on) => matchMedia("(display-mode: fullscreen)").matches === on
+                && (innerWidth === 1366) === on, on);
+        };
+        return { context, page, fullScreen };
+    }
+
+    it("F11: each frame of the view is laid out as the core lays it out for the window's size,"
+        + " and the view ends with F11", async () => {
+        const { context, page, fullScreen } = await openWindow();
+        await page.goto(testPageUrl);
+        await waitUntilReady(page);
+        // What each frame shows, as it is laid out before it is painted, from before the view
+        // until a few frames after it has the screen's size.
+        await page.evaluate(() => {
+            globalThis.frames = [];
+            const plot = document.querySelector("canvas[role=img]");
+            const fullScreen = matchMedia("(display-mode: fullscreen)");
+            let after = 0;
+            const frame = () => {
+                const r = plot.getBoundingClientRect();
+                globalThis.frames.push({ fullScreen: fullScreen.matches, width: innerWidth,
+                    height: innerHeight, plot: [r.x, r.y, r.width, r.height] });
+                if (!fullScreen.matches || innerWidth !== 1366 || ++after < 5) {
+                    requestAnimationFrame(frame);
+                }
+            };
+            requestAnimationFrame(frame);
+        });
+        await fullScreen(true);
+        await page.waitForFunction(() => globalThis.frames.filter((f) => f.fullScreen
+            && f.width === 1366).length >= 5);
+        const frames = await page.evaluate(() => globalThis.frames);
+        for (const { width, height, plot } of frames.filter((f) => f.fullScreen)) {
+            const place = corePresentation(width, height).plotPlace;
+            assert.ok(plot.every((v, i) => Math.abs(v - place[i]) <= 0.1),
+                `${width} × ${height}: the plot at ${plot}, where the core has ${place}`);
+        }
+        await checkFollowsTheCore(page, 1366, 768);
+        assert.equal((await laidOut(page)).layout, "presentation");
+        await fullScreen(false);
+        assert.equal((await laidOut(page)).layout, "designed");
+        await context.close();
+    });
+
+    it("a page opened in it shows nothing of the form until the core has laid the view out",
+        async () => {
+            const { context, page, fullScreen } = await openWindow();
+            await fullScreen(true);
+            // The core's script is read, but the page is told only once the test lets it.
+            await page.addInitScript(() => addEventListener("spirala-core", (event) => {
+                if (globalThis.releaseCore) return;
+                event.stopImmediatePropagation();
+                globalThis.releaseCore = () => dispatchEvent(new Event("spirala-core"));
+            }, { capture: true }));
+            await page.goto(testPageUrl);
+            await page.waitForFunction(() => globalThis.releaseCore);
+            const form = () => page.evaluate(() => ({
+                opacity: getComputedStyle(document.getElementById("Form1")).opacity,
+                focused: document.activeElement.id }));
+            assert.deepEqual(await form(), { opacity: "0", focused: "Edit1" });
+            await page.evaluate(() => globalThis.releaseCore());
+            await waitUntilReady(page);
+            assert.deepEqual(await form(), { opacity: "1", focused: "Edit1" });
+            await checkFollowsTheCore(page, 1366, 768);
+            await context.close();
+        });
+});
+
 describe("after End", () => {
     const rows = [
         ["the browser's full screen", () => {}],
@@ -283,6 +420,37 @@ describe("after End", () => {
     }
 });
 
+// With the tip's position and the grid shown, every text over the plot shows at 12 CSS px at
+// least; where the plot shows smaller than designed, the read-out is a line of the page's after the
+// plot (below it, or beside it under the controls) rather than over it.
+async function checkTextsOverThePlot(page, shown) {
+    await page.keyboard.press("Alt+O");
+    await forgetOverlayTexts(page);
+    await page.keyboard.press("Alt+M");
+    const texts = await overlayTexts(page);
+    assert.ok(texts.length > 10, JSON.stringify(texts));
+    for (const t of texts) assert.ok(t.size >= 12 - 1e-3, `${t.text}: ${t.size} px`);
+    const readout = "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px";
+    const line = page.locator("#ReadoutLine");
+    if (shown.plot.width >= 561) {
+        assert.ok(texts.some((t) => t.text === readout), JSON.stringify(texts));
+        assert.equal(await line.isVisible(), false);
+        return;
+    }
+    assert.ok(!texts.some((t) => t.text.startsWith("φ")), JSON.stringify(texts));
+    assert.equal(await line.textContent(), readout);
+    assert.equal(await line.getAttribute("aria-hidden"), "true");
+    const box = await line.boundingBox();
+    const size = await line.evaluate((e) => parseFloat(getComputedStyle(e).fontSize));
+    assert.ok(size >= 14, `${size} px`);
+    // Both where they are now, as the page may have scrolled since it was laid out.
+    const plot = await controls(page).plot.boundingBox();
+    const apart = box.y >= plot.y + plot.height - 1 || box.x + box.width <= plot.x + 1;
+    assert.ok(apart, `${JSON.stringify(box)} and the plot ${JSON.stringify(plot)}`);
+    const { width } = page.viewportSize();
+    assert.ok(box.x >= 0 && box.x + box.width <= width, JSON.stringify(box));
+}
+
 describe("where the screen is touched", () => {
     const rows = [
         ["phone portrait", devices.phonePortrait, "below"],
@@ -296,7 +464,8 @@ describe("where the screen is touched", () => {
     for (const [name, device, arrangement] of rows) {
         it(`${name}: finger-sized controls, readable text, the plot as large as the screen allows`,
             async () => {
-                const { context, page } = await openProgram(browser, device);
+                const { context, page } = await openProgram(browser,
+                    { ...device, initScript: noteOverlayTexts });
                 const shown = await laidOut(page);
                 assert.equal(shown.layout, "touch");
                 assert.equal(shown.arrangement, arrangement);
@@ -332,6 +501,7 @@ describe("where the screen is touched", () => {
                 assert.ok(Math.abs((await bitmap(page)).ratio
                     - device.deviceScaleFactor * shown.plot.width / 561) < 0.01);
                 await checkVertices(page);
+                await checkTextsOverThePlot(page, shown);
                 await context.close();
             });
     }

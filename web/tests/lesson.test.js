@@ -1,8 +1,8 @@
 // The lesson's controls on the page, in Chromium: pause and on, one step, the speed, the tip's
-// position and the polar grid over the plot but never in its picture, each by its key and from the
-// plot's menu, the pause control on a touch screen, and the presentation view's axes at least two
-// device pixels wide. The page's timers run on the test's own clock, so that the ticks come when
-// the test says.
+// position and the polar grid over the plot but never in its picture, its rays in radians, the
+// table of values, each by its key and from the plot's menu, the pause and step controls on a touch
+// screen, and the presentation view's axes at least two device pixels wide. The page's timers run
+// on the test's own clock, so that the ticks come when the test says.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, describe, it } from "node:test";
@@ -11,6 +11,7 @@ import {
     canvasColours, controls, devices, drawing, enter, listenToAnnouncements, nativePicture,
     openProgram, pixels, plotDescription, spiralLines, told, waitForDescription,
 } from "./helpers.js";
+import { forgetOverlayTexts, noteOverlayTexts, overlayTexts } from "./overlaytexts.js";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -146,19 +147,146 @@ describe("the tip's position and the grid", () => {
         });
 });
 
-it("on a touch screen the pause is a control beside the plot", async () => {
-    const { context, page } = await openProgram(browser, devices.phonePortrait);
-    await listenToAnnouncements(page);
-    const pause = page.getByRole("button", { name: "Pozastavit" });
-    assert.equal(await pause.isDisabled(), true);
-    await enter(page, "1e5120", "20");
-    await pause.tap();
-    await page.getByRole("button", { name: "Pokračovat" }).waitFor();
-    assert.match((await told(page)).at(-1), /^Kreslení je pozastaveno u úhlu \d+°\.$/);
-    await page.getByRole("button", { name: "Pokračovat" }).tap();
-    await page.getByRole("button", { name: "Pozastavit" }).waitFor();
-    assert.equal((await told(page)).at(-1), "Kreslení pokračuje.");
+it("on a touch screen the pause is a control beside the plot, and a step one while paused",
+    async () => {
+        const { context, page } = await openProgram(browser, devices.phonePortrait);
+        await listenToAnnouncements(page);
+        const pause = page.getByRole("button", { name: "Pozastavit" });
+        const step = page.getByRole("button", { name: "Krok", exact: true });
+        assert.equal(await pause.isDisabled(), true);
+        assert.equal(await step.count(), 0);
+        await enter(page, "1e5120", "20");
+        await pause.tap();
+        await page.getByRole("button", { name: "Pokračovat" }).waitFor();
+        assert.match((await told(page)).at(-1), /^Kreslení je pozastaveno u úhlu \d+°\.$/);
+        // Beside the pause, a target for a finger, adding one piece a tap.
+        const [pauseBox, stepBox] = [await page.getByRole("button", { name: "Pokračovat" })
+            .boundingBox(), await step.boundingBox()];
+        assert.ok(stepBox.width >= 44 && stepBox.height >= 44, JSON.stringify(stepBox));
+        assert.ok(Math.abs(stepBox.y - pauseBox.y) < 1 && stepBox.x > pauseBox.x,
+            `${JSON.stringify(pauseBox)} ${JSON.stringify(stepBox)}`);
+        const before = await pieces(page);
+        await step.tap();
+        assert.equal(await pieces(page), before + 1);
+        await step.tap();
+        assert.equal(await pieces(page), before + 2);
+        await page.getByRole("button", { name: "Pokračovat" }).tap();
+        await page.getByRole("button", { name: "Pozastavit" }).waitFor();
+        assert.equal((await told(page)).at(-1), "Kreslení pokračuje.");
+        assert.equal(await step.count(), 0);
+        await context.close();
+    });
+
+it("the rays are labelled in degrees with 0°, or in radians by their key", async () => {
+    const { context, page } = await openProgram(browser, { initScript: noteOverlayTexts });
+    await enter(page, "800", "20");
+    await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+    await page.keyboard.press("Alt+M");
+    const names = async () => (await overlayTexts(page)).map((t) => t.text);
+    const degrees = await names();
+    for (const label of ["0°", "30°", "90°", "330°", "250 px"]) assert.ok(degrees.includes(label), label);
+    await forgetOverlayTexts(page);
+    await page.keyboard.press("Alt+G");
+    const radians = await names();
+    for (const label of ["0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π", "7π/6", "4π/3", "3π/2",
+        "5π/3", "11π/6"]) {
+        assert.ok(radians.includes(label), `${label} in ${radians}`);
+    }
+    assert.ok(!radians.includes("90°"), radians.join(" "));
+    await controls(page).plot.click({ button: "right" });
+    assert.equal(await page.getByRole("menuitemcheckbox", { name: /Úhly v radiánech$/ })
+        .getAttribute("aria-checked"), "true");
     await context.close();
+});
+
+// A cell of the tab-separated text as a spreadsheet in a Czech locale takes it: a number where it
+// is digits with a decimal comma, an optional sign, and nothing else.
+function asNumber(cell) {
+    return /^-?\d+(,\d+)?$/.test(cell) ? Number(cell.replace(",", ".")) : null;
+}
+
+describe("the table of values", () => {
+    it("is a table by its roles, its rows the core's, another step shows it anew", async () => {
+        const { context, page } = await openProgram(browser, { clock: true });
+        await page.clock.pauseAt(Date.now() + 1000);
+        await enter(page, "800", "20");
+        await page.clock.runFor(14000);
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 804°.");
+        await page.keyboard.press("Alt+X");
+        const dialog = page.getByRole("dialog", { name: "Tabulka hodnot" });
+        await dialog.waitFor();
+        await dialog.getByRole("table",
+            { name: "Hodnoty spirály r = a·φ pro a = 20 nakreslené do úhlu 804°, po 30°" }).waitFor();
+        const table = dialog.getByRole("table");
+        assert.deepEqual(await table.getByRole("columnheader").allTextContents(),
+            ["φ [°]", "φ [rad]", "r = a·φ [px]", "x [px]", "y [px]"]);
+        const rows = table.getByRole("row");
+        assert.equal(await rows.count(), 28);
+        const row = async (i) => [await rows.nth(i).getByRole("rowheader").textContent(),
+            ...await rows.nth(i).getByRole("cell").allTextContents()];
+        assert.deepEqual(await row(1), ["0", "0,00", "0,0", "0,0", "0,0"]);
+        assert.deepEqual(await row(2), ["30", "0,52", "10,5", "9,1", "5,2"]);
+        assert.deepEqual(await row(27), ["780", "13,61", "272,3", "136,1", "235,8"]);
+        // The focus on the step's choice, which reads its label.
+        const step = dialog.getByLabel("Řádek po");
+        assert.equal(await step.evaluate((e) => e === document.activeElement), true);
+        await step.selectOption("6°");
+        await dialog.getByRole("table", { name: /po 6°$/ }).waitFor();
+        assert.equal(await rows.count(), 136);
+        assert.deepEqual(await row(135), ["804", "14,03", "280,6", "29,3", "279,1"]);
+        // The keys of the plot's menu wait while it is open; Esc closes it, the focus back.
+        await page.keyboard.press("Alt+M");
+        await page.keyboard.press("Escape");
+        await dialog.waitFor({ state: "detached" });
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
+        await controls(page).plot.click({ button: "right" });
+        assert.equal(await page.getByRole("menuitemcheckbox", { name: /Ukazovat mřížku$/ })
+            .getAttribute("aria-checked"), "false");
+        // Opened again from the menu, with the step chosen.
+        await page.getByRole("menuitem", { name: /^Tabulka hodnot/ }).click();
+        await dialog.getByRole("table", { name: /po 6°$/ }).waitFor();
+        await context.close();
+    });
+
+    it("goes on drawing behind it, and is copied as text a spreadsheet reads as numbers",
+        async () => {
+            const { context, page } = await openProgram(browser, { clock: true });
+            await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+            await page.clock.pauseAt(Date.now() + 1000);
+            await listenToAnnouncements(page);
+            await enter(page, "1e5120", "20");
+            await page.clock.runFor(3000);
+            await page.keyboard.press("Alt+X");
+            const dialog = page.getByRole("dialog", { name: "Tabulka hodnot" });
+            await dialog.waitFor();
+            const shownRows = await dialog.getByRole("row").evaluateAll((rows) =>
+                rows.map((r) => [...r.children].map((c) => c.textContent)));
+            const drawn = await pieces(page);
+            await page.clock.runFor(2000);
+            assert.ok(await pieces(page) > drawn + 10);
+            await dialog.getByRole("button", { name: "Kopírovat tabulku" }).click();
+            await page.waitForFunction(() => globalThis.told.includes("Tabulka je ve schránce."));
+            // Shown too, over the table.
+            assert.equal(await dialog.locator(".note").textContent(), "Tabulka je ve schránce.");
+            assert.equal(await dialog.locator(".note").isVisible(), true);
+            const text = await page.evaluate(() => navigator.clipboard.readText());
+            assert.ok(text.endsWith("\n"));
+            const lines = text.slice(0, -1).split("\n").map((line) => line.split("\t"));
+            // The table as it showed, the numbers without their groups of digits.
+            assert.deepEqual(lines, shownRows.map((r) => r.map((c) => c.replaceAll("\u00a0", ""))));
+            assert.deepEqual(lines[0].map(asNumber), [null, null, null, null, null]);
+            for (const [i, line] of lines.slice(1).entries()) {
+                const phi = (30 * i * Math.PI) / 180;
+                const r = 20 * phi;
+                const expected = [30 * i, phi, r, r * Math.cos(phi), r * Math.sin(phi)];
+                const halfUnit = [0, 0.005, 0.05, 0.05, 0.05];
+                line.forEach((cell, c) => assert.ok(
+                    Math.abs(asNumber(cell) - expected[c]) <= halfUnit[c] + 1e-9, `${cell} ${c}`));
+            }
+            await dialog.getByRole("button", { name: "Zavřít" }).click();
+            await dialog.waitFor({ state: "detached" });
+            await context.close();
+        });
 });
 
 // At 1024 x 768 the plot is drawn at about 1.12 device pixels a plot pixel: a 1-pixel axis would be
@@ -204,6 +332,15 @@ it("every item's key runs its command", async () => {
     }
     assert.deepEqual(await page.evaluate(() => globalThis.done), ["copy picture",
         "download spirala-60-20.png", "download spirala-60-20.gif", "link fi=60&a=20"]);
+    // The table of values, and the rays in radians.
+    await page.keyboard.press("Alt+X");
+    await page.getByRole("table", { name: /do úhlu 60°, po 30°$/ }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Alt+G");
+    await controls(page).plot.click({ button: "right" });
+    assert.equal(await page.getByRole("menuitemcheckbox", { name: /Úhly v radiánech$/ })
+        .getAttribute("aria-checked"), "true");
+    await page.keyboard.press("Escape");
     await controls(page).angle.fill("5");
     await page.keyboard.press("Alt+N");
     assert.equal(await controls(page).angle.inputValue(), "60");

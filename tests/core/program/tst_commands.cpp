@@ -72,7 +72,7 @@ TEST_CASE("the designed buttons give the form's three commands")
 TEST_CASE("the work that a front end may fail has a warning")
 {
     for (const Command command : {Command::CopyPicture, Command::SavePicture, Command::CopyLink,
-             Command::SharePicture, Command::SaveAnimation}) {
+             Command::SharePicture, Command::SaveAnimation, Command::CopyTable}) {
         const std::string_view failure = commandRow(command).failure;
         INFO(commandRow(command).name);
         CHECK(failure.find("%1") != std::string_view::npos);

@@ -8,11 +8,13 @@
 #include "spiralanimation.h"
 #include "testfrontend.h"
 #include "texts.h"
+#include "valuetable.h"
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -294,6 +296,8 @@ TEST_CASE("each command is available when it can act and the front end offers it
         }
         CHECK(p.session.available(Command::CopyPicture) == row.picture);
         CHECK(p.session.available(Command::SavePicture) == row.picture);
+        CHECK(p.session.available(Command::ValueTable) == row.picture);
+        CHECK(p.session.available(Command::CopyTable) == row.picture);
         CHECK(p.session.available(Command::CopyLink) == row.lastOk);
         CHECK(p.session.available(Command::Replay) == row.lastOk);
         CHECK(!p.session.available(Command::SharePicture));
@@ -375,7 +379,8 @@ TEST_CASE("what changed, after each step")
     // The last piece: complete, told once, and no longer to pause.
     p.ticks(1);
     CHECK(p.session.takeChanges()
-        == (Session::PlotChanged | Session::Announcement | Session::MenuChanged));
+        == (Session::PlotChanged | Session::Announcement | Session::MenuChanged
+            | Session::SpiralCompleted));
     CHECK(p.session.takeAnnouncement() == "Spirála je hotová, nakreslená do 6°.");
     // A complete spiral's tick changes nothing that shows.
     p.ticks(1);
@@ -384,6 +389,92 @@ TEST_CASE("what changed, after each step")
     CHECK(p.session.takeChanges() == Session::BoxWaiting);
     REQUIRE(p.session.takeBox());
     CHECK(p.session.takeChanges() == 0);
+}
+
+namespace {
+
+// The ticks, counted from 1, after which the session told that a spiral had just been drawn to its
+// end.
+std::vector<int> completingTicks(Program &p, int ticks)
+{
+    std::vector<int> completing;
+    for (int i = 1; i <= ticks; ++i) {
+        p.session.tick();
+        if (p.session.takeChanges() & Session::SpiralCompleted)
+            completing.push_back(i);
+    }
+    return completing;
+}
+
+} // namespace
+
+TEST_CASE("a spiral drawn to its end is told as it ends, once")
+{
+    struct Row
+    {
+        const char *name;
+        const char *angle;
+        std::vector<int> completing;
+    };
+    const std::vector<Row> rows = {
+        {"800 and 20 at its last piece, 804 degrees", "800", {134}},
+        {"half a piece is one whole piece", "0.5", {1}},
+        {"a negative angle: the axes alone", "-100", {}},
+        {"without end", "1e5120", {}},
+    };
+    for (const Row &row : rows) {
+        INFO(row.name);
+        Program p;
+        p.ok(row.angle, "20");
+        p.session.takeChanges();
+        CHECK(completingTicks(p, 300) == row.completing);
+    }
+}
+
+TEST_CASE("a spiral wiped, stopped or continued is told complete only where it ends")
+{
+    SUBCASE("New input before the end")
+    {
+        Program p;
+        p.ok("800", "20");
+        CHECK(completingTicks(p, 10).empty());
+        p.session.press(Command::NewInput);
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(completingTicks(p, 200).empty());
+    }
+    SUBCASE("an error that stops OK is announced, not told complete")
+    {
+        Program p;
+        p.device.failing = true;
+        p.ok("12", "20");
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(p.session.takeAnnouncement() == "Nedostatek paměti.");
+    }
+    SUBCASE("OK with a larger angle goes on, and ends again")
+    {
+        Program p;
+        p.ok("12", "20");
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+        p.ok("24", "20");
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) == 0);
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+    }
+    SUBCASE("a step draws the last piece")
+    {
+        Program p;
+        p.ok("12", "20");
+        p.ticks(1);
+        p.session.press(Command::Pause);
+        p.session.takeChanges();
+        p.session.press(Command::Step);
+        CHECK((p.session.takeChanges() & Session::SpiralCompleted) != 0);
+    }
+    SUBCASE("a link's spiral")
+    {
+        Program p;
+        CHECK(p.session.openLink("fi=12&a=20"));
+        CHECK(completingTicks(p, 5) == std::vector<int>{2});
+    }
 }
 
 // The last OK's spiral, made at once: saved straight away when complete; an endless one tells the
@@ -687,4 +778,72 @@ TEST_CASE("a copy that is done is a note; one that failed, a warning")
     p.session.failed(Command::CopyPicture, "žádná schránka");
     CHECK(p.session.takeNote().empty());
     CHECK(p.answerAll() == std::vector<std::string>{copyFailure("žádná schránka")});
+}
+
+// The table is the spiral as drawn when it was asked for, while the spiral goes on; another step
+// between its rows shows it anew at the angle drawn then, and the next table takes that step too.
+TEST_CASE("the table of values: the spiral as drawn, its step chosen, copied as it shows")
+{
+    const double endless = std::numeric_limits<double>::infinity();
+    Program p;
+    p.ok("1e5120", "20");
+    p.ticks(10);
+    p.session.press(Command::ValueTable);
+    CHECK(p.frontEnd.calls.back() == "table " + valueTable({endless, 20, 10}, 2).caption);
+    CHECK(p.frontEnd.table == valueTable({endless, 20, 10}, 2));
+    CHECK(p.frontEnd.table.rows.size() == 3);
+    p.ticks(10);
+    p.session.press(Command::CopyTable);
+    CHECK(p.frontEnd.calls.back() == "copy table " + valueTable({endless, 20, 10}, 2).tabSeparated);
+    p.session.chooseTableStep(0);
+    CHECK(p.frontEnd.table == valueTable({endless, 20, 20}, 0));
+    CHECK(p.frontEnd.table.rows.size() == 21);
+    p.session.press(Command::CopyTable);
+    CHECK(p.frontEnd.calls.back() == "copy table " + valueTable({endless, 20, 20}, 0).tabSeparated);
+    // A step it has not changes nothing.
+    const std::size_t calls = p.frontEnd.calls.size();
+    p.session.chooseTableStep(5);
+    CHECK(p.frontEnd.calls.size() == calls);
+    p.session.press(Command::ValueTable);
+    CHECK(p.frontEnd.table.step == 0);
+    // Its copy is a note, or a warning where it fails.
+    p.session.takeChanges();
+    p.session.done(Command::CopyTable);
+    CHECK(p.session.takeNote() == "Tabulka je ve schránce.");
+    p.session.failed(Command::CopyTable, "žádná schránka");
+    CHECK(p.answerAll()
+        == std::vector<std::string>{
+            "Tabulku se nepodařilo zkopírovat do schránky: žádná schránka"});
+}
+
+TEST_CASE("the grid's angles in radians, on and off")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::ShowGrid);
+    CHECK(p.session.overlay().labels.back().text == "330°");
+    p.session.takeChanges();
+    p.session.press(Command::ShowRadians);
+    CHECK(p.session.takeChanges() == (Session::MenuChanged | Session::OverlayChanged));
+    CHECK(entry(p.session.menu(), Command::ShowRadians).checked);
+    CHECK(p.session.overlay().labels.back().text == "11π/6");
+    p.session.press(Command::ShowRadians);
+    CHECK(!entry(p.session.menu(), Command::ShowRadians).checked);
+    CHECK(p.session.overlay().labels.back().text == "330°");
+}
+
+// The plot shown at 388 CSS pixels on a phone: once the device says so, the overlay's texts are
+// drawn for it and the read-out goes outside the plot.
+TEST_CASE("the overlay follows the scale the plot shows at")
+{
+    Program p;
+    p.ok("800", "20");
+    p.session.press(Command::ShowPosition);
+    CHECK(!p.session.overlay().readoutOutside);
+    p.session.takeChanges();
+    p.device.shownScale = 388.0 / 561;
+    p.session.followRatio();
+    CHECK((p.session.takeChanges() & Session::OverlayChanged) != 0);
+    CHECK(p.session.overlay().readoutOutside);
+    CHECK(p.session.overlay().displayScale == 388.0 / 561);
 }

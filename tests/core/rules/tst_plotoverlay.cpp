@@ -103,10 +103,10 @@ TEST_CASE("the polar grid: circles 50 px apart to the farthest corner, rays ever
     std::vector<std::string> labels;
     for (const OverlayLabel &label : overlay.labels)
         labels.push_back(label.text);
+    // The circles beyond 250 px meet the ray of 0 degrees outside the plot: no label there.
     CHECK(labels
-        == std::vector<std::string>{"50 px", "100 px", "150 px", "200 px", "250 px", "300 px",
-            "350 px", "400 px", "30°", "60°", "90°", "120°", "150°", "180°", "210°", "240°", "270°",
-            "300°", "330°"});
+        == std::vector<std::string>{"50 px", "100 px", "150 px", "200 px", "250 px", "0°", "30°",
+            "60°", "90°", "120°", "150°", "180°", "210°", "240°", "270°", "300°", "330°"});
     for (const OverlayLabel &label : overlay.labels) {
         INFO(label.text);
         if (label.text.ends_with("°")) {
@@ -115,6 +115,82 @@ TEST_CASE("the polar grid: circles 50 px apart to the farthest corner, rays ever
             CHECK(label.at.y > 0);
             CHECK(label.at.y < 577);
         }
+    }
+    // The 0° label at the right edge, below the ray, where the circles' labels are above it.
+    const OverlayLabel &zero = overlay.labels[5];
+    CHECK(zero.at.x > 500);
+    CHECK(zero.at.y > 288);
+    CHECK(overlay.labels[4].at.y < 288);
+}
+
+TEST_CASE("the rays labelled in radians, as fractions of π in their lowest terms")
+{
+    const PlotOverlay degrees = plotOverlay({800, 20, 50}, {561, 577}, true, false);
+    const PlotOverlay radians = plotOverlay({800, 20, 50}, {561, 577}, true, false, {true, 1});
+    REQUIRE(radians.labels.size() == 17);
+    std::vector<std::string> labels;
+    for (std::size_t i = 5; i < radians.labels.size(); ++i) {
+        labels.push_back(radians.labels[i].text);
+        // In the same places as the degrees.
+        CHECK(radians.labels[i].at == degrees.labels[i].at);
+    }
+    CHECK(labels
+        == std::vector<std::string>{"0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π", "7π/6", "4π/3",
+            "3π/2", "5π/3", "11π/6"});
+    CHECK(radians.labels[0].text == "50 px");
+    CHECK(radians.rays == degrees.rays);
+    // The read-out keeps both units.
+    CHECK(plotOverlay({800, 20, 134}, {561, 577}, false, true, {true, 1}).readout
+        == positionReadout({800, 20, 134}));
+}
+
+// The plot at 388 CSS pixels, as on a phone upright, is 0.69 of a pixel a plot pixel: its texts are
+// drawn larger in the plot's pixels, so that they show at 12 px; the read-out goes outside.
+TEST_CASE("texts over a plot shown small are drawn larger, and the read-out goes outside it")
+{
+    struct Case
+    {
+        const char *name;
+        double scale;
+        double gridLabel;
+        std::size_t radiusLabels;
+        bool readoutOutside;
+    };
+    const std::vector<Case> cases = {
+        {"as designed", 1, 12, 5, false},
+        {"a projector's view", 1.83, 12, 5, false},
+        {"a phone upright", 388.0 / 561, 12 * 561 / 388.0, 2, true},
+        {"a phone's view sideways", 382.4 / 561, 12 * 561 / 382.4, 2, true},
+        {"smaller still", 0.3, 40, 1, true},
+    };
+    for (const Case &c : cases) {
+        INFO(c.name);
+        const PlotOverlay overlay
+            = plotOverlay({800, 20, 134}, {561, 577}, true, true, {false, c.scale});
+        CHECK(overlay.readoutOutside == c.readoutOutside);
+        CHECK(overlay.readout == positionReadout({800, 20, 134}));
+        std::size_t radiusLabels = 0;
+        for (const OverlayLabel &label : overlay.labels)
+            radiusLabels += label.text.ends_with(" px");
+        CHECK(radiusLabels == c.radiusLabels);
+        const std::vector<OverlayShape> shapes = overlayShapes(overlay);
+        bool readout = false;
+        for (const OverlayShape &shape : shapes) {
+            if (shape.kind == OverlayShape::Text) {
+                INFO(shape.text);
+                CHECK(shape.textSize * c.scale >= 12 - 1e-4);
+                if (!shape.boxed)
+                    CHECK(shape.textSize == doctest::Approx(c.gridLabel));
+                // Its box grows with it.
+                if (shape.boxed)
+                    CHECK(shape.boxPadding / shape.textSize
+                        == doctest::Approx(ReadoutMargin / ReadoutTextSize));
+                readout = readout || shape.boxed;
+            }
+            if (shape.kind == OverlayShape::Dot)
+                CHECK(shape.radius * c.scale >= TipDotRadius - 1e-4);
+        }
+        CHECK(readout == !c.readoutOutside);
     }
 }
 
