@@ -39,6 +39,9 @@ public:
 
     PixelSize clientSize() const override;
     double ratio() const override { return m_scale; }
+    // The window's device pixels are its logical ones, as the program is aware of each
+    // monitor's density.
+    double displayScale() const override { return m_scale; }
     void makeBitmap(PixelSize size, double ratio, bool rescale) override;
     void showPicture(const ExactPicture &picture, PixelRect changed) override;
     void paint(const PlotOperation &op, double thinnest) override;

@@ -81,17 +81,18 @@ bool putOnClipboard(UINT format, GlobalMemory memory)
 
 } // namespace
 
-WinDevices::WinDevices(
-    HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control)
+WinDevices::WinDevices(HWND window, const PlotWindow &plot,
+    std::function<HWND(std::string_view)> control, std::function<void()> togglePresentation)
     : m_window(window)
     , m_plot(plot)
     , m_control(std::move(control))
+    , m_togglePresentation(std::move(togglePresentation))
 { }
 
-// A Windows program has no address to link to and no share sheet, and no presentation view yet.
+// A Windows program has no address to link to, no share sheet and no window for a table yet.
 bool WinDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing;
+    return needs == Needs::Nothing || needs == Needs::FullScreen;
 }
 
 // The picture as a bitmap, and as PNG for the programs that take that.
@@ -163,6 +164,12 @@ void WinDevices::failed(Command command, std::string reason, const std::wstring 
     m_later([this, command, reason = std::move(reason), where = narrow(path)] {
         m_session->failed(command, reason, where);
     });
+}
+
+// From the message loop, once the command is over: the window changes, and tells the session.
+void WinDevices::togglePresentation()
+{
+    m_later(m_togglePresentation);
 }
 
 void WinDevices::focus(std::string_view control)

@@ -16,8 +16,10 @@ class Session;
 class WinDevices final : public FrontEnd
 {
 public:
-    // `control` finds a control of the designed form by its name.
-    WinDevices(HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control);
+    // `control` finds a control of the designed form by its name; `togglePresentation` begins or
+    // ends the presentation view.
+    WinDevices(HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control,
+        std::function<void()> togglePresentation);
 
     // The session that hears of a failure: the window's, once it is made; `later` runs work from
     // the message loop, once the session's call that asked for it is over.
@@ -31,6 +33,7 @@ public:
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
 
@@ -45,6 +48,7 @@ private:
     HWND m_window;
     const PlotWindow &m_plot;
     std::function<HWND(std::string_view)> m_control;
+    std::function<void()> m_togglePresentation;
     Session *m_session = nullptr;
     std::function<void(std::function<void()>)> m_later;
     std::wstring m_folder;
