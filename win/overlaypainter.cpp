@@ -1,5 +1,6 @@
 #include "overlaypainter.h"
 
+#include "formfont.h"
 #include "gdiplusstart.h"
 #include "wide.h"
 
@@ -10,26 +11,6 @@
 #include <cstring>
 
 namespace {
-
-// Segoe UI, Windows' own face for its interface, as the system sets it: where it is missing (as
-// under wine) the face that the font mapper gives for it, which has its letters.
-const std::wstring &faceName()
-{
-    static const std::wstring face = [] {
-        LOGFONTW wanted{};
-        wanted.lfHeight = -13;
-        wanted.lfCharSet = DEFAULT_CHARSET;
-        wanted.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        wcscpy(wanted.lfFaceName, L"Segoe UI");
-        const Font font(CreateFontIndirectW(&wanted));
-        WindowDc dc(nullptr);
-        Selection selected(dc, font.get());
-        wchar_t name[LF_FACESIZE] = L"Tahoma";
-        GetTextFaceW(dc, LF_FACESIZE, name);
-        return std::wstring(name);
-    }();
-    return face;
-}
 
 Gdiplus::Color colourOf(std::uint32_t rgb, float opacity = 1)
 {
@@ -287,8 +268,8 @@ Gdiplus::Font &OverlayPainter::font(float textSize)
     }
     startGdiPlus();
     m_fonts.emplace_back(textSize,
-        std::make_unique<Gdiplus::Font>(faceName().c_str(), Gdiplus::REAL(textSize * m_scale),
-            Gdiplus::FontStyleRegular, Gdiplus::UnitPixel));
+        std::make_unique<Gdiplus::Font>(overlayFaceName().c_str(),
+            Gdiplus::REAL(textSize * m_scale), Gdiplus::FontStyleRegular, Gdiplus::UnitPixel));
     return *m_fonts.back().second;
 }
 

@@ -465,12 +465,11 @@ void TForm1::layOut(UINT dpi)
     }
     SendMessageW(m_endPresentation, WM_SETFONT, WPARAM(windowFont), FALSE);
     move(m_endPresentation, m_layout.endPlace);
-    // The read-out's line as large as the read-out over a plot at the controls' scale, and never
-    // smaller than the texts over the plot.
-    SendMessageW(m_readoutLine, WM_SETFONT,
-        WPARAM(
-            fontOf(int(std::lround(std::max(LeastTextSize, ReadoutTextSize * m_layout.controls))))),
-        FALSE);
+    // The read-out's line in the read-out's face, as large as the read-out over a plot at the
+    // controls' scale, and never smaller than the texts over the plot.
+    m_readoutFont = overlayFont(
+        int(std::lround(std::max(LeastTextSize, ReadoutTextSize * m_layout.controls))));
+    SendMessageW(m_readoutLine, WM_SETFONT, WPARAM(m_readoutFont.get()), FALSE);
     move(m_readoutLine, m_layout.place(ReadoutLinePlace));
     if (moves)
         EndDeferWindowPos(moves);

@@ -103,6 +103,7 @@ private:
     // The view's own control that ends it, and the tip's read-out where it shows outside the plot.
     HWND m_endPresentation = nullptr;
     HWND m_readoutLine = nullptr;
+    Font m_readoutFont;
     HWND m_lastFocus = nullptr;
     Accelerators m_keys;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.
