@@ -3,6 +3,8 @@
 #include "formdesign.h"
 #include "handles.h"
 
+#include <oleacc.h>
+
 namespace {
 
 // Its distance from the window's bottom edge, and round its text, in the form's pixels.
@@ -14,13 +16,33 @@ constexpr UINT_PTR HideTimerId = 1;
 
 NoteLabel::NoteLabel(HWND window, HINSTANCE instance)
     : m_window(window)
-    , m_label(CreateWindowExW(0, L"STATIC", L"",
-          WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0,
-          0, 0, window, nullptr, instance, nullptr))
+    , m_instance(instance)
 { }
+
+// A polite live region: its new text is read when the reader is done speaking.
+void NoteLabel::create()
+{
+    m_label = CreateWindowExW(0, L"STATIC", L"",
+        WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0,
+        0, m_window, nullptr, m_instance, nullptr);
+    ComPtr<IAccPropServices> annotations;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+            IID_IAccPropServices, annotations.putVoid())))
+        return;
+    constexpr GUID LiveSettingProperty{
+        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    VARIANT polite;
+    VariantInit(&polite);
+    polite.vt = VT_I4;
+    polite.lVal = 1;
+    annotations->SetHwndProp(
+        m_label, DWORD(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
+}
 
 void NoteLabel::show(const std::wstring &text, HFONT font, double scale)
 {
+    if (!m_label)
+        create();
     SendMessageW(m_label, WM_SETFONT, WPARAM(font), FALSE);
     SetWindowTextW(m_label, text.c_str());
     SIZE extent{0, 0};
@@ -45,6 +67,8 @@ void NoteLabel::show(const std::wstring &text, HFONT font, double scale)
 
 void NoteLabel::place()
 {
+    if (!m_label)
+        return;
     RECT client{};
     GetClientRect(m_window, &client);
     SetWindowPos(m_label, nullptr, (client.right - m_size.cx) / 2,

@@ -10,10 +10,12 @@
 class NoteLabel
 {
 public:
+    // Made with its first note.
     NoteLabel(HWND window, HINSTANCE instance);
     NoteLabel(const NoteLabel &) = delete;
     NoteLabel &operator=(const NoteLabel &) = delete;
 
+    // Its control, once it has shown a note.
     HWND handle() const { return m_label; }
     // Shows the text, set in `font`, with `scale` times the designed room round it.
     void show(const std::wstring &text, HFONT font, double scale);
@@ -23,10 +25,12 @@ public:
     static LRESULT colours(HDC dc);
 
 private:
+    void create();
     static void CALLBACK hide(HWND label, UINT, UINT_PTR id, DWORD);
 
     HWND m_window;
-    HWND m_label;
+    HINSTANCE m_instance;
+    HWND m_label = nullptr;
     SIZE m_size{0, 0};
     int m_margin = 0;
 };

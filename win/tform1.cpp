@@ -250,7 +250,6 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void TForm1::onCreate()
 {
     createControls();
-    createViewControls();
     m_note = std::make_unique<NoteLabel>(m_window, m_instance);
     layOut(GetDpiForWindow(m_window));
     m_fields = std::make_unique<WinFields>(
@@ -340,36 +339,31 @@ HWND TForm1::createControl(const ControlDesign &design)
 
 // The presentation view's control that ends it, at its place over the form while the view shows,
 // and the tip's read-out in its line in the column of controls where the plot shows too small for
-// it; neither is in the tab order.
-void TForm1::createViewControls()
+// it; neither is in the tab order. Each is made when first needed, so that the window shows sooner.
+void TForm1::createEndPresentation()
 {
     m_endPresentation = CreateWindowExW(0, L"BUTTON", widen(EndPresentText).c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
         reinterpret_cast<HMENU>(INT_PTR(commandId(Command::Present))), m_instance, nullptr);
     SetWindowLongPtrW(m_endPresentation, GWLP_USERDATA,
         SetWindowLongPtrW(m_endPresentation, GWLP_WNDPROC, LONG_PTR(endControlProc)));
+}
+
+void TForm1::createReadoutLine()
+{
     m_readoutLine = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_CLIPSIBLINGS | SS_NOPREFIX, 0,
         0, 0, 0, m_window, nullptr, m_instance, nullptr);
+    layOut(m_dpi);
 }
 
 // What screen readers say of each control: its designed name, a field the text of its label, and
-// its description, as annotations of the system's own accessible objects; the note is a live
-// region. The plot has its own.
+// its description, as annotations of the system's own accessible objects. The plot has its own.
 void TForm1::describeControls()
 {
     ComPtr<IAccPropServices> annotations;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
             IID_IAccPropServices, annotations.putVoid())))
         return;
-    // The note is a polite live region: its new text is read when the reader is done speaking.
-    constexpr GUID LiveSettingProperty{
-        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-    VARIANT polite;
-    VariantInit(&polite);
-    polite.vt = VT_I4;
-    polite.lVal = 1;
-    annotations->SetHwndProp(
-        m_note->handle(), DWORD(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
     for (const ControlAccessibility &a : formAccessibility()) {
         const HWND window = control(a.name);
         if (!window || window == m_plot->handle())
@@ -463,14 +457,18 @@ void TForm1::layOut(UINT dpi)
         }
         move(c.window, r);
     }
-    SendMessageW(m_endPresentation, WM_SETFONT, WPARAM(windowFont), FALSE);
-    move(m_endPresentation, m_layout.endPlace);
+    if (m_endPresentation) {
+        SendMessageW(m_endPresentation, WM_SETFONT, WPARAM(windowFont), FALSE);
+        move(m_endPresentation, m_layout.endPlace);
+    }
     // The read-out's line in the read-out's face, as large as the read-out over a plot at the
     // controls' scale, and never smaller than the texts over the plot.
-    m_readoutFont = overlayFont(
-        int(std::lround(std::max(LeastTextSize, ReadoutTextSize * m_layout.controls))));
-    SendMessageW(m_readoutLine, WM_SETFONT, WPARAM(m_readoutFont.get()), FALSE);
-    move(m_readoutLine, m_layout.place(ReadoutLinePlace));
+    if (m_readoutLine) {
+        m_readoutFont = overlayFont(
+            int(std::lround(std::max(LeastTextSize, ReadoutTextSize * m_layout.controls))));
+        SendMessageW(m_readoutLine, WM_SETFONT, WPARAM(m_readoutFont.get()), FALSE);
+        move(m_readoutLine, m_layout.place(ReadoutLinePlace));
+    }
     if (moves)
         EndDeferWindowPos(moves);
     m_fonts = std::move(fonts);
@@ -879,8 +877,12 @@ void TForm1::showOverlay()
     const PlotOverlay overlay = m_session->overlay();
     m_plot->setOverlay(overlay);
     const bool outside = overlay.position && overlay.readoutOutside;
-    SetWindowTextW(m_readoutLine, outside ? widen(overlay.readout).c_str() : L"");
-    ShowWindow(m_readoutLine, outside ? SW_SHOWNA : SW_HIDE);
+    if (outside && !m_readoutLine)
+        createReadoutLine();
+    if (m_readoutLine) {
+        SetWindowTextW(m_readoutLine, outside ? widen(overlay.readout).c_str() : L"");
+        ShowWindow(m_readoutLine, outside ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 // The view: the window without its frame over the whole monitor it is on, laid out by the core for
@@ -897,6 +899,8 @@ void TForm1::togglePresentation()
         if (!GetWindowPlacement(m_window, &m_placement)
             || !GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor))
             return;
+        if (!m_endPresentation)
+            createEndPresentation();
         m_presenting = true;
         m_scroll = {0, 0};
         SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~framed) | WS_POPUP);

@@ -71,7 +71,8 @@ private:
 
     void createControls();
     HWND createControl(const ControlDesign &design);
-    void createViewControls();
+    void createEndPresentation();
+    void createReadoutLine();
     void describeControls();
     void layOut(UINT dpi);
     void reLayOut(UINT dpi);
