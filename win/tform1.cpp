@@ -668,7 +668,7 @@ void TForm1::showChanges()
     std::wstring note;
     if (changes & Session::NoteWaiting) {
         note = widen(m_session->takeNote());
-        m_note->show(note, m_fonts.front().get(), m_scale);
+        m_note->show(note, m_fonts.front().get(), m_layout.controls);
     }
     if (changes & Session::Announcement) {
         const std::wstring announcement = widen(m_session->takeAnnouncement());
