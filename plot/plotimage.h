@@ -46,24 +46,53 @@ public:
     // it before it next shows.
     void setLayoutScale(qreal scale);
 
-    // What shows over the picture and never in it: the polar grid, the tip's position.
+    // What shows over the picture and never in it: the polar grid, the tip's position, the kept
+    // spirals, the mark and the spacing of the turns; and the shapes it is painted in.
     void setOverlay(const PlotOverlay &overlay);
     const PlotOverlay &overlay() const { return m_overlay; }
+    const std::vector<OverlayShape> &overlayShapes() const { return m_shapes; }
+    // The face the overlay's texts are set in, `size` plot pixels high.
+    QFont textFont(double size) const;
 
 signals:
     // Before each paint, when the screen's ratio may no longer be the bitmap's: the plot area
     // then draws the picture again (PlotArea::followRatio), before it is painted.
     void aboutToPaint();
+    // The plot was clicked or tapped at this point, in its own pixels.
+    void pressedAt(PlotPoint at);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void updatePlot(const QRect &area);
-    void paintOverlay(QPainter &painter) const;
+    void paintOverlay(QPainter &painter);
+    const QImage &underLayer();
+    void paintShapes(QPainter &painter, std::vector<OverlayShape>::const_iterator first,
+        std::vector<OverlayShape>::const_iterator last) const;
+    void paintShape(QPainter &painter, const OverlayShape &shape, qreal thinnest) const;
     void paintText(QPainter &painter, const OverlayShape &shape) const;
     std::unique_ptr<PlotCanvas> m_canvas;
     qreal m_layoutScale = 1;
+    // The overlay's texts measured in the face they are painted in.
+    class Advances final : public TextAdvances
+    {
+    public:
+        explicit Advances(const PlotImage &image)
+            : m_image(image)
+        { }
+
+    protected:
+        double measure(std::string_view text, double size) override;
+
+    private:
+        const PlotImage &m_image;
+    };
     PlotOverlay m_overlay;
+    Advances m_advances{*this};
     std::vector<OverlayShape> m_shapes;
+    // The shapes under the picture, drawn at the screen's resolution, while they are current.
+    QImage m_under;
+    bool m_underDrawn = false;
 };

@@ -6,10 +6,10 @@
 #include "formscale.h"
 #include "messageboxes.h"
 #include "notelabel.h"
+#include "overlayshapes.h"
 #include "placement.h"
 #include "plotactions.h"
 #include "plotimage.h"
-#include "plotoverlay.h"
 #include "presentation.h"
 #include "session.h"
 #include "texts.h"
@@ -204,6 +204,8 @@ TForm1::TForm1(QWidget *parent)
     connect(
         m_escapeEndsPresentation, &QAction::triggered, this, [press] { press(Command::Present); });
     m_actions = new PlotActions(*this, *Image1, *m_session, press);
+    connect(Image1, &PlotImage::pressedAt, this,
+        [this](PlotPoint at) { dispatch([=, this] { m_session->markAt(at); }); });
     // Where the screen's ratio has changed, the picture is drawn again before it shows.
     connect(Image1, &PlotImage::aboutToPaint, this, [this] {
         m_session->followRatio();
@@ -400,11 +402,11 @@ void TForm1::showChanges()
 // Over the plot; and the read-out in its line outside it, where the plot shows too small for it.
 void TForm1::showOverlay()
 {
-    const PlotOverlay overlay = m_session->overlay();
+    const PlotOverlay &overlay = m_session->overlay();
     Image1->setOverlay(overlay);
-    const bool outside = overlay.position && overlay.readoutOutside;
-    m_readoutLine->setText(outside ? QString::fromStdString(overlay.readout) : QString());
-    m_readoutLine->setVisible(outside);
+    const std::string outside = outsideReadout(overlay);
+    m_readoutLine->setText(QString::fromStdString(outside));
+    m_readoutLine->setVisible(!outside.empty());
 }
 
 // Its text as large as the read-out over a plot at the controls' scale, and never smaller than

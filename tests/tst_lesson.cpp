@@ -63,9 +63,11 @@ void tst_Lesson::menuOffersTheLessonsItems()
     TestWindow w;
     QCOMPARE(menuItems(w.form),
         QStringList({"Pozastavit Alt+P", "Krok Alt+K", "Rychlost Alt+R", "Ukazovat polohu Alt+O",
-            "Ukazovat mřížku Alt+M", "Úhly v radiánech Alt+G", "Tabulka hodnot Alt+X",
-            "Kopírovat obrázek Alt+C", "Uložit obrázek jako… Alt+U", "Uložit animaci… Alt+A",
-            "Přehrát znovu Alt+N", "Promítat Ctrl+Shift+F"}));
+            "Ukazovat mřížku Alt+M", "Úhly v radiánech Alt+G", "Ukazovat vzdálenost závitů",
+            "Značka o dílek zpět Alt+,", "Značka o dílek dál Alt+.", "Přidat do porovnání",
+            "Smazat porovnání", "Tabulka hodnot Alt+X", "Kopírovat obrázek Alt+C",
+            "Uložit obrázek jako… Alt+U", "Uložit animaci… Alt+A", "Přehrát znovu Alt+N",
+            "Promítat Ctrl+Shift+F"}));
     // The speeds in a submenu, 1× chosen.
     QMenu *speeds = w.form.action(Command::Speed)->menu();
     QVERIFY(speeds);

@@ -189,17 +189,19 @@ void tst_Picture::contextMenuOffersItsCommands()
     SeenMenu menu = openMenu();
     QCOMPARE(menu.items,
         QStringList({"Pozastavit", "Krok", "Rychlost", "Ukazovat polohu", "Ukazovat mřížku",
-            "Úhly v radiánech", "Tabulka hodnot", "", "Kopírovat obrázek", "Uložit obrázek jako…",
-            "Uložit animaci…", "Přehrát znovu", "", "Promítat"}));
+            "Úhly v radiánech", "Ukazovat vzdálenost závitů", "", "Značka o dílek zpět",
+            "Značka o dílek dál", "", "Přidat do porovnání", "Smazat porovnání", "",
+            "Tabulka hodnot", "Kopírovat obrázek", "Uložit obrázek jako…", "Uložit animaci…",
+            "Přehrát znovu", "", "Promítat"}));
     QCOMPARE(menu.enabled,
-        QList<bool>({false, false, true, true, true, true, false, true, false, false, false, false,
-            true, true}));
+        QList<bool>({false, false, true, true, true, true, true, true, false, false, true, false,
+            false, true, false, false, false, false, false, true, true}));
 
     w.ok(QStringLiteral("60"), QStringLiteral("20"));
     menu = openMenu();
     QCOMPARE(menu.enabled,
-        QList<bool>(
-            {true, false, true, true, true, true, true, true, true, true, true, true, true, true}));
+        QList<bool>({true, false, true, true, true, true, true, true, false, false, true, true,
+            false, true, true, true, true, true, true, true, true}));
 }
 
 void tst_Picture::menuKeysOpenThePlotsMenu_data()

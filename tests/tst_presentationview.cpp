@@ -500,27 +500,31 @@ void tst_PresentationView::smallViewKeepsTheTextsLegible()
     QVERIFY(line);
     QTest::keyClick(w.form.Edit1, Qt::Key_O, Qt::AltModifier);
     QTest::keyClick(w.form.Edit1, Qt::Key_M, Qt::AltModifier);
-    QVERIFY(!w.form.Image1->overlay().readoutOutside);
+    w.form.action(Command::ShowSpacing)->trigger();
+    QVERIFY(outsideReadout(w.form.Image1->overlay()).empty());
     QVERIFY(!line->isVisible());
     enter(w.form, QStringLiteral("Ctrl+Shift+F"));
     const qreal scale = w.form.Image1->width() / 561.0;
     QVERIFY2(scale < 0.9, qPrintable(QString::number(scale)));
-    QTRY_VERIFY(w.form.Image1->overlay().readoutOutside);
+    QTRY_VERIFY(!outsideReadout(w.form.Image1->overlay()).empty());
     QVERIFY(line->isVisible());
-    QCOMPARE(line->text().toStdString(), w.form.Image1->overlay().readout);
+    // The read-out's line, and the spacing's under it.
+    const PlotOverlay &overlay = w.form.Image1->overlay();
+    QCOMPARE(line->text().toStdString(), overlay.readout + "\n" + overlay.spacing->lines.front());
     QVERIFY(line->font().pixelSize() >= 12);
     const QRect shown(line->mapTo(&w.form, QPoint()), line->size());
     QVERIFY(w.form.rect().contains(shown));
     QVERIFY(!shown.intersects(w.form.Image1->geometry()));
     QVERIFY(line->sizeHint().height() <= line->height());
-    for (const OverlayShape &shape : overlayShapes(w.form.Image1->overlay())) {
-        QVERIFY(!shape.boxed);
+    for (const OverlayShape &shape : w.form.Image1->overlayShapes()) {
+        QVERIFY(!shape.boxed
+            || (shape.text != overlay.readout && shape.text != overlay.spacing->lines.front()));
         if (shape.kind == OverlayShape::Text)
             QVERIFY2(shape.textSize * scale >= 12 - 1e-3, shape.text.c_str());
     }
     // Back in the window, the read-out is over the plot again.
     give(w.form, QStringLiteral("Esc"), {});
     QTRY_VERIFY(!w.form.isFullScreen());
-    QTRY_VERIFY(!w.form.Image1->overlay().readoutOutside);
+    QTRY_VERIFY(outsideReadout(w.form.Image1->overlay()).empty());
     QVERIFY(!line->isVisible());
 }

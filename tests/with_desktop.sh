@@ -5,7 +5,20 @@
 set -euo pipefail
 if [ -z "${SPIRALA_IN_XVFB:-}" ]; then
     export SPIRALA_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 ${SPIRALA_SCREEN:-1280x800x24}" "$0" "$@"
+    # The server chooses a free display and writes its number, so that tests started together
+    # never share one, as two "xvfb-run -a" started at the same moment can.
+    number=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SPIRALA_SCREEN:-1280x800x24}" 3>"$number" \
+        >/dev/null 2>&1 &
+    server=$!
+    trap 'kill $server 2>/dev/null || true; rm -f "$number"' EXIT
+    for _ in $(seq 300); do
+        [ -s "$number" ] && break
+        kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+        sleep 0.05
+    done
+    DISPLAY=:$(head -n 1 "$number") "$0" "$@"
+    exit
 fi
 start_wm() {
     openbox --sm-disable >/dev/null 2>&1 &

@@ -22,6 +22,15 @@ namespace {
 
 WebFields fields;
 WebFrontEnd frontEnd;
+// The overlay's texts measured in the canvas's face.
+class PageAdvances final : public TextAdvances
+{
+protected:
+    double measure(std::string_view text, double size) override
+    {
+        return page_text_advance(text.data(), int(text.size()), size);
+    }
+} advances;
 Session &session = pageSession();
 // The text handed to the page last, valid until the next is handed over.
 std::string text;
@@ -108,6 +117,12 @@ EMSCRIPTEN_KEEPALIVE int spirala_open_link()
     return session.openLink(pageText(page_fragment_length(), page_copy_fragment));
 }
 
+// A click or a tap on the plot, at this point in plot pixels.
+EMSCRIPTEN_KEEPALIVE void spirala_mark_at(double x, double y)
+{
+    session.markAt({float(x), float(y)});
+}
+
 // Enter in a field (0 the angle, 1 the coefficient), from a touch keyboard or not.
 EMSCRIPTEN_KEEPALIVE void spirala_enter(int field, int byTouch)
 {
@@ -187,7 +202,7 @@ EMSCRIPTEN_KEEPALIVE const char *spirala_menu()
 // What shows over the plot now, as JSON.
 EMSCRIPTEN_KEEPALIVE const char *spirala_overlay()
 {
-    return handOver(overlayJson(session.overlay()));
+    return handOver(overlayJson(session.overlay(), advances));
 }
 
 // The time between the animation's ticks, in milliseconds.

@@ -67,9 +67,14 @@ std::string boxJson(const BoxDesign &box)
         .text();
 }
 
+// The whole menu's text in one piece of memory: the first is made as the module is linked, which
+// writes the memory it leaves into the module, and the shorter texts it would grow through are
+// left there too.
 std::string menuJson(const std::vector<MenuEntry> &menu)
 {
+    constexpr std::size_t EntryLength = 128;
     Joined entries = array();
+    entries.reserve(menu.size() * EntryLength);
     for (const MenuEntry &entry : menu) {
         Joined choices = array();
         for (const MenuEntry::Choice &choice : entry.choices) {
@@ -93,14 +98,14 @@ std::string menuJson(const std::vector<MenuEntry> &menu)
                         .add("choices", choices.text())
                         .text());
     }
-    return entries.text();
+    return std::move(entries).text();
 }
 
-std::string overlayJson(const PlotOverlay &overlay)
+std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances)
 {
-    static const char *const kinds[] = {"circle", "line", "dot", "text"};
+    static const char *const kinds[] = {"circle", "line", "dot", "text", "box"};
     Joined shapes = array();
-    for (const OverlayShape &shape : overlayShapes(overlay)) {
+    for (const OverlayShape &shape : overlayShapes(overlay, advances)) {
         Joined points = array();
         for (const PlotPoint &p : shape.points)
             points.add(point(p));
@@ -111,23 +116,29 @@ std::string overlayJson(const PlotOverlay &overlay)
             .add("points", points.text());
         if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Line)
             json.add("width", number(shape.width));
+        if (!shape.dashes.empty()) {
+            Joined dashes = array();
+            for (const float length : shape.dashes)
+                dashes.add(number(length));
+            json.add("dashes", dashes.text());
+        }
         if (shape.kind == OverlayShape::Circle || shape.kind == OverlayShape::Dot)
             json.add("radius", number(shape.radius));
-        if (shape.kind == OverlayShape::Text) {
-            json.add("text", quoted(shape.text)).add("size", number(shape.textSize));
-            if (shape.boxed)
-                json.add("box", colour(shape.boxColour))
-                    .add("boxOpacity", number(shape.boxOpacity))
-                    .add("boxPadding", number(shape.boxPadding));
-        }
+        if (shape.kind == OverlayShape::Text)
+            json.add("text", quoted(shape.text))
+                .add("size", number(shape.textSize))
+                .add("advance", number(shape.advance));
+        if (shape.boxed)
+            json.add("box", colour(shape.boxColour))
+                .add("boxOpacity", number(shape.boxOpacity))
+                .add("boxPadding", number(shape.boxPadding));
         shapes.add(json.text());
     }
     return object()
         .add("shapes", shapes.text())
         .add("thinnestLine", number(overlay.thinnestLine))
         .add("boxLineHeight", number(BoxLineHeight))
-        .add("outsideReadout",
-            quoted(overlay.position && overlay.readoutOutside ? overlay.readout : std::string()))
+        .add("outsideReadout", quoted(outsideReadout(overlay)))
         .text();
 }
 

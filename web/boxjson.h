@@ -18,10 +18,12 @@ std::string boxJson(const BoxDesign &box);
 // "checked"}]}].
 std::string menuJson(const std::vector<MenuEntry> &menu);
 
-// What shows over the plot: {"shapes": [{"kind", "under", "colour", "points", ...}],
-// "thinnestLine", "boxLineHeight", "outsideReadout"}, the shapes as overlayShapes() gives them, in
-// plot pixels, and the read-out where it shows outside the plot (else empty).
-std::string overlayJson(const PlotOverlay &overlay);
+// What shows over the plot, as the shapes to paint, its texts measured by `advances`: {"shapes":
+// [{"kind": "circle" | "line" | "dot" | "text" | "box", "under", "colour", "points": [[x, y]],
+// "width", "dashes": [length], "radius", "text", "size", "advance", "box", "boxOpacity",
+// "boxPadding"}], "thinnestLine", "boxLineHeight", "outsideReadout"}, each shape with the fields of
+// its kind, in plot pixels, and the read-out's lines where they show outside the plot (else empty).
+std::string overlayJson(const PlotOverlay &overlay, TextAdvances &advances);
 
 // The table of values: {"title", "caption", "columns": [text], "rows": [[text]], "stepLabel",
 // "steps": [text], "step": n, "note", "copy", "close"}.

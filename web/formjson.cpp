@@ -8,6 +8,35 @@
 
 namespace {
 
+// The texts the page's own script and markup show by their names: the boxes' signs, the plot's
+// menu and the controls the page adds, the page after End, and what a browser without script or
+// WebAssembly shows. The core hands the page every other text with what it shows.
+// clang-format off
+#define PAGE_TEXT(name) NamedText{#name, name}
+// clang-format on
+const NamedText pageTexts[] = {
+    PAGE_TEXT(StopSignName),
+    PAGE_TEXT(WarningSignName),
+    PAGE_TEXT(QuestionSignName),
+    PAGE_TEXT(PictureMenuName),
+    PAGE_TEXT(SharePictureText),
+    PAGE_TEXT(MoreCommandsText),
+    PAGE_TEXT(PresentText),
+    PAGE_TEXT(EndPresentText),
+    PAGE_TEXT(PresentDescription),
+    PAGE_TEXT(PauseText),
+    PAGE_TEXT(StepText),
+    PAGE_TEXT(EmptyPicture),
+    PAGE_TEXT(ClipboardUnavailable),
+    PAGE_TEXT(PreparingText),
+    PAGE_TEXT(EndedHeading),
+    PAGE_TEXT(EndedHint),
+    PAGE_TEXT(RestartCaption),
+    PAGE_TEXT(NoScriptSentence),
+    PAGE_TEXT(NoWebAssemblySentence),
+};
+#undef PAGE_TEXT
+
 const char *kindName(ControlKind kind)
 {
     switch (kind) {
@@ -105,7 +134,7 @@ std::string formJson()
                                     .add("completed", std::to_string(Session::SpiralCompleted))
                                     .text();
     Joined texts = object();
-    for (const NamedText &t : namedTexts())
+    for (const NamedText &t : pageTexts)
         texts.add(t.name, quoted(t.text));
     return object()
         .add("caption", quoted(WindowCaption))

@@ -8,8 +8,8 @@
 // controls from and show: caption, boxes' title, font, timer interval, the controls in creation
 // order with their kinds, the tab chain, what screen readers say of each control, the labels'
 // fields, the fields the commands read, the commands by their names and their rows by their
-// numbers, the designed control that gives each, the session's kinds of change, and every text by
-// the name of its constant.
+// numbers, the designed control that gives each, the session's kinds of change, and the texts the
+// page itself shows, by the names of their constants.
 std::string formJson();
 
 // The program's names as a system shows an installed app, for the installable page's manifest:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "decimaltext.h"
+
 #include <string>
 #include <string_view>
+#include <utility>
 
 // JSON for the page, and for the tests that read the core's tables: strings, objects and arrays
 // written as text.
@@ -33,12 +36,11 @@ inline std::string quoted(std::string_view text)
     return out + '"';
 }
 
-// A JSON number that reads back as the same double.
+// A JSON number that reads back as the same double, written by the core as printf's "%.17g" would,
+// so that the page links no printf.
 inline std::string decimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    return generalText(value, 17);
 }
 
 inline std::string quotedOrNull(const char *text)
@@ -65,7 +67,14 @@ public:
     {
         return add(quoted(name) + ":" + value);
     }
-    std::string text() const { return m_text + m_close; }
+    // Room for this many characters, where the text is known to grow long.
+    void reserve(std::size_t size) { m_text.reserve(size); }
+    std::string text() const & { return m_text + m_close; }
+    std::string text() &&
+    {
+        m_text += m_close;
+        return std::move(m_text);
+    }
 
 private:
     std::string m_text;

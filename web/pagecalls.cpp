@@ -19,6 +19,9 @@ EM_JS(void, page_stroke, (double x0, double y0, double x1, double y1, double wid
     Module.page.stroke(x0, y0, x1, y1, width, flat, rgb);
 });
 EM_JS(void, page_set_plot_visible, (bool visible), { Module.page.setPlotVisible(visible); });
+EM_JS(double, page_text_advance, (const char *text, int length, double size), {
+    return Module.page.textAdvance(UTF8ToString(text, length), size);
+});
 EM_JS(int, page_field_text_length, (int field), {
     return lengthBytesUTF8(Module.page.fieldText(field));
 });

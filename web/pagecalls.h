@@ -22,6 +22,8 @@ void page_fill(double left, double top, double width, double height, std::uint32
 void page_stroke(
     double x0, double y0, double x1, double y1, double width, bool flat, std::uint32_t rgb);
 void page_set_plot_visible(bool visible);
+// The advance of a text set in the canvas's sans-serif face, `size` pixels high, in those pixels.
+double page_text_advance(const char *text, int length, double size);
 
 // A field's text, UTF-8, of `length` bytes, into `buffer`.
 int page_field_text_length(int field);

@@ -89,7 +89,7 @@ std::vector<RECT> OverlayPainter::show(const PlotOverlay &overlay)
 {
     m_shown = overlay;
     std::vector<OverlayShape> under, over;
-    for (OverlayShape &shape : overlayShapes(overlay))
+    for (OverlayShape &shape : overlayShapes(overlay, m_advances))
         (shape.underPicture ? under : over).push_back(std::move(shape));
     std::vector<RECT> changed;
     if (under != m_under || overlay.thinnestLine != m_thinnest) {
@@ -216,6 +216,14 @@ void OverlayPainter::paint(Gdiplus::Graphics &graphics, const OverlayShape &shap
     }
     case OverlayShape::Line: {
         Gdiplus::Pen pen(colourOf(shape.colour), lineWidth(shape));
+        // GDI+ counts a dash pattern in pen widths; a dashed line's ends stay flat.
+        if (!shape.dashes.empty()) {
+            std::vector<Gdiplus::REAL> dashes;
+            for (const float length : shape.dashes)
+                dashes.push_back(length * s / lineWidth(shape));
+            pen.SetDashPattern(dashes.data(), INT(dashes.size()));
+            pen.SetDashCap(Gdiplus::DashCapFlat);
+        }
         std::vector<Gdiplus::PointF> points;
         for (const PlotPoint &p : shape.points)
             points.emplace_back(p.x * s, p.y * s);
@@ -231,6 +239,12 @@ void OverlayPainter::paint(Gdiplus::Graphics &graphics, const OverlayShape &shap
     case OverlayShape::Text:
         paintText(graphics, shape);
         break;
+    case OverlayShape::Box: {
+        const PlotPoint end = shape.points.back();
+        Gdiplus::SolidBrush fill(colourOf(shape.boxColour, shape.boxOpacity));
+        graphics.FillRectangle(&fill, at.x * s, at.y * s, (end.x - at.x) * s, (end.y - at.y) * s);
+        break;
+    }
     }
 }
 
@@ -250,7 +264,7 @@ void OverlayPainter::paintText(Gdiplus::Graphics &graphics, const OverlayShape &
             format.get(), &ink);
         return;
     }
-    const Gdiplus::RectF box(at.x * s, at.y * s, advance(shape) + 2 * shape.boxPadding * s,
+    const Gdiplus::RectF box(at.x * s, at.y * s, (shape.advance + 2 * shape.boxPadding) * s,
         BoxLineHeight * shape.textSize * s);
     Gdiplus::SolidBrush background(colourOf(shape.boxColour, shape.boxOpacity));
     graphics.FillRectangle(&background, box);
@@ -273,18 +287,19 @@ Gdiplus::Font &OverlayPainter::font(float textSize)
     return *m_fonts.back().second;
 }
 
-// The text's advance in device pixels, as the texts are painted.
-float OverlayPainter::advance(const OverlayShape &shape)
+double OverlayPainter::Advances::measure(std::string_view utf8, double size)
 {
     startGdiPlus();
     Gdiplus::Bitmap one(1, 1, PixelFormat32bppPARGB);
     Gdiplus::Graphics graphics(&one);
     prepare(graphics);
-    const std::wstring text = widen(shape.text);
+    const std::wstring text = widen(utf8);
+    const Gdiplus::Font font(overlayFaceName().c_str(), Gdiplus::REAL(size),
+        Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     const auto format = textFormat(Gdiplus::StringAlignmentNear);
     Gdiplus::RectF measured;
-    graphics.MeasureString(text.c_str(), INT(text.size()), &font(shape.textSize),
-        Gdiplus::PointF(0, 0), format.get(), &measured);
+    graphics.MeasureString(
+        text.c_str(), INT(text.size()), &font, Gdiplus::PointF(0, 0), format.get(), &measured);
     return measured.Width;
 }
 
@@ -309,13 +324,17 @@ RECT OverlayPainter::boundsOf(const OverlayShape &shape)
         const float half = lineWidth(shape) / 2;
         return touched(left * s - half, top * s - half, right * s + half, bottom * s + half);
     }
+    case OverlayShape::Box: {
+        const PlotPoint end = shape.points.back();
+        return touched(at.x * s, at.y * s, end.x * s, end.y * s);
+    }
     case OverlayShape::Text:
         break;
     }
     const float height = BoxLineHeight * shape.textSize * s;
     if (shape.boxed)
-        return touched(at.x * s, at.y * s, at.x * s + advance(shape) + 2 * shape.boxPadding * s,
+        return touched(at.x * s, at.y * s, at.x * s + (shape.advance + 2 * shape.boxPadding) * s,
             at.y * s + height);
-    const float half = advance(shape) / 2;
+    const float half = shape.advance * s / 2;
     return touched(at.x * s - half, at.y * s - height / 2, at.x * s + half, at.y * s + height / 2);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Gdiplus {
@@ -52,11 +53,19 @@ private:
     RECT boundsOf(const OverlayShape &shape);
     float lineWidth(const OverlayShape &shape) const;
     Gdiplus::Font &font(float textSize);
-    float advance(const OverlayShape &shape);
     // The layer of the shapes under the picture, painted where it is stale.
     void paintLayer();
     void makeCopy();
 
+    // The texts measured in the face they are painted in, in plot pixels, with no rounding to
+    // the device's pixels, so that one measure holds at every scale.
+    class Advances final : public TextAdvances
+    {
+    protected:
+        double measure(std::string_view utf8, double size) override;
+    };
+
+    Advances m_advances;
     PixelSize m_size{0, 0};
     double m_scale = 1;
     PlotOverlay m_shown;

@@ -7,6 +7,8 @@
 
 #include <gdiplus.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,12 @@ LRESULT CALLBACK PlotWindow::windowProc(HWND window, UINT message, WPARAM wParam
             return 0;
         case WM_GETOBJECT:
             return self->onGetObject(wParam, lParam);
+        // Only the left button marks: the right one opens the plot's menu.
+        case WM_LBUTTONDOWN:
+            if (self->m_pressed)
+                self->m_pressed({float(GET_X_LPARAM(lParam) / self->m_scale),
+                    float(GET_Y_LPARAM(lParam) / self->m_scale)});
+            return 0;
         }
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,8 +50,10 @@ public:
     void refresh() override;
 
     // What shows over the picture on the screen and never in it: the polar grid, the tip's
-    // position.
+    // position, the kept spirals, the mark and the spacing of the turns.
     void setOverlay(const PlotOverlay &overlay);
+    // Called with the point a click of the left button is at, in plot pixels.
+    void onPressed(std::function<void(PlotPoint)> pressed) { m_pressed = std::move(pressed); }
 
     bool hasBitmap() const { return m_bitmap != nullptr; }
     // The bitmap's pixels, 0x00RRGGBB, row after row from the top, and its size in device pixels.
@@ -75,6 +78,7 @@ private:
     std::wstring windowText() const;
 
     HWND m_window = nullptr;
+    std::function<void(PlotPoint)> m_pressed;
     double m_scale = 1;
     MemoryDc m_dc;
     Bitmap m_bitmap;

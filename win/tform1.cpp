@@ -4,7 +4,7 @@
 #include "formfont.h"
 #include "keys.h"
 #include "notelabel.h"
-#include "plotoverlay.h"
+#include "overlayshapes.h"
 #include "plotwindow.h"
 #include "presentation.h"
 #include "session.h"
@@ -314,6 +314,8 @@ HWND TForm1::createControl(const ControlDesign &design)
         const ControlAccessibility *a = accessibilityOf(design.name);
         m_plot = std::make_unique<PlotWindow>(
             m_window, m_instance, widen(a && a->accessibleName ? a->accessibleName : ""));
+        m_plot->onPressed(
+            [this](PlotPoint at) { dispatch([this, at] { m_session->markAt(at); }); });
         return m_plot->handle();
     }
     case ControlKind::Label:
@@ -874,14 +876,14 @@ void TForm1::onDpiChanged(UINT dpi, const RECT &suggested)
 // Over the plot; and the read-out in its line outside it, where the plot shows too small for it.
 void TForm1::showOverlay()
 {
-    const PlotOverlay overlay = m_session->overlay();
+    const PlotOverlay &overlay = m_session->overlay();
     m_plot->setOverlay(overlay);
-    const bool outside = overlay.position && overlay.readoutOutside;
-    if (outside && !m_readoutLine)
+    const std::wstring outside = widen(outsideReadout(overlay));
+    if (!outside.empty() && !m_readoutLine)
         createReadoutLine();
     if (m_readoutLine) {
-        SetWindowTextW(m_readoutLine, outside ? widen(overlay.readout).c_str() : L"");
-        ShowWindow(m_readoutLine, outside ? SW_SHOWNA : SW_HIDE);
+        SetWindowTextW(m_readoutLine, outside.c_str());
+        ShowWindow(m_readoutLine, outside.empty() ? SW_HIDE : SW_SHOWNA);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "windevices.h"
 
 #include "handles.h"
+#include "offered.h"
 #include "picturepng.h"
 #include "plotwindow.h"
 #include "savedialog.h"
@@ -92,7 +93,7 @@ WinDevices::WinDevices(HWND window, const PlotWindow &plot,
 // A Windows program has no address to link to, no share sheet and no window for a table yet.
 bool WinDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing || needs == Needs::FullScreen;
+    return windowsOffers(needs);
 }
 
 // The picture as a bitmap, and as PNG for the programs that take that.

@@ -4,50 +4,14 @@
 #include "exactpicture.h"
 #include "filenames.h"
 #include "formdesign.h"
-#include "plotarea.h"
+#include "okreplay.h"
 #include "spiral.h"
-#include "spiraltick.h"
 #include "texts.h"
 
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// The plot of the designed form at one device pixel per plot pixel, shown nowhere: it notes what
-// of the exact picture each tick changed.
-class DesignedPlot : public PlotDevice
-{
-public:
-    PixelRect takeChanged() { return std::exchange(m_changed, {}); }
-
-    PixelSize clientSize() const override
-    {
-        const DesignedRect plot = plotDesign().geometry;
-        return {plot.width, plot.height};
-    }
-    double ratio() const override { return 1; }
-    void makeBitmap(PixelSize, double, bool) override { }
-    void showPicture(const ExactPicture &, PixelRect changed) override { m_changed |= changed; }
-    void paint(const PlotOperation &, double) override { }
-    void setVisible(bool) override { }
-    void refresh() override { }
-
-private:
-    PixelRect m_changed;
-};
-
-class TypedFields : public InputFields
-{
-public:
-    std::string text(Field field) const override { return m_texts[int(field)]; }
-    void setText(Field field, std::string_view text) override { m_texts[int(field)] = text; }
-    void setFocus(Field) override { }
-    void selectText(Field) override { }
-
-private:
-    std::string m_texts[2];
-};
 
 // White, yellow, black, and a fourth that no pixel uses: a GIF's colour table holds a power of two.
 constexpr AnimatedGif::Rgb Palette[] = {{255, 255, 255}, {255, 255, 0}, {0, 0, 0}, {0, 0, 0}};
@@ -129,27 +93,21 @@ private:
 
 SpiralAnimation spiralAnimation(const OkTexts &texts)
 {
-    DesignedPlot device;
-    PlotArea plot(device);
-    SpiralState state;
-    TypedFields fields;
-    replayCommand(state, fields, plot, texts);
-    OkCommand ok(state, fields, plot);
-    while (ok.resume()) { }
+    const DesignedRect design = plotDesign().geometry;
+    OkReplay replay(texts, {design.width, design.height});
+    const SpiralState &state = replay.state();
 
     SpiralAnimation animation;
     animation.fileName = plotFileName(state, AnimationSuffix);
-    // OK shows the plot as it draws the axes; an overflow ends it before.
-    if (!plot.isShown())
+    if (!replay.drawn())
         return animation;
 
-    device.takeChanged();
-    Frames frames(plot.picture());
+    replay.takeChanged();
+    Frames frames(replay.plot().picture());
     int ticks = 0;
     while (ticks < AnimationTickLimit && piecesRemain(state)) {
-        spiralTick(state, plot);
+        frames.add(replay.tick());
         ++ticks;
-        frames.add(device.takeChanged());
     }
     const bool complete = !piecesRemain(state);
     using End = SpiralAnimation::End;

@@ -11,6 +11,7 @@ struct PixelSize
 {
     int width;
     int height;
+    bool operator==(const PixelSize &) const = default;
 };
 
 // A point in the plot's own pixels: whole numbers, except where a line was cut short in the

@@ -33,6 +33,11 @@ enum class Command : std::uint8_t {
     ShowRadians,
     ValueTable,
     CopyTable,
+    ShowSpacing,
+    MarkBack,
+    MarkOn,
+    Compare,
+    ClearCompared,
 };
 
 // How a command shows in the plot's menu: an item that acts, one that is on or off, one whose
@@ -40,8 +45,17 @@ enum class Command : std::uint8_t {
 enum class MenuKind : std::uint8_t { Action, Toggle, Choices, Choice, None };
 
 // When a command can act: always; while the plot shows a picture; after an OK; while a spiral is
-// drawn or grows without end, or is paused; while paused.
-enum class Availability : std::uint8_t { Always, PictureShown, AfterOk, Pausable, Paused };
+// drawn or grows without end, or is paused; while paused; while the plot shows a spiral of a piece
+// or more; while spirals are kept for comparison.
+enum class Availability : std::uint8_t {
+    Always,
+    PictureShown,
+    AfterOk,
+    Pausable,
+    Paused,
+    SpiralShown,
+    Comparing,
+};
 
 // The state of the program that a command's item shows: a toggle is on, or an item reads its other
 // text, while it holds.
@@ -52,6 +66,7 @@ enum class ShownState : std::uint8_t {
     ShowingPosition,
     ShowingGrid,
     ShowingRadians,
+    ShowingSpacing,
 };
 
 // What a front end must have to offer a command at all: nothing beyond the program's own devices,
@@ -114,6 +129,11 @@ inline constexpr CommandRow CommandTable[] = {
     {Command::ShowRadians,    "showRadians",    MenuKind::Toggle,  ShowRadiansText,    {},             "Alt+G",        {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingRadians,  Needs::Nothing,     0},
     {Command::ValueTable,     "valueTable",     MenuKind::Action,  ValueTableText,     {},             "Alt+X",        {},             {},                   {},            nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
     {Command::CopyTable,      "copyTable",      MenuKind::None,    CopyTableText,      {},             {},             {},             CopyTableFailure,     TableCopied,   nullptr,   Availability::PictureShown, ShownState::None,            Needs::TableWindow, 0},
+    {Command::ShowSpacing,    "showSpacing",    MenuKind::Toggle,  ShowSpacingText,    {},             {},             {},             {},                   {},            nullptr,   Availability::Always,       ShownState::ShowingSpacing,  Needs::Nothing,     0},
+    {Command::MarkBack,       "markBack",       MenuKind::Action,  MarkBackText,       {},             "Alt+,",        {},             {},                   {},            nullptr,   Availability::SpiralShown,  ShownState::None,            Needs::Nothing,     0},
+    {Command::MarkOn,         "markOn",         MenuKind::Action,  MarkOnText,         {},             "Alt+.",        {},             {},                   {},            nullptr,   Availability::SpiralShown,  ShownState::None,            Needs::Nothing,     0},
+    {Command::Compare,        "compare",        MenuKind::Action,  CompareText,        {},             {},             {},             {},                   {},            nullptr,   Availability::AfterOk,      ShownState::None,            Needs::Nothing,     0},
+    {Command::ClearCompared,  "clearCompared",  MenuKind::Action,  ClearComparedText,  {},             {},             {},             {},                   {},            nullptr,   Availability::Comparing,    ShownState::None,            Needs::Nothing,     0},
 };
 // clang-format on
 

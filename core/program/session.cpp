@@ -1,13 +1,16 @@
 #include "session.h"
 
+#include "comparedspiral.h"
 #include "filenames.h"
 #include "formdesign.h"
 #include "inputlink.h"
 #include "numbertext.h"
 #include "parse_real.h"
+#include "plotdescription.h"
 #include "spiraltick.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -26,7 +29,7 @@ Session::Session(
 // step comes here, so that this is written into the program once. A call made from within another
 // (a front end's device calling back while the session waits for it) is refused: the session's
 // state is only ever changed by one step at a time.
-void Session::guarded(const std::function<void()> &step, bool stopsOk)
+void Session::guarded(Step step, bool stopsOk)
 {
     if (m_ended || m_running)
         return;
@@ -72,6 +75,7 @@ void Session::run(Command command)
         break;
     case Command::NewInput:
         m_paused = false;
+        m_mark.reset();
         newInputCommand(m_spiral, m_fields, m_plot);
         break;
     case Command::End:
@@ -138,6 +142,23 @@ void Session::run(Command command)
             m_table = valueTable(m_spiral, m_tableStep);
         m_frontEnd.copyTable(m_table->tabSeparated);
         break;
+    case Command::ShowSpacing:
+        m_showSpacing = !m_showSpacing;
+        break;
+    // Without a mark, the tip is marked: a piece back from it, or at it.
+    case Command::MarkBack:
+        mark(std::max(m_mark.value_or(m_spiral.step) - 1, 0.0));
+        break;
+    case Command::MarkOn:
+        mark(std::min(m_mark.value_or(m_spiral.step) + 1, m_spiral.step));
+        break;
+    case Command::Compare:
+        compare();
+        break;
+    case Command::ClearCompared:
+        m_kept.reset();
+        note(std::string(ComparedCleared));
+        break;
     }
 }
 
@@ -148,6 +169,16 @@ void Session::tick()
         [&] {
             if (!m_paused)
                 spiralTick(m_spiral, m_plot);
+        },
+        false);
+}
+
+void Session::markAt(PlotPoint at)
+{
+    guarded(
+        [&] {
+            if (!busy() && spiralShown())
+                mark(nearestVertex(m_spiral, plotCentre(m_plot), at));
         },
         false);
 }
@@ -315,6 +346,10 @@ bool Session::available(Command command) const
         return m_paused || drawing();
     case Availability::Paused:
         return m_paused;
+    case Availability::SpiralShown:
+        return spiralShown();
+    case Availability::Comparing:
+        return m_kept != nullptr;
     }
     return false;
 }
@@ -334,6 +369,8 @@ bool Session::holds(ShownState state) const
         return m_showGrid;
     case ShownState::ShowingRadians:
         return m_showRadians;
+    case ShownState::ShowingSpacing:
+        return m_showSpacing;
     }
     return false;
 }
@@ -342,6 +379,11 @@ bool Session::holds(ShownState state) const
 bool Session::drawing() const
 {
     return m_plot.isShown() && m_spiral.fi > 0 && piecesRemain(m_spiral);
+}
+
+bool Session::spiralShown() const
+{
+    return m_plot.isShown() && m_plot.hasBitmap() && m_spiral.step >= 1;
 }
 
 std::vector<MenuEntry> Session::menu() const
@@ -371,12 +413,21 @@ std::vector<MenuEntry> Session::menu() const
     return entries;
 }
 
-PlotOverlay Session::overlay() const
+PlotOverlay Session::overlayNow() const
 {
     const bool shows = m_plot.isShown() && m_plot.hasBitmap();
-    PlotOverlay overlay = plotOverlay(m_spiral, m_plot.clientSize(), shows && m_showGrid,
-        shows && m_showPosition, {m_showRadians, m_plot.displayScale()});
+    const PixelSize size = m_plot.clientSize();
+    PlotOverlay overlay = plotOverlay(m_spiral, size, shows && m_showGrid, shows && m_showPosition,
+        {m_showRadians, m_plot.displayScale()});
     overlay.thinnestLine = m_presenting ? 2 : 0;
+    if (!shows)
+        return overlay;
+    overlay.kept = m_kept;
+    if (m_mark)
+        overlay.mark = plotMark(m_spiral, *m_mark, size);
+    // Through the mark, or the tip.
+    if (m_showSpacing && m_spiral.step >= 1)
+        overlay.spacing = turnSpacing(m_spiral, m_mark.value_or(m_spiral.step), size);
     return overlay;
 }
 
@@ -406,6 +457,45 @@ void Session::chooseSpeed(int speed)
     m_speed = speed;
     m_changes |= TimerChanged;
     note(fillIn(SpeedAnnouncement, {speeds()[std::size_t(speed)].text}));
+}
+
+// The last OK's spiral kept over the plot in a look of its own; where four are kept already, in
+// place of the oldest, with its look.
+void Session::compare()
+{
+    const std::optional<KeptSpiral> spiral = comparedSpiral(*m_lastOk, m_plot.clientSize());
+    if (!spiral) {
+        note(std::string(NothingToCompare));
+        return;
+    }
+    std::vector<KeptSpiral> kept = m_kept ? *m_kept : std::vector<KeptSpiral>();
+    for (const KeptSpiral &earlier : kept) {
+        if (earlier.lines == spiral->lines) {
+            note(fillIn(ComparedAlready, {earlier.legend}));
+            return;
+        }
+    }
+    KeptSpiral added = *spiral;
+    std::string replaced;
+    if (int(kept.size()) == KeptSpiralLimit) {
+        added.look = kept.front().look;
+        replaced = kept.front().legend;
+        kept.erase(kept.begin());
+    } else {
+        while (std::any_of(
+            kept.begin(), kept.end(), [&](const KeptSpiral &k) { return k.look == added.look; }))
+            ++added.look;
+    }
+    kept.push_back(added);
+    m_kept = std::make_shared<const std::vector<KeptSpiral>>(std::move(kept));
+    note(replaced.empty() ? fillIn(ComparedNote, {added.legend})
+                          : fillIn(ComparedReplacing, {added.legend, replaced}));
+}
+
+void Session::mark(double n)
+{
+    m_mark = n;
+    note(fillIn(MarkNote, {vertexReadout(n, m_spiral.a)}));
 }
 
 std::string Session::takeAnnouncement()
@@ -460,6 +550,7 @@ void Session::resumeOk()
 void Session::replay(const OkTexts &texts)
 {
     m_ok.reset();
+    m_mark.reset();
     replayCommand(m_spiral, m_fields, m_plot, texts);
     startOk();
 }
@@ -511,7 +602,8 @@ void Session::openWaitingLink()
 
 void Session::update()
 {
-    if (m_status.update(m_spiral, m_plot, m_showPosition)) {
+    PlotOverlay overlay = overlayNow();
+    if (m_status.update(m_spiral, m_plot, m_showPosition, overlayDescription(overlay))) {
         m_changes |= PlotChanged;
         // The status announces only a spiral just drawn to its end.
         if (!m_status.announcement().empty()) {
@@ -525,10 +617,10 @@ void Session::update()
         m_changes |= MenuChanged;
     }
     // Of an overlay that shows nothing, where it would show it is no change.
-    PlotOverlay overlay = this->overlay();
-    if (overlay != m_overlay && !(overlay.showsNothing() && m_overlay.showsNothing())) {
+    if (overlay != m_overlay) {
+        if (!(overlay.showsNothing() && m_overlay.showsNothing()))
+            m_changes |= OverlayChanged;
         m_overlay = std::move(overlay);
-        m_changes |= OverlayChanged;
     }
     if (!m_boxOpen && !m_boxes.empty())
         m_changes |= BoxWaiting;

@@ -12,7 +12,7 @@
 #include "spiral.h"
 #include "spiralanimation.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +46,9 @@ public:
     // A link that starts a spiral: the replay of its texts, as soon as no box is open. False for a
     // fragment that is no such link, which is ignored.
     bool openLink(std::string_view fragment);
+    // A click or a tap on the plot, at this point in plot pixels: marks the vertex of the spiral
+    // drawn so far nearest to it.
+    void markAt(PlotPoint at);
     // Enter in a field. Only a touch keyboard's Enter acts, as it has no Tab: in the angle it moves
     // on to the coefficient, in the coefficient it presses OK and then brings the plot into view.
     void enter(Field field, bool byTouch);
@@ -91,9 +94,10 @@ public:
     std::vector<MenuEntry> menu() const;
     // The time between the animation's ticks at the speed chosen.
     int timerInterval() const { return speeds()[std::size_t(m_speed)].intervalMs; }
-    // What shows over the plot, never in its picture: the polar grid, the tip's position, sized
-    // for the plot as it shows.
-    PlotOverlay overlay() const;
+    // What shows over the plot, never in its picture: the polar grid, the tip's position, the
+    // spirals kept for comparison, the mark and the spacing of the turns, sized for the plot as it
+    // shows; as the last call left it.
+    const PlotOverlay &overlay() const { return m_overlay; }
     bool paused() const { return m_paused; }
     // What the plot shows, for screen readers (UTF-8).
     const std::string &description() const { return m_status.description(); }
@@ -119,7 +123,24 @@ private:
         Then then;
     };
 
-    void guarded(const std::function<void()> &step, bool stopsOk);
+    // A step that guarded() runs at once and keeps no copy of: a reference to the caller's lambda
+    // and the one call it makes of it, where a std::function would make a class of its own for
+    // each.
+    class Step
+    {
+    public:
+        template<typename F>
+        Step(const F &step)
+            : m_step(&step)
+            , m_run([](const void *f) { (*static_cast<const F *>(f))(); })
+        { }
+        void operator()() const { m_run(m_step); }
+
+    private:
+        const void *m_step;
+        void (*m_run)(const void *);
+    };
+    void guarded(Step step, bool stopsOk);
     bool busy() const { return m_boxOpen || !m_boxes.empty(); }
     void run(Command command);
     void askToQuit();
@@ -134,7 +155,11 @@ private:
     void pauseOrContinue();
     void chooseSpeed(int speed);
     void showTable();
+    void compare();
+    void mark(double n);
     bool drawing() const;
+    bool spiralShown() const;
+    PlotOverlay overlayNow() const;
     void openWaitingLink();
     void update();
 
@@ -165,13 +190,18 @@ private:
     bool m_showPosition = false;
     bool m_showGrid = false;
     bool m_showRadians = false;
+    bool m_showSpacing = false;
     bool m_presenting = false;
     // The table of values last shown, which its copy command copies, and the step between its
     // rows, which the next table takes too.
     std::optional<ValueTable> m_table;
     int m_tableStep = NormalTableStep;
-    // What the front end was last told it shows: the menu and the overlay, by what they follow. A
-    // front end shows no overlay until it is told of one.
+    // The spirals kept for comparison, oldest first, while there are any, and the vertex marked on
+    // the spiral drawn now, by its pieces from the centre, until New input wipes the plot.
+    std::shared_ptr<const std::vector<KeptSpiral>> m_kept;
+    std::optional<double> m_mark;
+    // What the front end was last told it shows, the menu, and what shows over the plot, which it
+    // is told of once it shows anything: a front end shows no overlay until it is told of one.
     std::vector<MenuEntry> m_menu;
     PlotOverlay m_overlay;
     unsigned m_changes = 0;

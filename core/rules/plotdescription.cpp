@@ -1,6 +1,7 @@
 #include "plotdescription.h"
 
 #include "numbertext.h"
+#include "plotoverlay.h"
 #include "spiral.h"
 #include "texts.h"
 
@@ -20,4 +21,26 @@ std::string plotDescription(const SpiralState &state, bool shown, bool drawn)
     if (std::isinf(state.fi))
         return fillIn(PlotEndless, {reached});
     return fillIn(PlotDrawing, {reached, czechDegrees(state.fi)});
+}
+
+std::string overlayDescription(const PlotOverlay &overlay)
+{
+    std::string text;
+    const auto add = [&](std::string_view part) {
+        text += text.empty() ? "" : " ";
+        text += part;
+    };
+    if (overlay.mark)
+        add(fillIn(MarkNote, {overlay.mark->readout}));
+    if (overlay.spacing) {
+        for (const std::string &line : overlay.spacing->lines)
+            add(line);
+    }
+    if (overlay.kept) {
+        std::string legend;
+        for (const KeptSpiral &kept : *overlay.kept)
+            legend += (legend.empty() ? "" : "; ") + kept.legend;
+        add(fillIn(ComparedDescription, {legend}));
+    }
+    return text;
 }

@@ -9,3 +9,9 @@ struct SpiralState;
 // drawn so far or complete, or that the plot is hidden. `shown` is whether the plot area is
 // visible, `drawn` whether anything has been drawn into it.
 std::string plotDescription(const SpiralState &state, bool shown, bool drawn);
+
+struct PlotOverlay;
+
+// What a screen reader hears of the overlay besides the tip's position, after the description: the
+// mark's read-out, the lines of the turns' spacing and the legend of the kept spirals.
+std::string overlayDescription(const PlotOverlay &overlay);

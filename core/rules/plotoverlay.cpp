@@ -19,21 +19,6 @@ double sinOfStep(int k)
     return Cos30[(k + 9) % 12];
 }
 
-// Where the ray from the centre in the direction (dx, dy), y upwards, meets the plot's edge.
-PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
-{
-    double t = 1e9;
-    if (dx > 0)
-        t = std::min(t, (size.width - centre.x) / dx);
-    if (dx < 0)
-        t = std::min(t, -centre.x / dx);
-    if (dy > 0)
-        t = std::min(t, centre.y / dy);
-    if (dy < 0)
-        t = std::min(t, (centre.y - size.height) / dy);
-    return {float(centre.x + t * dx), float(centre.y - t * dy)};
-}
-
 // A circle's label, "250 px", takes about this many times its size across with room beside it.
 constexpr double RadiusLabelWidth = 3.6;
 
@@ -54,16 +39,40 @@ std::string angleLabel(int k, bool radians)
 
 } // namespace
 
+PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size)
+{
+    double t = 1e9;
+    if (dx > 0)
+        t = std::min(t, (size.width - centre.x) / dx);
+    if (dx < 0)
+        t = std::min(t, -centre.x / dx);
+    if (dy > 0)
+        t = std::min(t, centre.y / dy);
+    if (dy < 0)
+        t = std::min(t, (centre.y - size.height) / dy);
+    return {float(centre.x + t * dx), float(centre.y - t * dy)};
+}
+
+std::string vertexReadout(double n, double a)
+{
+    return fillIn(PositionReadout,
+        {czechNumber(n * StepDegrees), czechFixed(tipAngle(n), 2), czechNumber(a),
+            czechFixed(tipRadius(n, a), 1)});
+}
+
 double legibleSize(double size, double displayScale)
 {
     return displayScale > 0 ? std::max(size, LeastTextSize / displayScale) : size;
 }
 
+double legibleRadius(double radius, double displayScale)
+{
+    return displayScale > 0 && displayScale < 1 ? radius / displayScale : radius;
+}
+
 std::string positionReadout(const SpiralState &state)
 {
-    std::string text = fillIn(PositionReadout,
-        {czechNumber(state.step * StepDegrees), czechFixed(tipAngle(state.step), 2),
-            czechNumber(state.a), czechFixed(tipRadius(state.step, state.a), 1)});
+    std::string text = vertexReadout(state.step, state.a);
     if (std::isinf(state.fi) && piecesRemain(state))
         text = fillIn(PositionEndless, {text});
     return text;
@@ -74,6 +83,7 @@ PlotOverlay plotOverlay(
 {
     PlotOverlay overlay;
     const PixelPoint centre{size.width / 2, size.height / 2};
+    overlay.size = size;
     overlay.centre = {float(centre.x), float(centre.y)};
     overlay.displayScale = view.displayScale;
     overlay.grid = grid;
@@ -105,7 +115,7 @@ PlotOverlay plotOverlay(
             const double below = k == 0 ? labelSize : 0;
             overlay.labels.push_back(
                 {{float(end.x - dx * inset + beside), float(end.y + dy * inset + below)},
-                    angleLabel(k, view.radians)});
+                    angleLabel(k, view.radians), true});
         }
     }
     overlay.position = position;
@@ -113,7 +123,6 @@ PlotOverlay plotOverlay(
         const PixelPoint tip = SpiralPoint(state.step, state.a, centre.x, centre.y);
         overlay.tip = {float(tip.x), float(tip.y)};
         overlay.readout = positionReadout(state);
-        overlay.readoutOutside = view.displayScale < 1;
     }
     return overlay;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "keptspiral.h"
+#include "plotmark.h"
 #include "plotoperation.h"
 #include "spiral.h"
+#include "turnspacing.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,16 +40,22 @@ inline constexpr double LeastTextSize = 12;
 // A text's size in plot pixels: its own, or larger where the plot shows at `displayScale` logical
 // pixels a plot pixel, so that it shows at LeastTextSize at least.
 double legibleSize(double size, double displayScale);
+// A dot's radius in plot pixels: its own, or larger where the plot shows at less than one logical
+// pixel a plot pixel, so that it shows at its own size at least.
+double legibleRadius(double radius, double displayScale);
 
 struct OverlayLabel
 {
     PlotPoint at; // the middle of the text
     std::string text; // UTF-8
+    // A ray's label, which may move in along its ray to keep clear of the boxes over the plot.
+    bool alongRay = false;
     bool operator==(const OverlayLabel &) const = default;
 };
 
 struct PlotOverlay
 {
+    PixelSize size{0, 0};
     PlotPoint centre{0, 0};
     // The grid, where it shows: circles of these radii round the centre, rays from the centre to
     // these points at the plot's edge, and their labels.
@@ -57,18 +68,28 @@ struct PlotOverlay
     bool position = false;
     PlotPoint tip{0, 0};
     std::string readout; // UTF-8
-    bool readoutOutside = false;
     // Logical pixels for each plot pixel as the plot shows.
     double displayScale = 1;
+    // The spirals kept for comparison, oldest first, as one list for as long as it does not change.
+    std::shared_ptr<const std::vector<KeptSpiral>> kept;
+    // The mark on the spiral, and the spacing of its turns along a ray, where they show.
+    std::optional<OverlayMark> mark;
+    std::optional<TurnSpacing> spacing;
     // No line of it is drawn thinner than this many device pixels: 2 in the presentation view.
     double thinnestLine = 0;
     bool operator==(const PlotOverlay &) const = default;
-    bool showsNothing() const { return !grid && !position; }
+    bool showsNothing() const { return !grid && !position && !kept && !mark && !spacing; }
 };
 
 // The tip's angle in degrees and radians and its radius r = a·φ, with a's value, in Czech:
 // "φ = 804° = 14,03 rad   r = 20 · 14,03 = 280,6 px"; for a spiral without end it says so.
 std::string positionReadout(const SpiralState &state);
+// The same of the vertex after n pieces.
+std::string vertexReadout(double n, double a);
+
+// Where the ray from `centre` in the direction (dx, dy), y upwards, meets the edge of a plot of
+// `size`.
+PlotPoint edgePoint(PlotPoint centre, double dx, double dy, PixelSize size);
 
 // How the overlay shows: the grid's rays labelled in degrees or in radians, and the logical pixels
 // (CSS pixels on a page) that one plot pixel shows at.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class PlotArea;
 
@@ -15,8 +16,10 @@ class PlotStatus
 {
 public:
     // Takes the plot as it is now. True when anything above changed since the last time, and the
-    // front end shows it anew. With `position`, the description also reads the tip's position.
-    bool update(const SpiralState &state, const PlotArea &plot, bool position = false);
+    // front end shows it anew. With `position`, the description also reads the tip's position;
+    // while the plot shows a picture it ends with `more`, what else shows over the plot.
+    bool update(const SpiralState &state, const PlotArea &plot, bool position = false,
+        std::string_view more = {});
 
     bool pictureAvailable() const { return m_seen && m_seen->drawn; }
     // UTF-8.
@@ -36,6 +39,7 @@ private:
         bool shown;
         bool drawn;
         bool complete;
+        std::string more;
         bool operator==(const Seen &) const = default;
     };
     std::optional<Seen> m_seen;

@@ -1,6 +1,7 @@
 // Checksums of the core's results over large tables, against the values stored in checksums.txt,
 // which every target must compute. Each table is generated from a fixed seed with integer
 // arithmetic only, so every target reads the same inputs.
+#include "comparedspiral.h"
 #include "decimaltext.h"
 #include "exactpicture.h"
 #include "expected_checksums.h"
@@ -9,6 +10,7 @@
 #include "numbertext.h"
 #include "parse_real.h"
 #include "plotarea.h"
+#include "plotmark.h"
 #include "recordingplot.h"
 #include "session.h"
 #include "spiral.h"
@@ -16,6 +18,7 @@
 #include "spiraltick.h"
 #include "splitmix.h"
 #include "testfrontend.h"
+#include "turnspacing.h"
 
 #include <doctest/doctest.h>
 
@@ -394,4 +397,71 @@ TEST_CASE("checksum of the spirals at every speed")
         sums.push_back(sum.hash);
     }
     CHECK(sums == std::vector<std::uint64_t>(speeds().size(), sums.front()));
+}
+
+namespace {
+
+void addPoint(Checksum &sum, PlotPoint p)
+{
+    sum.add(std::uint64_t(__builtin_bit_cast(std::uint32_t, p.x)) << 32
+        | __builtin_bit_cast(std::uint32_t, p.y));
+}
+
+void addText(Checksum &sum, const std::string &text)
+{
+    sum.addBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+} // namespace
+
+// The spirals kept for comparison, as replaying their OKs draws them near the plot: complete,
+// mirrored, without end, beyond the animation's bound, far beyond the plot, tiny.
+TEST_CASE("checksum of the kept spirals")
+{
+    Checksum sum;
+    for (const OkTexts &texts : {OkTexts{"800", "20"}, OkTexts{"720", "-20"},
+             OkTexts{"1e5120", "20"}, OkTexts{"1e5120", "-0.5"}, OkTexts{"20000", "0.5"},
+             OkTexts{"360", "1e9"}, OkTexts{"800", "3.7"}, OkTexts{"1e5120", "0.01"}}) {
+        const std::optional<KeptSpiral> spiral = comparedSpiral(texts, {561, 577});
+        REQUIRE(spiral);
+        for (const std::vector<PlotPoint> &line : spiral->lines) {
+            sum.add(line.size());
+            for (const PlotPoint p : line)
+                addPoint(sum, p);
+            sum.count += line.size();
+        }
+        addText(sum, spiral->legend);
+    }
+    sum.check("Compared");
+    CHECK(sum.count > 3000);
+}
+
+// What is read off the spiral: the vertices nearest to points all over the plot, and the spacing
+// of the turns along the ray through each of a spiral's vertices, with its texts.
+TEST_CASE("checksum of the marks and the spacing of the turns")
+{
+    Checksum sum;
+    SplitMix r{3141};
+    for (const SpiralState state : {SpiralState{800, 20, 134}, SpiralState{720, -20, 120},
+             SpiralState{1e9, 0.7, 3000}, SpiralState{1e9, -150, 400}}) {
+        for (int i = 0; i < 500; ++i) {
+            const PlotPoint at{float(r.below(5610)) / 10, float(r.below(5770)) / 10};
+            sum.add(__builtin_bit_cast(std::uint64_t, nearestVertex(state, {280, 288}, at)));
+            ++sum.count;
+        }
+        for (double n = 0; n <= state.step; n += 7) {
+            const TurnSpacing spacing = turnSpacing(state, n, {561, 577});
+            addPoint(sum, spacing.end);
+            for (const PlotPoint p : spacing.crossings)
+                addPoint(sum, p);
+            sum.count += spacing.crossings.size();
+            for (const std::string &text : spacing.distances)
+                addText(sum, text);
+            for (const std::string &text : spacing.lines)
+                addText(sum, text);
+            addText(sum, plotMark(state, n, {561, 577}).readout);
+        }
+    }
+    sum.check("Measured");
+    CHECK(sum.count > 2000);
 }

@@ -8,6 +8,7 @@ export async function loadCore(createCore, page) {
     return {
         press: (command) => m._spirala_press(command),
         tick: () => m._spirala_tick(),
+        markAt: (x, y) => m._spirala_mark_at(x, y),
         openLink: () => Boolean(m._spirala_open_link()),
         enter: (field, byTouch) => m._spirala_enter(field, byTouch ? 1 : 0),
         requestClose: () => m._spirala_request_close(),

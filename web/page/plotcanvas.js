@@ -8,6 +8,11 @@ function colour(rgb) {
     return `#${rgb.toString(16).padStart(6, "0")}`;
 }
 
+// The face of the overlay's texts, `size` plot pixels high.
+function face(size) {
+    return `${size}px sans-serif`;
+}
+
 export class PlotCanvas {
     constructor(canvas, designedWidth) {
         this.canvas = canvas;
@@ -16,6 +21,13 @@ export class PlotCanvas {
         this.context = null;
         this.overlay = null;
         this.pending = false;
+        this.measure = document.createElement("canvas").getContext("2d");
+    }
+
+    // How far a text reaches in the overlay's face, which the core lays the overlay out by.
+    textAdvance(text, size) {
+        this.measure.font = face(size);
+        return this.measure.measureText(text).width;
     }
 
     // A new bitmap, with the picture the old one held scaled onto it where `rescale` asks; the
@@ -96,6 +108,10 @@ export class PlotCanvas {
             c.globalCompositeOperation = shape.under ? "darken" : "source-over";
             c.strokeStyle = c.fillStyle = shape.colour;
             const [x, y] = shape.points[0];
+            if (shape.kind === "box") {
+                this.box(c, x, y, shape.points[1][0] - x, shape.points[1][1] - y, shape);
+                continue;
+            }
             c.beginPath();
             if (shape.kind === "circle" || shape.kind === "dot") {
                 c.arc(x, y, shape.radius, 0, 2 * Math.PI);
@@ -105,7 +121,9 @@ export class PlotCanvas {
             }
             if (shape.kind === "circle" || shape.kind === "line") {
                 c.lineWidth = Math.max(shape.width, thinnest);
+                c.setLineDash(shape.dashes ?? []);
                 c.stroke();
+                c.setLineDash([]);
             } else if (shape.kind === "dot") {
                 c.fill();
             } else {
@@ -119,7 +137,7 @@ export class PlotCanvas {
     // A text centred on its point, or in a box whose top left is its point.
     text(c, shape, lineHeight) {
         const [x, y] = shape.points[0];
-        c.font = `${shape.size}px sans-serif`;
+        c.font = face(shape.size);
         c.textBaseline = "middle";
         if (!shape.box) {
             c.textAlign = "center";
@@ -129,11 +147,15 @@ export class PlotCanvas {
         c.textAlign = "left";
         const height = shape.size * lineHeight;
         const pad = shape.boxPadding;
-        c.globalAlpha = shape.boxOpacity;
-        c.fillStyle = shape.box;
-        c.fillRect(x, y, c.measureText(shape.text).width + 2 * pad, height);
-        c.globalAlpha = 1;
+        this.box(c, x, y, shape.advance + 2 * pad, height, shape);
         c.fillStyle = shape.colour;
         c.fillText(shape.text, x + pad, y + height / 2);
+    }
+
+    box(c, x, y, width, height, shape) {
+        c.globalAlpha = shape.boxOpacity;
+        c.fillStyle = shape.box;
+        c.fillRect(x, y, width, height);
+        c.globalAlpha = 1;
     }
 }

@@ -89,6 +89,7 @@ export class Program {
             stroke: (x0, y0, x1, y1, width, flat, rgb) =>
                 canvas.stroke(x0, y0, x1, y1, width, flat, rgb),
             setPlotVisible: (visible) => canvas.setVisible(visible),
+            textAdvance: (text, size) => canvas.textAdvance(text, size),
             fieldText: (field) => form.field(field).value,
             setFieldText: (field, text) => { form.field(field).value = text; },
             focusField: (field, selectText) => {
@@ -237,6 +238,13 @@ export class Program {
         const commands = this.design.commands;
         const run = (command) => this.act(() => this.core.press(command));
         this.menu = new PlotMenu(t.PictureMenuName, run);
+        // A click or a tap marks the spiral where it points, in the plot's own pixels.
+        this.plot.addEventListener("click", (event) => {
+            const box = this.plot.getBoundingClientRect();
+            const scale = this.canvas.designedWidth / box.width;
+            this.act(() => this.core.markAt((event.clientX - box.left) * scale,
+                (event.clientY - box.top) * scale));
+        }, { signal });
         this.plot.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.menu.open(event.clientX, event.clientY);

@@ -1,14 +1,14 @@
 // The main paths again in Debian's Firefox ESR, driven through WebDriver BiDi by puppeteer-core:
 // the main job with the native core's vertices and the axes' pixels at ratios 1 and 2, the exact
 // picture at 100 %, a change of ratio, OK's messages, the overflow error, New input, End with No
-// and Yes, the keyboard, the layout of a phone, the presentation view, the plot on a screen of
-// 150 % and a link that starts a spiral.
+// and Yes, the keyboard, the layout of a phone, the presentation view, the mark and the texts over
+// the plot, the plot on a screen of 150 % and a link that starts a spiral.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { haveFirefox, launchFirefox, testPageUrl } from "./browsers.js";
 import { angleLabel, angleMessage, coefficientLabel, coefficientMessage, dark,
-    listenToAnnouncements, nativePicture, nativeVertices, pixelsAround, white, yellow }
-    from "./helpers.js";
+    listenToAnnouncements, nativePicture, nativeVertices, overlappingTexts, overlayTexts,
+    pixelsAround, white, yellow } from "./helpers.js";
 
 const skip = haveFirefox() ? false : "Firefox ESR is not installed";
 let firefox;
@@ -330,6 +330,44 @@ describe("Firefox ESR", { skip }, () => {
         await page.keyboard.up("Shift");
         await page.keyboard.up("Control");
         await page.waitForSelector(aria("button", "Ukončit promítání"));
+        await page.close();
+    });
+
+    // The mark by a click and by its keys, Alt+, and Alt+., and the overlay's texts measured in
+    // Firefox's own face as the core laid them out, none over another.
+    it("marks the spiral by a click and by the keys; no text lies over another", async () => {
+        const page = await openProgram(1);
+        await listenToAnnouncements(page);
+        await enter(page, "60", "20");
+        await waitForDescription(page, "Spirála je hotová, nakreslená do 60°.");
+        const item = async (role, name) => {
+            const plot = await page.waitForSelector("canvas[role=img]");
+            await plot.click({ button: "right", offset: { x: 10, y: 10 } });
+            await (await page.waitForSelector(aria(role, name))).click();
+        };
+        await item("menuitem", "Přidat do porovnání");
+        await item("menuitemcheckbox", "Ukazovat vzdálenost závitů");
+        const [vertex] = nativeVertices(20, 5, 5);
+        const plot = await page.waitForSelector("canvas[role=img]");
+        await plot.click({ offset: { x: vertex[0] + 0.5, y: vertex[1] + 0.5 } });
+        await page.waitForFunction(() => globalThis.told.at(-1)?.startsWith("Značka: φ = 30° "));
+        for (const [code, angle] of [["Comma", 24], ["Period", 30]]) {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(code);
+            await page.keyboard.up("Alt");
+            await page.waitForFunction((angle) =>
+                globalThis.told.at(-1)?.startsWith(`Značka: φ = ${angle}° `), {}, angle);
+        }
+        for (const code of ["KeyM", "KeyO"]) {
+            await page.keyboard.down("Alt");
+            await page.keyboard.press(code);
+            await page.keyboard.up("Alt");
+        }
+        const texts = await overlayTexts(page);
+        assert.ok(texts.length > 15, `${texts.length} texts`);
+        for (const t of texts.filter((t) => t.advance !== undefined))
+            assert.ok(Math.abs(t.advance - t.measured) < 1e-3, `${t.text}: ${t.advance}`);
+        assert.deepEqual(overlappingTexts(texts), []);
         await page.close();
     });
 

@@ -255,3 +255,36 @@ export function textContrasts(page) {
         });
     });
 }
+
+// The texts the page paints over the plot, from the core's shapes, each with its box in plot
+// pixels, its advance as the core laid it out by and as the page's canvas measures it in the same
+// face; and the legend's box, which holds the legend's own entries.
+export function overlayTexts(page) {
+    return page.evaluate(() => {
+        const { shapes, boxLineHeight } = globalThis.spirala.overlay();
+        const measure = document.createElement("canvas").getContext("2d");
+        return shapes.filter((s) => s.kind === "text" || s.kind === "box").map((s) => {
+            if (s.kind === "box") return { text: "the legend", box: s.points.flat() };
+            measure.font = `${s.size}px sans-serif`;
+            const [x, y] = s.points[0];
+            const height = s.size * boxLineHeight;
+            const box = s.box ? [x, y, x + s.advance + 2 * s.boxPadding, y + height]
+                : [x - s.advance / 2, y - height / 2, x + s.advance / 2, y + height / 2];
+            return { text: s.text, advance: s.advance, measured: measure.measureText(s.text).width,
+                box };
+        });
+    });
+}
+
+// The pairs of those texts that lie over each other, the legend's entries within its box apart.
+export function overlappingTexts(texts, legendEntry = /^a = .*, φ /) {
+    const boxes = texts.filter((t) => !legendEntry.test(t.text));
+    const over = ([l, t, r, b], [l2, t2, r2, b2]) => l < r2 && l2 < r && t < b2 && t2 < b;
+    const pairs = [];
+    for (let i = 0; i < boxes.length; ++i) {
+        for (let j = i + 1; j < boxes.length; ++j) {
+            if (over(boxes[i].box, boxes[j].box)) pairs.push(`${boxes[i].text} / ${boxes[j].text}`);
+        }
+    }
+    return pairs;
+}

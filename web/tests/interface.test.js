@@ -187,8 +187,8 @@ describe("the picture", () => {
             const [download] = await Promise.all([page.waitForEvent("download"), save.click()]);
             assert.equal(download.suggestedFilename(), "spirala-800-20.png");
             await c.plot.click({ button: "right" });
-            // Down through every item and round to the first again, then on to the copy.
-            const items = await page.locator("[role=menu] [role^=menuitem]").count();
+            // Down through every item and round to the first again, then down to the copy.
+            const items = await page.getByRole("menu").locator("[role^=menuitem]").count();
             assert.ok(items >= 4);
             const focused = () => page.evaluate(() => document.activeElement.textContent);
             const first = await focused();
@@ -334,8 +334,9 @@ describe("screen readers", () => {
             await menu.waitFor();
             assert.deepEqual(await menu.locator("[role^=menuitem]").allTextContents(),
                 ["PozastavitAlt+P", "KrokAlt+K", "½×", "1×", "2×", "4×", "Ukazovat polohuAlt+O",
-                    "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Tabulka hodnotAlt+X",
-                    "Kopírovat obrázekAlt+C",
+                    "Ukazovat mřížkuAlt+M", "Úhly v radiánechAlt+G", "Ukazovat vzdálenost závitů",
+                    "Značka o dílek zpětAlt+,", "Značka o dílek dálAlt+.", "Přidat do porovnání",
+                    "Smazat porovnání", "Tabulka hodnotAlt+X", "Kopírovat obrázekAlt+C",
                     "Uložit obrázek jako…Alt+U", "Uložit animaci…Alt+A", "Kopírovat odkazAlt+L",
                     "Přehrát znovuAlt+N", "PromítatCtrl+Shift+F"]);
             assert.equal(await menu.getByRole("group", { name: /^Rychlost/ }).getAttribute(

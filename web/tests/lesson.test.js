@@ -311,8 +311,8 @@ it("the presentation view draws the axes at least two device pixels wide", async
     await context.close();
 });
 
-// The picture's keys, the link's and replay's, pressed: each runs its item's command (the
-// clipboard and the downloads noted rather than used).
+// The picture's keys, the link's, the mark's and replay's, pressed: each runs its item's command
+// (the clipboard and the downloads noted rather than used).
 it("every item's key runs its command", async () => {
     const { context, page } = await openProgram(browser);
     await page.evaluate(() => {
@@ -341,6 +341,12 @@ it("every item's key runs its command", async () => {
     assert.equal(await page.getByRole("menuitemcheckbox", { name: /Úhly v radiánech$/ })
         .getAttribute("aria-checked"), "true");
     await page.keyboard.press("Escape");
+    // The mark's: a piece back from the tip, and on to it again.
+    await listenToAnnouncements(page);
+    for (const [key, angle] of [["Alt+,", 54], ["Alt+.", 60]]) {
+        await page.keyboard.press(key);
+        assert.match((await told(page)).at(-1), new RegExp(`^Značka: φ = ${angle}° `));
+    }
     await controls(page).angle.fill("5");
     await page.keyboard.press("Alt+N");
     assert.equal(await controls(page).angle.inputValue(), "60");

@@ -3,10 +3,12 @@
 // Enter, and when each command can act.
 #include "inputlink.h"
 #include "okcases.h"
+#include "overlayshapes.h"
 #include "recordingplot.h"
 #include "session.h"
 #include "spiralanimation.h"
 #include "testfrontend.h"
+#include "testprogram.h"
 #include "texts.h"
 #include "valuetable.h"
 
@@ -22,53 +24,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// A plot device that fails to paint while told to, as a device out of memory would.
-class FailingDevice : public RecordingDevice
-{
-public:
-    bool failing = false;
-    void paint(const PlotOperation &op, double thinnest) override
-    {
-        if (failing)
-            throw std::runtime_error("Nedostatek paměti");
-        RecordingDevice::paint(op, thinnest);
-    }
-};
-
-struct Program
-{
-    FailingDevice device;
-    TestFields fields;
-    TestFrontEnd frontEnd;
-    Session session{device, fields, frontEnd, "Spirala"};
-
-    void ok(std::string angle, std::string coefficient)
-    {
-        fields.angle = std::move(angle);
-        fields.coefficient = std::move(coefficient);
-        session.press(Command::Ok);
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            session.tick();
-    }
-    // Closes every box as it comes, with its default button; the texts of the boxes seen.
-    std::vector<std::string> answerAll()
-    {
-        std::vector<std::string> texts;
-        while (const std::optional<BoxDesign> box = session.takeBox()) {
-            texts.push_back(box->text);
-            session.answer(box->defaultButton);
-        }
-        return texts;
-    }
-    bool drew(const std::string &call) const
-    {
-        return std::find(device.calls.begin(), device.calls.end(), call) != device.calls.end();
-    }
-};
 
 const std::string horizontalAxis = "line 1 ffff00 551 288 10 288";
 
@@ -564,12 +519,6 @@ std::vector<std::string> lines(const Calls &calls)
     return found;
 }
 
-const MenuEntry &entry(const std::vector<MenuEntry> &menu, Command command)
-{
-    return *std::find_if(
-        menu.begin(), menu.end(), [command](const MenuEntry &e) { return e.command == command; });
-}
-
 } // namespace
 
 // A pause holds the picture and step over any number of ticks; one step adds the piece the next
@@ -839,11 +788,11 @@ TEST_CASE("the overlay follows the scale the plot shows at")
     Program p;
     p.ok("800", "20");
     p.session.press(Command::ShowPosition);
-    CHECK(!p.session.overlay().readoutOutside);
+    CHECK(outsideReadout(p.session.overlay()).empty());
     p.session.takeChanges();
     p.device.shownScale = 388.0 / 561;
     p.session.followRatio();
     CHECK((p.session.takeChanges() & Session::OverlayChanged) != 0);
-    CHECK(p.session.overlay().readoutOutside);
+    CHECK(outsideReadout(p.session.overlay()) == p.session.overlay().readout);
     CHECK(p.session.overlay().displayScale == 388.0 / 561);
 }

@@ -1,13 +1,17 @@
 // What shows over the plot: the tip's position read out in Czech, and the polar grid's circles,
 // rays and labels.
+#include "fixedadvances.h"
 #include "numbertext.h"
 #include "overlayshapes.h"
 #include "plotoverlay.h"
+#include "turnspacing.h"
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,7 +149,8 @@ TEST_CASE("the rays labelled in radians, as fractions of π in their lowest term
 }
 
 // The plot at 388 CSS pixels, as on a phone upright, is 0.69 of a pixel a plot pixel: its texts are
-// drawn larger in the plot's pixels, so that they show at 12 px; the read-out goes outside.
+// drawn larger in the plot's pixels, so that they show at 12 px, the legend's, the mark's and the
+// spacing's too; the read-out and the spacing's lines go outside.
 TEST_CASE("texts over a plot shown small are drawn larger, and the read-out goes outside it")
 {
     struct Case
@@ -163,34 +168,52 @@ TEST_CASE("texts over a plot shown small are drawn larger, and the read-out goes
         {"a phone's view sideways", 382.4 / 561, 12 * 561 / 382.4, 2, true},
         {"smaller still", 0.3, 40, 1, true},
     };
+    FixedAdvances advances;
+    const SpiralState state{800, 20, 134};
     for (const Case &c : cases) {
-        INFO(c.name);
-        const PlotOverlay overlay
-            = plotOverlay({800, 20, 134}, {561, 577}, true, true, {false, c.scale});
-        CHECK(overlay.readoutOutside == c.readoutOutside);
-        CHECK(overlay.readout == positionReadout({800, 20, 134}));
+        INFO(std::string(c.name));
+        PlotOverlay overlay = plotOverlay(state, {561, 577}, true, true, {false, c.scale});
+        overlay.kept = std::make_shared<const std::vector<KeptSpiral>>(
+            std::vector<KeptSpiral>{{{{{280, 288}, {300, 300}}}, "a = 10, φ = 800°", 0}});
+        overlay.mark = plotMark(state, 45, {561, 577});
+        overlay.spacing = turnSpacing(state, 45, {561, 577});
+        CHECK(overlay.readout == positionReadout(state));
         std::size_t radiusLabels = 0;
         for (const OverlayLabel &label : overlay.labels)
             radiusLabels += label.text.ends_with(" px");
         CHECK(radiusLabels == c.radiusLabels);
-        const std::vector<OverlayShape> shapes = overlayShapes(overlay);
-        bool readout = false;
+        const std::vector<OverlayShape> shapes = overlayShapes(overlay, advances);
+        std::vector<std::string> texts;
         for (const OverlayShape &shape : shapes) {
             if (shape.kind == OverlayShape::Text) {
                 INFO(shape.text);
+                texts.push_back(shape.text);
                 CHECK(shape.textSize * c.scale >= 12 - 1e-4);
-                if (!shape.boxed)
+                if (shape.underPicture)
                     CHECK(shape.textSize == doctest::Approx(c.gridLabel));
+                // Measured at the size it shows at.
+                CHECK(shape.advance == doctest::Approx(advances(shape.text, shape.textSize)));
                 // Its box grows with it.
                 if (shape.boxed)
                     CHECK(shape.boxPadding / shape.textSize
                         == doctest::Approx(ReadoutMargin / ReadoutTextSize));
-                readout = readout || shape.boxed;
             }
             if (shape.kind == OverlayShape::Dot)
-                CHECK(shape.radius * c.scale >= TipDotRadius - 1e-4);
+                CHECK(shape.radius * c.scale >= CrossingDotRadius - 1e-4);
         }
-        CHECK(readout == !c.readoutOutside);
+        const auto shows = [&](const std::string &text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        CHECK(shows(overlay.kept->front().legend));
+        CHECK(shows(overlay.mark->readout));
+        // Smaller still, the distance, 40 px high, finds no clear place beside its ray.
+        CHECK(shows(overlay.spacing->distances.front()) == (c.scale > 0.5));
+        // The read-out and the spacing's line show over the plot, or outside it, and not both.
+        const std::string outside = outsideReadout(overlay);
+        CHECK(shows(overlay.readout) == !c.readoutOutside);
+        CHECK(shows(overlay.spacing->lines.front()) == !c.readoutOutside);
+        CHECK(outside
+            == (c.readoutOutside ? overlay.readout + "\n" + overlay.spacing->lines.front() : ""));
     }
 }
 
@@ -209,7 +232,8 @@ TEST_CASE("the tip and its radius over the plot")
 TEST_CASE("the overlay as the shapes a front end paints")
 {
     const PlotOverlay overlay = plotOverlay({800, 20, 134}, {561, 577}, true, true);
-    const std::vector<OverlayShape> shapes = overlayShapes(overlay);
+    FixedAdvances advances;
+    const std::vector<OverlayShape> shapes = overlayShapes(overlay, advances);
     const std::size_t grid = overlay.circles.size() + overlay.rays.size() + overlay.labels.size();
     REQUIRE(shapes.size() == grid + 3);
     for (std::size_t i = 0; i < shapes.size(); ++i)
@@ -230,5 +254,5 @@ TEST_CASE("the overlay as the shapes a front end paints")
     CHECK(readout.text == overlay.readout);
     CHECK(readout.boxed);
     CHECK(readout.points == std::vector<PlotPoint>{{6, 6}});
-    CHECK(overlayShapes(plotOverlay({800, 20, 134}, {561, 577}, false, false)).empty());
+    CHECK(overlayShapes(plotOverlay({800, 20, 134}, {561, 577}, false, false), advances).empty());
 }
