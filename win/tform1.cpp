@@ -508,6 +508,10 @@ bool TForm1::translate(MSG &msg)
         press(Command::Present);
         return true;
     }
+    // The table's window has its own dialog keys, and none of the form's.
+    if (const HWND table = m_devices ? m_devices->tableWindow() : nullptr;
+        table && (msg.hwnd == table || IsChild(table, msg.hwnd)))
+        return IsDialogMessageW(table, &msg);
     if (m_keys && TranslateAcceleratorW(m_window, m_keys.get(), &msg))
         return true;
     return IsDialogMessageW(m_window, &msg);

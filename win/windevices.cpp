@@ -7,6 +7,7 @@
 #include "savedialog.h"
 #include "savefailure.h"
 #include "session.h"
+#include "tablewindow.h"
 #include "texts.h"
 #include "wholefile.h"
 #include "wide.h"
@@ -90,7 +91,9 @@ WinDevices::WinDevices(HWND window, const PlotWindow &plot,
     , m_togglePresentation(std::move(togglePresentation))
 { }
 
-// A Windows program has no address to link to, no share sheet and no window for a table yet.
+WinDevices::~WinDevices() = default;
+
+// A Windows program has no address to link to and no share sheet.
 bool WinDevices::has(Needs needs) const
 {
     return windowsOffers(needs);
@@ -114,6 +117,48 @@ void WinDevices::copyPicture()
             putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
     }
     m_later([this] { m_session->done(Command::CopyPicture); });
+}
+
+// The window is made with the first table; its step and Copy reach the session from the message
+// loop, as a command does.
+void WinDevices::showTable(const ValueTable &table)
+{
+    if (!m_table)
+        m_table = std::make_unique<TableWindow>(
+            m_window, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE)),
+            [this](int step) { m_later([this, step] { m_session->chooseTableStep(step); }); },
+            [this] { m_later([this] { m_session->press(Command::CopyTable); }); });
+    m_table->show(table);
+}
+
+// As Unicode text, its lines ended as Windows programs end theirs.
+void WinDevices::copyTable(const std::string &tabSeparated)
+{
+    std::wstring text;
+    for (const wchar_t c : widen(tabSeparated)) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
+    }
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (memory) {
+        std::memcpy(GlobalLock(memory.get()), text.c_str(), bytes);
+        GlobalUnlock(memory.get());
+    }
+    {
+        OpenClipboardScope clipboard(m_window);
+        if (!clipboard || !EmptyClipboard() || !putOnClipboard(CF_UNICODETEXT, std::move(memory))) {
+            failed(Command::CopyTable, systemFailureReason(GetLastError()));
+            return;
+        }
+    }
+    m_later([this] { m_session->done(Command::CopyTable); });
+}
+
+HWND WinDevices::tableWindow() const
+{
+    return m_table ? m_table->handle() : nullptr;
 }
 
 // The dialog opens from the message loop, once the command is over, so that the ticks go on while

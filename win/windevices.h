@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class PlotWindow;
 class Session;
+class TableWindow;
 
 // What the window does for its session: the picture on the clipboard, the Save dialog and the file
 // it writes, the keyboard focus, and closing the window at the end. Each tells the session how its
@@ -20,6 +22,7 @@ public:
     // ends the presentation view.
     WinDevices(HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control,
         std::function<void()> togglePresentation);
+    ~WinDevices();
 
     // The session that hears of a failure: the window's, once it is made; `later` runs work from
     // the message loop, once the session's call that asked for it is over.
@@ -33,9 +36,14 @@ public:
     void copyPicture() override;
     void savePicture(const std::string &fileName) override;
     void saveAnimation(const std::string &fileName, const std::vector<std::uint8_t> &gif) override;
+    void showTable(const ValueTable &table) override;
+    void copyTable(const std::string &tabSeparated) override;
     void togglePresentation() override;
     void focus(std::string_view control) override;
     void quit() override;
+
+    // The table's window, while it is made, for the window's dialog keys.
+    HWND tableWindow() const;
 
 private:
     // Asks where to save and writes the bytes `make` gives there, whole or not at all; a failure
@@ -52,4 +60,5 @@ private:
     Session *m_session = nullptr;
     std::function<void(std::function<void()>)> m_later;
     std::wstring m_folder;
+    std::unique_ptr<TableWindow> m_table;
 };
