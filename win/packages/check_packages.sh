@@ -15,7 +15,7 @@ echo "spirala.exe: $size bytes"
 [ "$size" -le $((3 * 1024 * 1024)) ] || fail "spirala.exe is larger than 3 MB"
 # The DLLs every Windows has; nothing of the compiler's own. Those loaded as the program starts are
 # in its import table; those loaded when first called are named among its strings, as all are.
-system_dlls='^(kernel32|user32|gdi32|gdiplus|ole32|oleaut32|oleacc|shell32|comdlg32|winmm|msvcrt|advapi32)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|gdiplus|comctl32|ole32|oleaut32|oleacc|shell32|comdlg32|winmm|msvcrt|advapi32)\.dll$'
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
 echo "imports: $(echo $dlls)"
 named=$(x86_64-w64-mingw32-strings "$exe" | grep -i '\.dll$' | tr 'A-Z' 'a-z' | sort -u)

@@ -15,12 +15,6 @@
 
 namespace {
 
-bool menuOpen()
-{
-    const HWND menu = FindWindowW(L"#32768", nullptr);
-    return menu && IsWindowVisible(menu);
-}
-
 // Chooses a command's item in the plot's menu from the keyboard, as the items show on Windows:
 // those the program offers, the separators skipped by the arrow keys.
 void choose(const Program &program, Command command)
