@@ -112,7 +112,8 @@ TEST_CASE("the spacing for a = 20 is 125,7 px at every crossing")
         for (std::size_t i = 0; i + 1 < row.pieces.size(); ++i) {
             const PlotPoint a = spacing.crossings[i];
             const PlotPoint b = spacing.crossings[i + 1];
-            CHECK(std::hypot(b.x - a.x, b.y - a.y) == doctest::Approx(40 * std::numbers::pi).epsilon(1e-6));
+            CHECK(std::hypot(b.x - a.x, b.y - a.y)
+                == doctest::Approx(40 * std::numbers::pi).epsilon(1e-6));
             CHECK(spacing.middles[i] == PlotPoint{(a.x + b.x) / 2, (a.y + b.y) / 2});
         }
     }
