@@ -85,6 +85,26 @@ Font formFont(int pixels)
     return Font(CreateFontIndirectW(&font));
 }
 
+const std::wstring &overlayFaceName()
+{
+    static const std::wstring face = [] {
+        const LOGFONTW wanted = logFont(L"Segoe UI", DEFAULT_CHARSET, 13);
+        const Font font(CreateFontIndirectW(&wanted));
+        WindowDc dc(nullptr);
+        Selection selected(dc, font.get());
+        wchar_t name[LF_FACESIZE] = L"Tahoma";
+        GetTextFaceW(dc, LF_FACESIZE, name);
+        return std::wstring(name);
+    }();
+    return face;
+}
+
+Font overlayFont(int pixels)
+{
+    const LOGFONTW font = logFont(overlayFaceName().c_str(), DEFAULT_CHARSET, pixels);
+    return Font(CreateFontIndirectW(&font));
+}
+
 int textHeight(HFONT font)
 {
     WindowDc dc(nullptr);

@@ -6,6 +6,10 @@ std::optional<WORD> virtualKey(std::string_view key)
 {
     if (key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9')))
         return WORD(key[0]);
+    if (key == ",")
+        return WORD(VK_OEM_COMMA);
+    if (key == ".")
+        return WORD(VK_OEM_PERIOD);
     if (key == "Esc")
         return WORD(VK_ESCAPE);
     if (key == "Menu")

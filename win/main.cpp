@@ -8,6 +8,8 @@
 
 #include <timeapi.h>
 
+#include <optional>
+
 namespace {
 
 // The executable's file name, without its folder.
@@ -38,14 +40,17 @@ public:
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    const ComScope com;
-    const TimerResolution timer;
+    // COM and the timer's resolution once the window shows, which needs neither; COM outlasts the
+    // window, whose accessible objects it holds.
+    std::optional<ComScope> com;
     const std::string title = applicationTitle(narrow(programFileName()));
     TForm1::registerClass(instance);
     ApplicationWindow application(instance, widen(title));
     TForm1 Form1(instance, application.handle(), title);
     application.setMainWindow(Form1.handle());
     application.show(showCommand);
+    com.emplace();
+    const TimerResolution timer;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!Form1.translate(msg)) {

@@ -1,10 +1,13 @@
 #include "plotwindow.h"
 
-#include "picturebits.h"
+#include "gdiplusstart.h"
+#include "pixelcopy.h"
 #include "plotaccessible.h"
 #include "wide.h"
 
 #include <gdiplus.h>
+
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,22 +15,6 @@
 namespace {
 
 const wchar_t className[] = L"SpiralaPlot";
-
-// GDI+ is started the first time the plot paints with it, and ends with the program.
-class GdiPlus
-{
-public:
-    static void ensure() { static GdiPlus started; }
-
-private:
-    GdiPlus()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
-    }
-    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_token); }
-    ULONG_PTR m_token = 0;
-};
 
 Gdiplus::Color gdiColour(Colour c)
 {
@@ -60,6 +47,7 @@ PlotWindow::~PlotWindow()
         m_accessible->disconnect();
         m_accessible->Release();
     }
+    m_pen.reset();
     m_graphics.reset();
     m_gdiBitmap.reset();
     if (m_dc && m_emptyBitmap)
@@ -80,20 +68,46 @@ LRESULT CALLBACK PlotWindow::windowProc(HWND window, UINT message, WPARAM wParam
             return 0;
         case WM_GETOBJECT:
             return self->onGetObject(wParam, lParam);
+        // Only the left button marks: the right one opens the plot's menu.
+        case WM_LBUTTONDOWN:
+            if (self->m_pressed)
+                self->m_pressed({float(GET_X_LPARAM(lParam) / self->m_scale),
+                    float(GET_Y_LPARAM(lParam) / self->m_scale)});
+            return 0;
         }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The bitmap's device pixels go one to one onto the screen's.
 void PlotWindow::onPaint()
 {
     PaintDc paint(m_window);
-    if (!m_bitmap)
+    if (m_bitmap)
+        copyTo(paint, paint.area());
+}
+
+// The bitmap's device pixels go one to one onto the screen's, with the overlay over them.
+void PlotWindow::copyTo(HDC dc, const RECT &r)
+{
+    const HDC from = m_overlay.empty() ? m_dc.get() : m_overlay.compose(m_bits, r);
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+}
+
+// What changed shows at once, where the window shows: drawn on the window rather than left to its
+// next paint, which under wine costs ten times as much to ask for. A paint still draws what was
+// covered.
+void PlotWindow::show(const RECT &area)
+{
+    if (!m_bitmap || !IsWindowVisible(m_window))
         return;
-    const RECT &r = paint.area();
-    BitBlt(paint, r.left, r.top, r.right - r.left, r.bottom - r.top, m_dc.get(), r.left, r.top,
-        SRCCOPY);
+    WindowDc dc(m_window);
+    copyTo(dc, area);
+}
+
+void PlotWindow::setOverlay(const PlotOverlay &overlay)
+{
+    for (const RECT &r : m_overlay.show(overlay))
+        show(r);
 }
 
 // Made when a screen reader first asks for it.
@@ -148,7 +162,7 @@ void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
     if (!bitmap)
         return;
     if (rescale && m_bitmap) {
-        GdiPlus::ensure();
+        startGdiPlus();
         Gdiplus::Bitmap from(m_bitmapSize.width, m_bitmapSize.height, m_bitmapSize.width * 4,
             PixelFormat32bppRGB, reinterpret_cast<BYTE *>(m_bits));
         Gdiplus::Bitmap to(device.width, device.height, device.width * 4, PixelFormat32bppRGB,
@@ -168,6 +182,7 @@ void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
     m_bitmap = std::move(bitmap);
     m_bits = static_cast<std::uint32_t *>(bits);
     m_bitmapSize = device;
+    m_overlay.resize(device, ratio);
     InvalidateRect(m_window, nullptr, FALSE);
 }
 
@@ -177,8 +192,10 @@ void PlotWindow::showPicture(const ExactPicture &picture, PixelRect changed)
         || picture.size().height > m_bitmapSize.height)
         return;
     GdiFlush();
-    copyPictureBits(picture, changed, m_bits, m_bitmapSize.width);
-    invalidate(changed.left, changed.top, changed.right, changed.bottom);
+    const std::ptrdiff_t stride = std::ptrdiff_t(m_bitmapSize.width) * 4;
+    copyPicture(picture, changed, PixelFormat::Bgrx8888,
+        reinterpret_cast<std::uint8_t *>(m_bits) + changed.top * stride + changed.left * 4, stride);
+    show(changed.left, changed.top, changed.right, changed.bottom);
 }
 
 // In plot pixels scaled to the bitmap's, with pixel centres at half a pixel: a whole coordinate is
@@ -188,7 +205,7 @@ void PlotWindow::paint(const PlotOperation &op, double thinnest)
     if (!m_bitmap)
         return;
     if (!m_graphics) {
-        GdiPlus::ensure();
+        startGdiPlus();
         // GDI+'s own format, which it paints fastest: every pixel it paints is opaque, the white
         // fill first, so premultiplied colours are the plain ones.
         m_gdiBitmap = std::make_unique<Gdiplus::Bitmap>(m_bitmapSize.width, m_bitmapSize.height,
@@ -209,26 +226,30 @@ void PlotWindow::paint(const PlotOperation &op, double thinnest)
     if (shape.kind == PlotShape::Rectangle) {
         Gdiplus::SolidBrush brush(colour);
         graphics.FillRectangle(&brush, left, top, right - left, bottom - top);
-        invalidate(left, top, right, bottom);
+        show(left, top, right, bottom);
         return;
     }
-    Gdiplus::Pen pen(colour, shape.width);
-    const Gdiplus::LineCap cap
-        = shape.kind == PlotShape::FlatLine ? Gdiplus::LineCapFlat : Gdiplus::LineCapRound;
-    pen.SetLineCap(cap, cap, Gdiplus::DashCapFlat);
-    pen.SetLineJoin(Gdiplus::LineJoinRound);
-    graphics.DrawLine(&pen, shape.from.x, shape.from.y, shape.to.x, shape.to.y);
+    // The spiral's pieces all take the same pen, which is kept.
+    if (!m_pen || m_penShape.kind != shape.kind || m_penShape.colour != shape.colour
+        || m_penShape.width != shape.width) {
+        m_pen = std::make_unique<Gdiplus::Pen>(colour, shape.width);
+        const Gdiplus::LineCap cap
+            = shape.kind == PlotShape::FlatLine ? Gdiplus::LineCapFlat : Gdiplus::LineCapRound;
+        m_pen->SetLineCap(cap, cap, Gdiplus::DashCapFlat);
+        m_pen->SetLineJoin(Gdiplus::LineJoinRound);
+        m_penShape = shape;
+    }
+    graphics.DrawLine(m_pen.get(), shape.from.x, shape.from.y, shape.to.x, shape.to.y);
     // The pen reaches its width beyond the ends.
     const float margin = shape.width;
-    invalidate(left - margin, top - margin, right + margin, bottom + margin);
+    show(left - margin, top - margin, right + margin, bottom + margin);
 }
 
-// An area of plot pixels repainted where it shows in the window.
-void PlotWindow::invalidate(double left, double top, double right, double bottom)
+// An area of plot pixels, in the device pixels it covers.
+void PlotWindow::show(double left, double top, double right, double bottom)
 {
-    const RECT r{LONG(std::floor(left * m_scale)), LONG(std::floor(top * m_scale)),
-        LONG(std::ceil(right * m_scale)), LONG(std::ceil(bottom * m_scale))};
-    InvalidateRect(m_window, &r, FALSE);
+    show(RECT{LONG(std::floor(left * m_scale)), LONG(std::floor(top * m_scale)),
+        LONG(std::ceil(right * m_scale)), LONG(std::ceil(bottom * m_scale))});
 }
 
 void PlotWindow::setVisible(bool visible)
@@ -250,11 +271,12 @@ void PlotWindow::describe(const std::string &description)
 }
 
 // Screen readers that follow live regions read the new value; others hear of the value's change.
-void PlotWindow::announce(const std::string &announcement)
+void PlotWindow::announce(const std::wstring &announcement, bool aloud)
 {
-    m_announcement = widen(announcement);
+    m_announcement = announcement;
     if (m_accessible)
         m_accessible->setAnnouncement(m_announcement);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_window, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
+    if (aloud)
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, m_window, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -3,7 +3,10 @@
 #include "boxwindow.h"
 #include "formfont.h"
 #include "keys.h"
+#include "notelabel.h"
+#include "overlayshapes.h"
 #include "plotwindow.h"
+#include "presentation.h"
 #include "session.h"
 #include "texts.h"
 #include "wide.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -57,15 +61,61 @@ SIZE textExtent(HFONT font, const std::wstring &text)
     return {r.right, r.bottom};
 }
 
-int scaled(int designed, double scale)
-{
-    return int(std::lround(designed * scale));
-}
-
 // The point size's pixels at the designed 96 dpi: 8 pt 11 px, 10 pt 13, 12 pt 16, 14 pt 19.
 int designedPixels(int points)
 {
     return MulDiv(points, DesignedDpi, 72);
+}
+
+// The presentation view's control ends the view by a click, as a button does, and by a screen
+// reader's default action, but never takes the keyboard focus, so that Tab runs as designed in the
+// view too and the focus stays where it was. The button's own procedure does the rest.
+LRESULT CALLBACK endControlProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto clicked = [button] {
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+            LPARAM(button));
+    };
+    const auto pointerInside = [button, lParam] {
+        RECT r{};
+        GetClientRect(button, &r);
+        return PtInRect(&r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE;
+    };
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(button);
+        SendMessageW(button, BM_SETSTATE, TRUE, 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == button)
+            SendMessageW(button, BM_SETSTATE, pointerInside(), 0);
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == button) {
+            ReleaseCapture();
+            if (pointerInside())
+                clicked();
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        SendMessageW(button, BM_SETSTATE, FALSE, 0);
+        return 0;
+    case BM_CLICK:
+        clicked();
+        return 0;
+    }
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA)),
+        button, message, wParam, lParam);
+}
+
+// The form as designed at the window's scale, scrolled, its texts as designed.
+PresentationLayout designedLayout(double scale, POINT scroll)
+{
+    PresentationLayout layout{scale, {-double(scroll.x), -double(scroll.y)}, scale, {}, 1, {}};
+    layout.plotPlace = layout.place(plotDesign().geometry);
+    layout.endPlace = layout.place(EndPresentationPlace);
+    return layout;
 }
 
 } // namespace
@@ -200,11 +250,13 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void TForm1::onCreate()
 {
     createControls();
+    m_note = std::make_unique<NoteLabel>(m_window, m_instance);
     layOut(GetDpiForWindow(m_window));
     m_fields = std::make_unique<WinFields>(
         control(fieldControl(Field::Angle)), control(fieldControl(Field::Coefficient)));
     m_devices = std::make_unique<WinDevices>(
-        m_window, *m_plot, [this](std::string_view name) { return control(name); });
+        m_window, *m_plot, [this](std::string_view name) { return control(name); },
+        [this] { togglePresentation(); });
     m_session = std::make_unique<Session>(*m_plot, *m_fields, *m_devices, m_title);
     m_devices->setSession(*m_session, [this](std::function<void()> work) {
         PostMessageW(m_window, LaterMessage, 0,
@@ -218,66 +270,92 @@ void TForm1::onCreate()
     SetTimer(m_window, Timer2Id, UINT(m_session->timerInterval()), nullptr);
 }
 
-// Every control of the designed form, in its creation order. The group box's controls lie on the
-// window over the box, so that the window hears of them and Tab runs through all of them; the tab
-// order is the designed one, from the top of the window's controls down, and the box lies under
-// everything.
+// Every control of the designed form. The group box's controls lie on the window over the box, so
+// that the window hears of them and Tab runs through all of them; the tab order is the designed
+// one, from the top of the window's controls down, with a field's label right before it, where
+// screen readers look for a field's name, and the box lies under everything. Each window made goes
+// under those made before it: they are made from the top down, in one go.
 void TForm1::createControls()
 {
-    for (const ControlDesign &design : formControls()) {
-        const std::wstring text = widen(design.text);
-        const ControlAccessibility *a = accessibilityOf(design.name);
-        HWND window = nullptr;
-        const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-        HMENU id = nullptr;
-        if (const std::optional<Command> command = controlCommand(design.name))
-            id = reinterpret_cast<HMENU>(INT_PTR(commandId(*command)));
-        switch (design.kind) {
-        case ControlKind::Image:
-            m_plot = std::make_unique<PlotWindow>(
-                m_window, m_instance, widen(a && a->accessibleName ? a->accessibleName : ""));
-            window = m_plot->handle();
-            break;
-        case ControlKind::Label:
-            window = CreateWindowExW(0, L"STATIC", text.c_str(), child | SS_LEFT | SS_NOPREFIX, 0,
-                0, 0, 0, m_window, nullptr, m_instance, nullptr);
-            break;
-        case ControlKind::GroupBox:
-            window = CreateWindowExW(0, L"BUTTON", text.c_str(), child | BS_GROUPBOX, 0, 0, 0, 0,
-                m_window, nullptr, m_instance, nullptr);
-            break;
-        case ControlKind::Edit:
-            window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                child | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, m_window, nullptr, m_instance,
-                nullptr);
-            // The fields take any text, however long.
-            SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-            break;
-        case ControlKind::Button:
-            window = CreateWindowExW(0, L"BUTTON", text.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON,
-                0, 0, 0, 0, m_window, id, m_instance, nullptr);
-            break;
-        }
-        m_controls.push_back({&design, window});
-    }
-    // A field's label comes right before it, where screen readers look for a field's name.
-    HWND above = HWND_TOP;
-    const auto next = [&](HWND window) {
-        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
+    const std::span<const ControlDesign> designs = formControls();
+    std::vector<const ControlDesign *> fromTop;
+    const auto add = [&](const ControlDesign &design) {
+        if (std::find(fromTop.begin(), fromTop.end(), &design) == fromTop.end())
+            fromTop.push_back(&design);
     };
     for (const char *name : formTabChain()) {
         for (const Buddy &buddy : formBuddies()) {
             if (std::string_view(buddy.field) == name)
-                next(control(buddy.label));
+                add(controlDesign(buddy.label));
         }
-        next(control(name));
+        add(controlDesign(name));
     }
-    for (const Control &c : m_controls) {
-        if (c.design->kind == ControlKind::GroupBox)
-            SetWindowPos(
-                c.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Then the others as designed, the plot first, over any label that runs into it.
+    for (const ControlDesign &d : designs) {
+        if (d.kind != ControlKind::GroupBox)
+            add(d);
     }
+    for (const ControlDesign &d : designs)
+        add(d);
+    m_controls.resize(designs.size());
+    for (const ControlDesign *d : fromTop)
+        m_controls[std::size_t(d - designs.data())] = {d, createControl(*d)};
+}
+
+HWND TForm1::createControl(const ControlDesign &design)
+{
+    const std::wstring text = widen(design.text);
+    const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    HMENU id = nullptr;
+    if (const std::optional<Command> command = controlCommand(design.name))
+        id = reinterpret_cast<HMENU>(INT_PTR(commandId(*command)));
+    switch (design.kind) {
+    case ControlKind::Image: {
+        const ControlAccessibility *a = accessibilityOf(design.name);
+        m_plot = std::make_unique<PlotWindow>(
+            m_window, m_instance, widen(a && a->accessibleName ? a->accessibleName : ""));
+        m_plot->onPressed(
+            [this](PlotPoint at) { dispatch([this, at] { m_session->markAt(at); }); });
+        return m_plot->handle();
+    }
+    case ControlKind::Label:
+        return CreateWindowExW(0, L"STATIC", text.c_str(), child | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
+            0, m_window, nullptr, m_instance, nullptr);
+    case ControlKind::GroupBox:
+        return CreateWindowExW(0, L"BUTTON", text.c_str(), child | BS_GROUPBOX, 0, 0, 0, 0,
+            m_window, nullptr, m_instance, nullptr);
+    case ControlKind::Edit: {
+        const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+            child | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, m_window, nullptr, m_instance,
+            nullptr);
+        // The fields take any text, however long.
+        SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+        return edit;
+    }
+    case ControlKind::Button:
+        return CreateWindowExW(0, L"BUTTON", text.c_str(), child | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
+            0, 0, m_window, id, m_instance, nullptr);
+    }
+    return nullptr;
+}
+
+// The presentation view's control that ends it, at its place over the form while the view shows,
+// and the tip's read-out in its line in the column of controls where the plot shows too small for
+// it; neither is in the tab order. Each is made when first needed, so that the window shows sooner.
+void TForm1::createEndPresentation()
+{
+    m_endPresentation = CreateWindowExW(0, L"BUTTON", widen(EndPresentText).c_str(),
+        WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
+        reinterpret_cast<HMENU>(INT_PTR(commandId(Command::Present))), m_instance, nullptr);
+    SetWindowLongPtrW(m_endPresentation, GWLP_USERDATA,
+        SetWindowLongPtrW(m_endPresentation, GWLP_WNDPROC, LONG_PTR(endControlProc)));
+}
+
+void TForm1::createReadoutLine()
+{
+    m_readoutLine = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_CLIPSIBLINGS | SS_NOPREFIX, 0,
+        0, 0, 0, m_window, nullptr, m_instance, nullptr);
+    layOut(m_dpi);
 }
 
 // What screen readers say of each control: its designed name, a field the text of its label, and
@@ -315,48 +393,90 @@ HWND TForm1::control(std::string_view name) const
     return nullptr;
 }
 
-// The form at the window's density. The window font is "MS Sans Serif" at 8 points for the
-// screen's pixels per inch; where its text is no longer 13 pixels high, every control's place, size
-// and own font grow by the new height over 13. Labels take the size of their text where it runs
-// wider than designed. The window's outer size stays.
+// The form at the window's density, as designed or in the presentation view. The window font is
+// "MS Sans Serif" at 8 points for the screen's pixels per inch; where its text is no longer 13
+// pixels high, every control's place, size and own font grow by the new height over 13. The view
+// takes the core's layout for the window's size at that scale. Labels take the size of their text
+// where it runs wider than designed.
 void TForm1::layOut(UINT dpi)
 {
     m_dpi = dpi;
-    std::vector<Font> fonts;
-    fonts.push_back(formFont(MulDiv(WindowPointSize, int(dpi), 72)));
-    const HFONT windowFont = fonts.front().get();
-    const int height = textHeight(windowFont);
+    const int windowPixels = MulDiv(WindowPointSize, int(dpi), 72);
+    const int height = textHeight(formFont(windowPixels).get());
     m_scale = height == DesignedTextHeight ? 1.0 : double(height) / DesignedTextHeight;
-    m_plot->setScale(m_scale);
+    RECT client{};
+    GetClientRect(m_window, &client);
+    m_layout = m_presenting ? presentationLayout(client.right, client.bottom, m_scale)
+                            : designedLayout(m_scale, m_scroll);
+    // One font for each size, the window font first.
+    std::vector<Font> fonts;
+    std::vector<int> sizes;
+    const auto fontOf = [&](int pixels) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] == pixels)
+                return fonts[i].get();
+        }
+        fonts.push_back(formFont(pixels));
+        sizes.push_back(pixels);
+        return fonts.back().get();
+    };
+    const auto textPixels
+        = [&](double designed) { return int(std::lround(designed * m_layout.text)); };
+    const HFONT windowFont = fontOf(textPixels(windowPixels));
+    m_plot->setScale(m_layout.plot);
+    // Every control moved at once.
+    HDWP moves = BeginDeferWindowPos(int(m_controls.size()) + 2);
+    const auto move = [&](HWND window, const LogicalRect &r) {
+        if (moves)
+            moves = DeferWindowPos(moves, window, nullptr, int(std::lround(r.left)),
+                int(std::lround(r.top)), int(std::lround(r.width)), int(std::lround(r.height)),
+                SWP_NOZORDER | SWP_NOACTIVATE);
+    };
     for (const Control &c : m_controls) {
         const ControlDesign &d = *c.design;
         HFONT font = windowFont;
-        if (d.pointSize != 0) {
-            fonts.push_back(formFont(scaled(designedPixels(d.pointSize), m_scale)));
-            font = fonts.back().get();
-        } else if (d.parent) {
+        if (d.pointSize != 0)
+            font = fontOf(textPixels(designedPixels(d.pointSize) * m_scale));
+        else if (d.parent)
             font = reinterpret_cast<HFONT>(SendMessageW(control(d.parent), WM_GETFONT, 0, 0));
-        }
         SendMessageW(c.window, WM_SETFONT, WPARAM(font), FALSE);
-        POINT origin{-m_scroll.x, -m_scroll.y};
-        if (d.parent) {
-            const DesignedRect &p = controlDesign(d.parent).geometry;
-            origin.x += scaled(p.left, m_scale);
-            origin.y += scaled(p.top, m_scale);
+        if (d.kind == ControlKind::Image) {
+            move(c.window, m_layout.plotPlace);
+            continue;
         }
-        int width = scaled(d.geometry.width, m_scale), height = scaled(d.geometry.height, m_scale);
+        DesignedRect onWindow = d.geometry;
+        if (d.parent) {
+            onWindow.left += controlDesign(d.parent).geometry.left;
+            onWindow.top += controlDesign(d.parent).geometry.top;
+        }
+        LogicalRect r = m_layout.place(onWindow);
+        // With room for one letter more: the label's own drawing may set its text a little wider
+        // than it measures, as wine's does at larger sizes.
         if (d.kind == ControlKind::Label) {
             const SIZE text = textExtent(font, widen(d.text));
-            width = std::max<int>(width, text.cx);
-            height = std::max<int>(height, text.cy);
+            r.width = std::max<double>(r.width, text.cx + text.cy);
+            r.height = std::max<double>(r.height, text.cy);
         }
-        SetWindowPos(c.window, nullptr, origin.x + scaled(d.geometry.left, m_scale),
-            origin.y + scaled(d.geometry.top, m_scale), width, height,
-            SWP_NOZORDER | SWP_NOACTIVATE);
+        move(c.window, r);
     }
+    if (m_endPresentation) {
+        SendMessageW(m_endPresentation, WM_SETFONT, WPARAM(windowFont), FALSE);
+        move(m_endPresentation, m_layout.endPlace);
+    }
+    // The read-out's line in the read-out's face, as large as the read-out over a plot at the
+    // controls' scale, and never smaller than the texts over the plot.
+    if (m_readoutLine) {
+        m_readoutFont = overlayFont(
+            int(std::lround(std::max(LeastTextSize, ReadoutTextSize * m_layout.controls))));
+        SendMessageW(m_readoutLine, WM_SETFONT, WPARAM(m_readoutFont.get()), FALSE);
+        move(m_readoutLine, m_layout.place(ReadoutLinePlace));
+    }
+    if (moves)
+        EndDeferWindowPos(moves);
     m_fonts = std::move(fonts);
     InvalidateRect(m_window, nullptr, TRUE);
     updateScrollExtent();
+    m_note->place();
 }
 
 // Each item's keys, and the keys that open the plot's menu, wherever the focus is in the window.
@@ -382,6 +502,16 @@ bool TForm1::translate(MSG &msg)
 {
     if (!m_window)
         return false;
+    // Esc ends the presentation view; an open box or menu keeps its own.
+    if (m_presenting && msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE
+        && (msg.hwnd == m_window || IsChild(m_window, msg.hwnd))) {
+        press(Command::Present);
+        return true;
+    }
+    // The table's window has its own dialog keys, and none of the form's.
+    if (const HWND table = m_devices ? m_devices->tableWindow() : nullptr;
+        table && (msg.hwnd == table || IsChild(table, msg.hwnd)))
+        return IsDialogMessageW(table, &msg);
     if (m_keys && TranslateAcceleratorW(m_window, m_keys.get(), &msg))
         return true;
     return IsDialogMessageW(m_window, &msg);
@@ -495,9 +625,16 @@ void TForm1::onActivate(WPARAM wParam)
         SetFocus(m_lastFocus);
 }
 
+// The view follows the size the window gets over the monitor; the designed form stays as it is in
+// any window.
 void TForm1::onSize()
 {
+    if (m_presenting && m_session) {
+        reLayOut(m_dpi);
+        return;
+    }
     updateScrollExtent();
+    m_note->place();
 }
 
 // A user's action, handed to the session; then each box it asks for, in turn, each waiting for
@@ -523,8 +660,9 @@ void TForm1::showBoxes()
 }
 
 // What follows the session: the scrollable extent, which reaches the plot only while it shows, and
-// what a screen reader hears of the plot; the time between ticks; a box asked for outside a user's
-// action. The plot's menu is made from the session's entries each time it opens.
+// what a screen reader hears of the plot; the note; the time between ticks; what shows over the
+// plot; a box asked for outside a user's action. The plot's menu is made from the session's entries
+// each time it opens.
 void TForm1::showChanges()
 {
     const unsigned changes = m_session->takeChanges();
@@ -532,10 +670,20 @@ void TForm1::showChanges()
         updateScrollExtent();
         m_plot->describe(m_session->description());
     }
-    if (changes & Session::Announcement)
-        m_plot->announce(m_session->takeAnnouncement());
+    // A note is read where it shows; the plot's value holds it too, unannounced.
+    std::wstring note;
+    if (changes & Session::NoteWaiting) {
+        note = widen(m_session->takeNote());
+        m_note->show(note, m_fonts.front().get(), m_layout.controls);
+    }
+    if (changes & Session::Announcement) {
+        const std::wstring announcement = widen(m_session->takeAnnouncement());
+        m_plot->announce(announcement, announcement != note);
+    }
     if (changes & Session::TimerChanged)
         SetTimer(m_window, Timer2Id, UINT(m_session->timerInterval()), nullptr);
+    if (changes & Session::OverlayChanged)
+        showOverlay();
     if ((changes & Session::BoxWaiting) && !m_showingBoxes)
         PostMessageW(m_window, ShowBoxesMessage, 0, 0);
 }
@@ -546,6 +694,17 @@ void TForm1::updateScrollExtent()
 {
     if (!m_window)
         return;
+    // The view fills the screen with no scroll bars.
+    if (m_presenting) {
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO none{};
+            none.cbSize = sizeof none;
+            none.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            none.nPage = 1;
+            SetScrollInfo(m_window, bar, &none, TRUE);
+        }
+        return;
+    }
     RECT extent{0, 0, 0, 0};
     for (const Control &c : m_controls) {
         if (!(GetWindowLongW(c.window, GWL_STYLE) & WS_VISIBLE))
@@ -582,6 +741,8 @@ void TForm1::scrollTo(int bar, int position)
     now = position;
     ScrollWindowEx(m_window, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
         nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    // The note stays at the bottom of the window.
+    m_note->place();
 }
 
 void TForm1::onScroll(int bar, WPARAM wParam)
@@ -686,9 +847,12 @@ void TForm1::openMenu(POINT at)
         press(Command(chosen - CommandIdBase));
 }
 
-// Label1 in red, on the window's background; every other text as the system draws it.
+// Label1 in red, on the window's background, the note in the tool tip's colours; every other text
+// as the system draws it.
 LRESULT TForm1::onColorStatic(HDC dc, HWND window)
 {
+    if (window == m_note->handle())
+        return NoteLabel::colours(dc);
     if (window == control("Label1")) {
         SetTextColor(dc, RGB(255, 0, 0));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -701,10 +865,70 @@ LRESULT TForm1::onColorStatic(HDC dc, HWND window)
 // resolution; the window keeps its outer size, at the place the system suggests.
 void TForm1::onDpiChanged(UINT dpi, const RECT &suggested)
 {
+    // The view stays over its monitor.
+    if (m_presenting) {
+        reLayOut(dpi);
+        return;
+    }
     RECT outer;
     GetWindowRect(m_window, &outer);
     SetWindowPos(m_window, nullptr, suggested.left, suggested.top, outer.right - outer.left,
         outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    reLayOut(dpi);
+}
+
+// Over the plot; and the read-out in its line outside it, where the plot shows too small for it.
+void TForm1::showOverlay()
+{
+    const PlotOverlay &overlay = m_session->overlay();
+    m_plot->setOverlay(overlay);
+    const std::wstring outside = widen(outsideReadout(overlay));
+    if (!outside.empty() && !m_readoutLine)
+        createReadoutLine();
+    if (m_readoutLine) {
+        SetWindowTextW(m_readoutLine, outside.c_str());
+        ShowWindow(m_readoutLine, outside.empty() ? SW_HIDE : SW_SHOWNA);
+    }
+}
+
+// The view: the window without its frame over the whole monitor it is on, laid out by the core for
+// the monitor's size, its lines no thinner than the view asks; and back at the window's place and
+// size before it, maximised if it was.
+void TForm1::togglePresentation()
+{
+    constexpr LONG_PTR framed = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_MAXIMIZE;
+    const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
+    if (!m_presenting) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        m_placement.length = sizeof m_placement;
+        if (!GetWindowPlacement(m_window, &m_placement)
+            || !GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor))
+            return;
+        if (!m_endPresentation)
+            createEndPresentation();
+        m_presenting = true;
+        m_scroll = {0, 0};
+        SetWindowLongPtrW(m_window, GWL_STYLE, (style & ~framed) | WS_POPUP);
+        const RECT &r = monitor.rcMonitor;
+        SetWindowPos(m_window, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+            SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    } else {
+        m_presenting = false;
+        SetWindowLongPtrW(m_window, GWL_STYLE,
+            (style & ~WS_POPUP) | WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL);
+        SetWindowPlacement(m_window, &m_placement);
+        SetWindowPos(m_window, nullptr, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+    ShowWindow(m_endPresentation, m_presenting ? SW_SHOWNA : SW_HIDE);
+    m_session->setPresenting(m_presenting);
+    reLayOut(m_dpi);
+}
+
+// The form laid out again, and the plot drawn again at its new resolution.
+void TForm1::reLayOut(UINT dpi)
+{
     layOut(dpi);
     m_session->followRatio();
     showChanges();

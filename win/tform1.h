@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "formdesign.h"
 #include "handles.h"
+#include "presentation.h"
 
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class NoteLabel;
 class PlotWindow;
 class Session;
 class WinDevices;
@@ -64,10 +66,16 @@ private:
     void onContextMenu(HWND clicked, LPARAM lParam);
     LRESULT onColorStatic(HDC dc, HWND control);
     void onDpiChanged(UINT dpi, const RECT &suggested);
+    // The presentation view, begun or ended.
+    void togglePresentation();
 
     void createControls();
+    HWND createControl(const ControlDesign &design);
+    void createEndPresentation();
+    void createReadoutLine();
     void describeControls();
     void layOut(UINT dpi);
+    void reLayOut(UINT dpi);
     void makeKeys();
     void press(Command command);
     void dispatch(const std::function<void()> &action);
@@ -76,6 +84,7 @@ private:
     void updateScrollExtent();
     void scrollTo(int bar, int position);
     void openMenu(POINT at);
+    void showOverlay();
 
     HINSTANCE m_instance;
     HWND m_window = nullptr;
@@ -87,12 +96,22 @@ private:
     // pixels high, as designed.
     double m_scale = 1;
     POINT m_scroll{0, 0};
+    // Where the form shows now, as designed or in the presentation view; and the window's place
+    // and state before the view, which it goes back to.
+    PresentationLayout m_layout{};
+    bool m_presenting = false;
+    WINDOWPLACEMENT m_placement{};
+    // The view's own control that ends it, and the tip's read-out where it shows outside the plot.
+    HWND m_endPresentation = nullptr;
+    HWND m_readoutLine = nullptr;
+    Font m_readoutFont;
     HWND m_lastFocus = nullptr;
     Accelerators m_keys;
     // The boxes are being shown, one after another; a box asked for meanwhile follows in turn.
     bool m_showingBoxes = false;
     // Made with the window; the session goes first, its devices after it.
     std::unique_ptr<PlotWindow> m_plot;
+    std::unique_ptr<NoteLabel> m_note;
     std::unique_ptr<WinFields> m_fields;
     std::unique_ptr<WinDevices> m_devices;
     std::unique_ptr<Session> m_session;

@@ -1,11 +1,13 @@
 #include "windevices.h"
 
-#include "filefailure.h"
 #include "handles.h"
+#include "offered.h"
 #include "picturepng.h"
 #include "plotwindow.h"
 #include "savedialog.h"
+#include "savefailure.h"
 #include "session.h"
+#include "tablewindow.h"
 #include "texts.h"
 #include "wholefile.h"
 #include "wide.h"
@@ -81,17 +83,20 @@ bool putOnClipboard(UINT format, GlobalMemory memory)
 
 } // namespace
 
-WinDevices::WinDevices(
-    HWND window, const PlotWindow &plot, std::function<HWND(std::string_view)> control)
+WinDevices::WinDevices(HWND window, const PlotWindow &plot,
+    std::function<HWND(std::string_view)> control, std::function<void()> togglePresentation)
     : m_window(window)
     , m_plot(plot)
     , m_control(std::move(control))
+    , m_togglePresentation(std::move(togglePresentation))
 { }
 
-// A Windows program has no address to link to and no share sheet, and no presentation view yet.
+WinDevices::~WinDevices() = default;
+
+// A Windows program has no address to link to and no share sheet.
 bool WinDevices::has(Needs needs) const
 {
-    return needs == Needs::Nothing;
+    return windowsOffers(needs);
 }
 
 // The picture as a bitmap, and as PNG for the programs that take that.
@@ -102,17 +107,58 @@ void WinDevices::copyPicture()
     HRESULT encoded = S_OK;
     const std::vector<std::uint8_t> png
         = encodePng(m_plot.bits(), m_plot.bitmapSize(), m_plot.dotsPerInch(), encoded);
-    OpenClipboardScope clipboard(m_window);
-    if (!clipboard || !EmptyClipboard()) {
-        failed(Command::CopyPicture, GetLastError());
-        return;
+    {
+        OpenClipboardScope clipboard(m_window);
+        if (!clipboard || !EmptyClipboard() || !putOnClipboard(CF_DIB, clipboardDib(m_plot))) {
+            failed(Command::CopyPicture, systemFailureReason(GetLastError()));
+            return;
+        }
+        if (!png.empty())
+            putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
     }
-    if (!putOnClipboard(CF_DIB, clipboardDib(m_plot))) {
-        failed(Command::CopyPicture, GetLastError());
-        return;
+    m_later([this] { m_session->done(Command::CopyPicture); });
+}
+
+// The window is made with the first table; its step and Copy reach the session from the message
+// loop, as a command does.
+void WinDevices::showTable(const ValueTable &table)
+{
+    if (!m_table)
+        m_table = std::make_unique<TableWindow>(
+            m_window, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE)),
+            [this](int step) { m_later([this, step] { m_session->chooseTableStep(step); }); },
+            [this] { m_later([this] { m_session->press(Command::CopyTable); }); });
+    m_table->show(table);
+}
+
+// As Unicode text, its lines ended as Windows programs end theirs.
+void WinDevices::copyTable(const std::string &tabSeparated)
+{
+    std::wstring text;
+    for (const wchar_t c : widen(tabSeparated)) {
+        if (c == L'\n')
+            text += L'\r';
+        text += c;
     }
-    if (!png.empty())
-        putOnClipboard(RegisterClipboardFormatW(L"PNG"), globalCopy(png));
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (memory) {
+        std::memcpy(GlobalLock(memory.get()), text.c_str(), bytes);
+        GlobalUnlock(memory.get());
+    }
+    {
+        OpenClipboardScope clipboard(m_window);
+        if (!clipboard || !EmptyClipboard() || !putOnClipboard(CF_UNICODETEXT, std::move(memory))) {
+            failed(Command::CopyTable, systemFailureReason(GetLastError()));
+            return;
+        }
+    }
+    m_later([this] { m_session->done(Command::CopyTable); });
+}
+
+HWND WinDevices::tableWindow() const
+{
+    return m_table ? m_table->handle() : nullptr;
 }
 
 // The dialog opens from the message loop, once the command is over, so that the ticks go on while
@@ -152,18 +198,24 @@ void WinDevices::save(Command command, std::string_view title, std::string_view 
     if (!error)
         error = writeWholeFile(*path, bytes);
     if (error) {
-        failed(command, error, *path);
+        failed(command, saveFailureReason(error, *path), *path);
         return;
     }
     m_folder = path->substr(0, path->find_last_of(L'\\'));
 }
 
 // Told from the message loop, where the command that asked for the work is over.
-void WinDevices::failed(Command command, DWORD error, const std::wstring &path)
+void WinDevices::failed(Command command, std::string reason, const std::wstring &path)
 {
-    m_later([this, command, reason = fileFailure(error), where = narrow(path)] {
+    m_later([this, command, reason = std::move(reason), where = narrow(path)] {
         m_session->failed(command, reason, where);
     });
+}
+
+// From the message loop, once the command is over: the window changes, and tells the session.
+void WinDevices::togglePresentation()
+{
+    m_later(m_togglePresentation);
 }
 
 void WinDevices::focus(std::string_view control)

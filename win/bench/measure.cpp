@@ -1,7 +1,9 @@
 // Measures, under wine on a display, what the Windows program costs the user's time: start-up to
 // the first window against a bare window with one label, taking turns (median of 11 each), and each
 // speed's time from OK to the end of 800/20. A benchmark, not a test: it prints the figures.
-//   spirala_measure --program PATH --bare PATH --bare-manifest PATH [--start-up-only]
+//   spirala_measure --program PATH --bare PATH --bare-manifest PATH [--earlier PATH]
+//                   [--start-up-only]
+// With --earlier, another build of the program takes its turns too, to compare a change with.
 #include "program.h"
 
 #include <algorithm>
@@ -66,7 +68,7 @@ int wmain(int argc, wchar_t **argv)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    std::wstring bare, bareManifest;
+    std::wstring bare, bareManifest, earlier;
     bool startUpOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
@@ -78,22 +80,31 @@ int wmain(int argc, wchar_t **argv)
             bare = windowsPath(argv[++i]);
         else if (i + 1 < argc && arg == L"--bare-manifest")
             bareManifest = windowsPath(argv[++i]);
+        else if (i + 1 < argc && arg == L"--earlier")
+            earlier = windowsPath(argv[++i]);
     }
     // Once each first, so that all are read from the disk before they are timed.
     startUp(programPath, L"TForm1");
     startUp(bare, L"BareWindow");
     startUp(bareManifest, L"BareWindow");
-    std::vector<double> program, bareWindow, bareWithManifest;
+    if (!earlier.empty())
+        startUp(earlier, L"TForm1");
+    std::vector<double> program, bareWindow, bareWithManifest, earlierProgram;
     for (int i = 0; i < 11; ++i) {
         program.push_back(startUp(programPath, L"TForm1"));
         bareWindow.push_back(startUp(bare, L"BareWindow"));
         bareWithManifest.push_back(startUp(bareManifest, L"BareWindow"));
+        if (!earlier.empty())
+            earlierProgram.push_back(startUp(earlier, L"TForm1"));
     }
     std::printf("start-up to the first window (median of 11, taking turns): spirala %.1f ms; "
                 "a bare window with a label %.1f ms (ratio %.2f); the same with the program's "
                 "manifest %.1f ms (ratio %.2f)\n",
         1000 * median(program), 1000 * median(bareWindow), median(program) / median(bareWindow),
         1000 * median(bareWithManifest), median(program) / median(bareWithManifest));
+    if (!earlier.empty())
+        std::printf("the earlier build %.1f ms (ratio %.2f to the bare window)\n",
+            1000 * median(earlierProgram), median(earlierProgram) / median(bareWindow));
     if (startUpOnly)
         return 0;
     const struct

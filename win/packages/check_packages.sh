@@ -13,11 +13,14 @@ fail() {
 size=$(stat -c %s "$exe")
 echo "spirala.exe: $size bytes"
 [ "$size" -le $((3 * 1024 * 1024)) ] || fail "spirala.exe is larger than 3 MB"
-# The DLLs every Windows has; nothing of the compiler's own.
-system_dlls='^(kernel32|user32|gdi32|gdiplus|ole32|oleaut32|oleacc|shell32|comdlg32|winmm|msvcrt|advapi32)\.dll$'
+# The DLLs every Windows has; nothing of the compiler's own. Those loaded as the program starts are
+# in its import table; those loaded when first called are named among its strings, as all are.
+system_dlls='^(kernel32|user32|gdi32|gdiplus|comctl32|ole32|oleaut32|oleacc|shell32|comdlg32|winmm|msvcrt|advapi32)\.dll$'
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
 echo "imports: $(echo $dlls)"
-for dll in $dlls; do
+named=$(x86_64-w64-mingw32-strings "$exe" | grep -i '\.dll$' | tr 'A-Z' 'a-z' | sort -u)
+echo "loads: $(echo $named)"
+for dll in $dlls $named; do
     [[ $dll =~ $system_dlls ]] || fail "spirala.exe imports $dll, which Windows does not bring"
 done
 

@@ -81,3 +81,9 @@ bool centredOnScreen(HWND window)
     const int dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
     return std::abs(dx) <= 1 && std::abs(dy) <= 1;
 }
+
+bool menuOpen()
+{
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}

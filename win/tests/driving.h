@@ -37,6 +37,9 @@ bool showsSign(HWND sign, LPCWSTR icon);
 
 bool centredOnScreen(HWND window);
 
+// Whether a popup menu shows.
+bool menuOpen();
+
 // Wide texts in a failed check's message, as UTF-8.
 #include <doctest/doctest.h>
 namespace doctest {

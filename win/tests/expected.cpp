@@ -1,5 +1,6 @@
 #include "expected.h"
 
+#include "driving.h"
 #include "gifcheck.h"
 
 ExactPicture expectedPicture(const std::string &angle, const std::string &coefficient, int ticks)
@@ -33,4 +34,10 @@ int waitForPicture(const Program &program, const ExactPicture &picture)
         return wrong == 0;
     });
     return wrong;
+}
+
+void drawComplete(const Program &program)
+{
+    ok(program, L"800", L"20");
+    REQUIRE(waitForPicture(program, expectedPicture("800", "20", 134)) == 0);
 }

@@ -13,3 +13,6 @@ int differences(const Pixels &shown, const ExactPicture &picture);
 
 // Waits until the plot on the screen shows the picture; how many pixels differ at the end.
 int waitForPicture(const Program &program, const ExactPicture &picture);
+
+// OK with 800 and 20, and the spiral drawn to its end as the core draws it.
+void drawComplete(const Program &program);

@@ -1,5 +1,6 @@
 // The Windows program's tests, run under wine on a virtual X server beside the program, in the
-// same wine server: spirala_e2e --program PATH [--scratch FOLDER] [doctest options].
+// same wine server: spirala_e2e --program PATH [--scratch FOLDER] [--disk FOLDER] [doctest
+// options].
 #define DOCTEST_CONFIG_IMPLEMENT
 #include "program.h"
 
@@ -18,6 +19,8 @@ int wmain(int argc, wchar_t **argv)
             programPath = windowsPath(argv[++i]);
         else if (arg == L"--scratch" && i + 1 < argc)
             scratchFolder = windowsPath(argv[++i]);
+        else if (arg == L"--disk" && i + 1 < argc)
+            diskFolder = windowsPath(argv[++i]);
         else
             rest.emplace_back(arg.begin(), arg.end());
     }

@@ -11,6 +11,7 @@
 
 std::wstring programPath;
 std::wstring scratchFolder;
+std::wstring diskFolder;
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
     std::chrono::milliseconds every)

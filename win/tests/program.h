@@ -18,6 +18,8 @@
 extern std::wstring programPath;
 // Extra environment for the program (a folder for the files it saves), from the command line.
 extern std::wstring scratchFolder;
+// The folder on a small disk of its own, for the tests of a full disk, from the command line.
+extern std::wstring diskFolder;
 
 // Polls `condition` until it holds, or the time is up; whether it held.
 bool waitUntil(const std::function<bool()> &condition,

@@ -4,6 +4,7 @@
 #include "driving.h"
 #include "expected.h"
 #include "formdesign.h"
+#include "plotoverlay.h"
 #include "program.h"
 #include "texts.h"
 
@@ -74,6 +75,15 @@ TEST_SUITE("density")
         CHECK(at(540, 288) == 0xFFFF00);
         CHECK(at(280, 20) == 0xFFFF00);
         CHECK(at(5, 5) == 0xFFFFFF);
+        // The grid and the tip's position over it at the same resolution: the ray of 0 degrees
+        // beyond the axis's end and the tip's dot cover their pixels' middles in their colours.
+        program.activate(program.window());
+        program.key('M', {VK_MENU});
+        program.key('O', {VK_MENU});
+        CHECK(waitUntil([&] {
+            shown = capture(program.control("Image1"));
+            return at(558, 288) == GridColour && at(309, 9) == TipColour;
+        }));
         // With room enough they go.
         CHECK(waitUntil([&] {
             return (GetWindowLongW(program.window(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == 0;

@@ -20,12 +20,6 @@ int drawnDegrees(const std::wstring &description)
     return at == std::wstring::npos ? -1 : std::stoi(description.substr(at + 4));
 }
 
-bool menuOpen()
-{
-    const HWND menu = FindWindowW(L"#32768", nullptr);
-    return menu && IsWindowVisible(menu);
-}
-
 void startDrawing(const Program &program)
 {
     ok(program, L"800", L"20");
