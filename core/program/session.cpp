@@ -52,30 +52,35 @@ Session::Session(
 // step comes here, so that this is written into the program once. A call made from within another
 // (a front end's device calling back while the session waits for it) is refused: the session's
 // state is only ever changed by one step at a time.
-void Session::guarded(Step step, bool stopsOk)
+bool Session::enter()
 {
     if (m_ended || m_running)
-        return;
+        return false;
     m_running = true;
-    try {
-        step();
-    } catch (const std::exception &error) {
-        if (stopsOk) {
-            m_ok.reset();
-            m_revealPlot = false;
-        }
-        const Report report = errorReport(
-            dynamic_cast<const FloatOverflow *>(&error) ? OverflowError : error.what());
-        // A fault that every tick meets is reported once, not once a tick.
-        const BoxDesign design = okBox(m_title, report.text, BoxIcon::Stop);
-        bool waiting = false;
-        for (const WaitingBox &box : m_boxes)
-            waiting = waiting || box.design == design;
-        if (!waiting) {
-            m_announcement = report.text;
-            show(design, Then::Nothing);
-        }
+    return true;
+}
+
+void Session::reportFault(const std::exception &error, bool stopsOk)
+{
+    if (stopsOk) {
+        m_ok.reset();
+        m_revealPlot = false;
     }
+    const Report report
+        = errorReport(dynamic_cast<const FloatOverflow *>(&error) ? OverflowError : error.what());
+    // A fault that every tick meets is reported once, not once a tick.
+    const BoxDesign design = okBox(m_title, report.text, BoxIcon::Stop);
+    bool waiting = false;
+    for (const WaitingBox &box : m_boxes)
+        waiting = waiting || box.design == design;
+    if (!waiting) {
+        m_announcement = report.text;
+        show(design, Then::Nothing);
+    }
+}
+
+void Session::leave()
+{
     update();
     m_running = false;
 }

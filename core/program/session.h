@@ -15,6 +15,7 @@
 #include "spiralanimation.h"
 #include "worksheet.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,24 +131,24 @@ private:
         Then then;
     };
 
-    // A step that guarded() runs at once and keeps no copy of: a reference to the caller's lambda
-    // and the one call it makes of it, where a std::function would make a class of its own for
-    // each.
-    class Step
+    // Runs one of the session's steps, unless another is running (a device that calls back from
+    // within a call) or the program has ended; an exception from the step is reported in a box,
+    // and what changed is gathered once the step is over.
+    template<typename Step>
+    void guarded(const Step &step, bool stopsOk)
     {
-    public:
-        template<typename F>
-        Step(const F &step)
-            : m_step(&step)
-            , m_run([](const void *f) { (*static_cast<const F *>(f))(); })
-        { }
-        void operator()() const { m_run(m_step); }
-
-    private:
-        const void *m_step;
-        void (*m_run)(const void *);
-    };
-    void guarded(Step step, bool stopsOk);
+        if (!enter())
+            return;
+        try {
+            step();
+        } catch (const std::exception &error) {
+            reportFault(error, stopsOk);
+        }
+        leave();
+    }
+    bool enter();
+    void reportFault(const std::exception &error, bool stopsOk);
+    void leave();
     bool busy() const { return m_boxOpen || !m_boxes.empty(); }
     void run(Command command);
     void askToQuit();
