@@ -109,6 +109,39 @@ private:
     xcb_atom_t m_fullScreen;
 };
 
+// The window manager's frame round a window, as the X server has it, read on a connection of the
+// test's own. Qt's own idea of the frame (frameGeometry) can stay as it measured it while the
+// window manager was still making the frame, 1 x 1 pixels.
+QRect managedFrame(const QWidget &window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_window_t id = xcb_window_t(window.winId());
+    QRect frame;
+    for (;;) {
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+        if (!tree)
+            break;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE) {
+            xcb_get_geometry_reply_t *geometry
+                = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+            if (geometry) {
+                const int border = geometry->border_width;
+                frame = QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                    geometry->height + 2 * border);
+                free(geometry);
+            }
+            break;
+        }
+        id = parent;
+    }
+    xcb_disconnect(connection);
+    return frame;
+}
+
 // The window shown and active, in its designed frame.
 bool shown(TForm1 &form)
 {
@@ -116,7 +149,7 @@ bool shown(TForm1 &form)
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         return false;
-    return QTest::qWaitFor([&] { return form.frameGeometry().size() == QSize(1003, 670); }, 30000);
+    return QTest::qWaitFor([&] { return managedFrame(form).size() == QSize(1003, 670); }, 30000);
 }
 
 QKeySequence keys(const QString &way)
@@ -140,12 +173,11 @@ void tst_EndToEnd::drawSpiralThenStartAgainThenQuit()
     // The window manager's frame is part of the designed outer size.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // The window manager takes its time, more of it under the sanitizers on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(form.frameGeometry().size() != form.size(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().size(), QSize(1003, 670), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(managedFrame(form).size(), QSize(1003, 670), 30000);
     // Centred on the 1280 x 800 screen of the test's X server; the window manager applies the
     // move after the resize, in its own time.
     QCOMPARE(screen.size(), QSize(1280, 800));
-    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(138, 65));
+    QTRY_COMPARE(managedFrame(form).topLeft(), QPoint(138, 65));
 
     // Before the first OK the plot area shows the window's background. Where the plot is on the
     // screen is asked each time: Qt learns where the window manager put the window in its own time.
@@ -231,10 +263,12 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().size(), QSize(1003, 670), 30000);
-    form.move(50, 40);
-    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(50, 40));
-    const QRect frame = form.frameGeometry();
+    QTRY_COMPARE_WITH_TIMEOUT(managedFrame(form).size(), QSize(1003, 670), 30000);
+    // Moved by the window's own area, as Qt's idea of the frame round it may be off.
+    const QPoint inFrame = form.geometry().topLeft() - managedFrame(form).topLeft();
+    form.setGeometry(QRect(QPoint(50, 40) + inFrame, form.size()));
+    QTRY_COMPARE(managedFrame(form).topLeft(), QPoint(50, 40));
+    const QRect frame = managedFrame(form);
     // Where the window's own area went; Qt may learn the frame round it only later.
     const QRect placed = form.geometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -253,7 +287,7 @@ void tst_EndToEnd::presentationFillsTheScreenAndReturns()
             std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), QKeySequence(Qt::Key_F11)}}) {
         press(enter[0].key(), enter[0].keyboardModifiers());
         QTRY_VERIFY_WITH_TIMEOUT(form.windowHandle()->windowStates() & Qt::WindowFullScreen, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), screen, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(managedFrame(form), screen, 10000);
         QTRY_COMPARE(image1(form)->geometry(), plot);
         QTRY_COMPARE(screenShot().pixelColor(beyondTheWindow), QColor(Qt::white));
         press(end[0].key(), end[0].keyboardModifiers());
