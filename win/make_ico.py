@@ -13,9 +13,9 @@ from pathlib import Path
 
 def design():
     path = Path(__file__).resolve().parent.parent / "scripts" / "make_icon.py"
-    spec = importlib.util.spec_from_file_location("make_icon", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_icon", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
