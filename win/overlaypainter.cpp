@@ -154,15 +154,8 @@ void OverlayPainter::makeCopy()
     if (m_copy || m_size.width <= 0 || m_size.height <= 0)
         return;
     startGdiPlus();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_size.width;
-    info.bmiHeader.biHeight = -m_size.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
-    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap bitmap = topDownBitmap(m_size.width, m_size.height, &bits);
     if (!bitmap)
         return;
     if (!m_copyDc)

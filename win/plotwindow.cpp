@@ -150,15 +150,8 @@ PixelSize PlotWindow::clientSize() const
 void PlotWindow::makeBitmap(PixelSize size, double ratio, bool rescale)
 {
     const PixelSize device{int(std::ceil(size.width * ratio)), int(std::ceil(size.height * ratio))};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = device.width;
-    info.bmiHeader.biHeight = -device.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
-    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap bitmap = topDownBitmap(device.width, device.height, &bits);
     if (!bitmap)
         return;
     if (rescale && m_bitmap) {
